@@ -1,0 +1,29 @@
+# The two commands of the README: `make run` plays, `make test` runs every test.
+.PHONY: run test setup build build-asan bench screenshot clean
+
+run: setup build
+	./build/default/gloamvat
+
+test: setup
+	cmake --preset default >/dev/null
+	cmake --build --preset default
+	ctest --preset default
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+setup:
+	@bash tools/setup
+
+build:
+	cmake --preset default >/dev/null
+	cmake --build --preset default
+
+bench: setup build
+	./build/default/bench/gloamvat_bench
+
+screenshot: setup build
+	xvfb-run -a -s "-screen 0 1280x1024x24" ./build/default/gloamvat --screenshot build/screenshot.png --after 1.5
+
+clean:
+	rm -rf build

@@ -1,0 +1,25 @@
+#include "engine/Application.h"
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+
+Application::Application(RenderBackend* renderer, AudioDevice* audio, Platform* platform) : renderer_(renderer) {
+    Input::Reset();
+    Audio::SetDevice(audio);
+    Platform::Set(platform);
+    scene_ = std::make_unique<Scene>();
+    scene_->SetInputHook([] { Input::ProcessFrame(); });
+}
+
+Application::~Application() {
+    scene_.reset();
+    Input::Reset();
+    Audio::SetDevice(nullptr);
+}
+
+void Application::Frame(float seconds, bool render) {
+    scene_->Frame(seconds);
+    if (render && renderer_) renderer_->Render(CollectFrame());
+}
+
+RenderList Application::CollectFrame() const { return RenderList::Collect(*scene_, Camera::main()); }

@@ -1,0 +1,24 @@
+#pragma once
+// Ties the scene to a back end: runs frames and hands each one's drawing to the renderer.
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Platform.h"
+#include "engine/RenderList.h"
+#include "engine/Scene.h"
+
+class Application {
+public:
+    // The scene is made here; input is routed at the start of every frame.
+    Application(RenderBackend* renderer, AudioDevice* audio, Platform* platform);
+    ~Application();
+
+    Scene& scene() { return *scene_; }
+    // One frame of `seconds`; drawn only when `render` is set (the headless runs draw on demand).
+    void Frame(float seconds, bool render = true);
+    RenderList CollectFrame() const;
+
+private:
+    RenderBackend* renderer_;
+    std::unique_ptr<Scene> scene_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Assets by path. Sprites and text assets come from files under the asset root, or from pictures
+// the game registers in code under the same path; templates ("Prefabs/...") are functions that
+// build an object tree. Instantiate copies a template into the scene.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Sprite.h"
+
+class SceneObject;
+
+struct Template {
+    std::string path;
+    // Builds the object tree under `parent` (null: a scene root) and returns its top object.
+    std::function<SceneObject*(SceneObject* parent)> build;
+};
+
+class Assets {
+public:
+    // The folder searched for files: sprites as PATH.png or PATH.svg, texts as PATH.txt.
+    static void SetRoot(const std::string& folder);
+    static const std::string& root();
+
+    // Pictures made in code: asked for when no file of that path exists.
+    static void RegisterSprite(const std::string& path, std::function<std::shared_ptr<Sprite>()> make);
+    static void RegisterTemplate(const std::string& path, std::function<SceneObject*(SceneObject*)> build);
+    static void ClearRegistrations();
+
+    // Null when nothing is found under that path (the caller logs what the game says).
+    static std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
+    static std::optional<std::string> LoadText(const std::string& path);
+    static const Template* LoadTemplate(const std::string& path);
+};
+
+// Builds a copy of the template in the scene, or returns null (and logs) for a null template.
+SceneObject* Instantiate(const Template* original, SceneObject* parent = nullptr);

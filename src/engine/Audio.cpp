@@ -1,0 +1,65 @@
+#include "engine/Audio.h"
+
+#include <cmath>
+
+bool AudioMixer::SetFloat(const std::string& parameter, float value) {
+    parameters_[parameter] = value;
+    return true;
+}
+
+bool AudioMixer::GetFloat(const std::string& parameter, float& value) const {
+    auto found = parameters_.find(parameter);
+    if (found == parameters_.end()) return false;
+    value = found->second;
+    return true;
+}
+
+float AudioMixer::linearGain() const {
+    float decibels = 0;
+    if (!GetFloat("MyExposedParam", decibels)) return 1;
+    if (decibels <= -80) return 0;
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+float AudioSource::effectiveGain() const {
+    float gain = volume < 0 ? 0 : volume;
+    if (outputAudioMixerGroup) gain *= outputAudioMixerGroup->linearGain();
+    return gain;
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (!clip) return;
+    if (AudioDevice* device = Audio::device()) {
+        lastGain_ = effectiveGain();
+        voice_ = device->Play(*clip, lastGain_, pitch, loop);
+    }
+}
+
+void AudioSource::Stop() {
+    if (voice_ >= 0)
+        if (AudioDevice* device = Audio::device()) device->Stop(voice_);
+    voice_ = -1;
+}
+
+bool AudioSource::isPlaying() const {
+    AudioDevice* device = Audio::device();
+    return voice_ >= 0 && device && device->IsPlaying(voice_);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+// Volume and mixer changes reach a sound that is already playing.
+void AudioSource::Update() {
+    if (voice_ < 0) return;
+    float gain = effectiveGain();
+    if (gain != lastGain_)
+        if (AudioDevice* device = Audio::device()) {
+            device->SetGain(voice_, gain);
+            lastGain_ = gain;
+        }
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Audio: clips, two-level mixing (a mixer's exposed decibel parameter scales its sources) and
+// sources that play when enabled. The sound itself goes through an AudioDevice, which the SDL
+// back end implements with SDL2_mixer and the headless one records.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    std::vector<int16_t> samples;  // mono
+    uint64_t id = NextId();
+    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0; }
+
+private:
+    static uint64_t NextId() {
+        static uint64_t next = 1;
+        return next++;
+    }
+};
+
+class AudioMixer {
+public:
+    explicit AudioMixer(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    bool SetFloat(const std::string& parameter, float value);
+    bool GetFloat(const std::string& parameter, float& value) const;
+    // The gain its sources are multiplied by: 10^(dB / 20) of "MyExposedParam" (1 when unset).
+    float linearGain() const;
+
+private:
+    std::string name_;
+    std::map<std::string, float> parameters_;
+};
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Starts a clip and gives a voice number, or -1 when it cannot play.
+    virtual int Play(const AudioClip& clip, float gain, float pitch, bool loop) = 0;
+    virtual void SetGain(int voice, float gain) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+};
+
+class Audio {
+public:
+    static void SetDevice(AudioDevice* device) { device_ = device; }
+    static AudioDevice* device() { return device_; }
+
+private:
+    static inline AudioDevice* device_ = nullptr;
+};
+
+class AudioSource : public Component {
+public:
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnAwake = true;  // plays each time it is enabled
+    std::shared_ptr<AudioMixer> outputAudioMixerGroup;
+
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    float effectiveGain() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    int voice_ = -1;
+    float lastGain_ = -1;
+};

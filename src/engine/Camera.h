@@ -1,0 +1,19 @@
+#pragma once
+// An orthographic camera looking down the z axis. Screen pixels count from the bottom-left.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class Camera : public Component {
+public:
+    float orthographicSize = 5;
+    Color backgroundColor = Color::FromBytes(12, 10, 16);
+    // The camera the game draws with and converts touches through.
+    bool isMainCamera = true;
+
+    static Camera* main();
+    float aspect() const;
+    float pixelHeight() const;
+    float pixelWidth() const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+};

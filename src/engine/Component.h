@@ -1,0 +1,59 @@
+#pragma once
+// A behaviour or piece of data on a scene object. Lifecycle calls come in this order:
+// Awake (when its object is first active), OnEnable (each time it becomes active and enabled),
+// Start (once, before its first Update), Update (each frame while active and enabled),
+// FixedUpdate (each fixed step), OnDisable, OnDestroy.
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+class SceneObject;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    SceneObject* gameObject() const { return gameObject_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Starts a timed routine owned by this component; it runs at once up to its first wait.
+    // On a switched-off object nothing starts and an error is logged.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Read by the scene for lifecycle bookkeeping.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+protected:
+    friend class SceneObject;
+    friend class Scene;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    SceneObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+};
+
+#include "engine/SceneObject.h"
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}

@@ -1,0 +1,23 @@
+#include "engine/Random.h"
+
+std::mt19937_64& Random::Engine() {
+    static std::mt19937_64 engine(1);
+    return engine;
+}
+
+void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+
+float Random::value() {
+    // 24 bits give every float step in [0, 1] including both ends.
+    constexpr uint32_t kSteps = 1u << 24;
+    uint32_t bits = static_cast<uint32_t>(Engine()() % (kSteps + 1));
+    return static_cast<float>(bits) / static_cast<float>(kSteps);
+}
+
+int32_t Random::Range(int32_t min, int32_t max) {
+    if (max <= min) return min;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    return static_cast<int32_t>(min + static_cast<int64_t>(Engine()() % span));
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * value(); }

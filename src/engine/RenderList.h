@@ -1,0 +1,62 @@
+#pragma once
+// The frame's drawing, as a sorted list of commands in world units. Back ends draw it; the
+// headless back end keeps it for tests to read.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Renderers.h"
+#include "engine/Sprite.h"
+
+class Camera;
+class Scene;
+
+struct DrawCommand {
+    enum class Kind { Sprite, Text, Line, Particle };
+    Kind kind = Kind::Sprite;
+    std::string objectName;
+    Vector3 position;       // world; the sprite's pivot or the text's anchor point
+    float rotationDegrees = 0;
+    Vector2 scale{1, 1};    // world scale
+    Color color;
+    int sortingOrder = 0;
+    size_t sceneOrder = 0;
+    // Sprite
+    std::shared_ptr<const Sprite> sprite;
+    bool flipX = false;
+    // Text
+    std::string text;
+    float lineHeight = 0;   // world units, before scale
+    float lineSpacing = 1;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextAlignment alignment = TextAlignment::Center;
+    int fontIndex = 0;
+    // Line
+    std::vector<Vector3> points;  // world
+    float startWidth = 0, endWidth = 0;
+    Color endColor;
+    // Particle: a filled disc of this size
+    float size = 0;
+};
+
+struct RenderList {
+    Color background;
+    Vector3 cameraPosition;
+    float orthographicSize = 5;
+    std::vector<DrawCommand> commands;
+
+    // Every visible renderer of the scene, in drawing order.
+    static RenderList Collect(const Scene& scene, const Camera* camera);
+    // Commands drawn for objects of this name (tests look things up this way).
+    std::vector<const DrawCommand*> Named(const std::string& objectName) const;
+    // The first text command whose text equals `text`, or null.
+    const DrawCommand* FindText(const std::string& text) const;
+};
+
+// Where a back end puts the frame. Implemented by the SDL and headless back ends.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void Render(const RenderList& list) = 0;
+};

@@ -1,0 +1,46 @@
+#include "engine/Renderers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+void ParticleEmitter::OnEnable() {
+    particles_.clear();
+    if (playOnEnable) Play();
+}
+
+void ParticleEmitter::Emit(int count) {
+    Vector3 origin = gameObject()->position();
+    for (int i = 0; i < count; ++i) {
+        // Cosmetic only: draws from its own sequence so effects never change the game's dice.
+        static uint32_t state = 12345;
+        auto next = [&] {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+        };
+        float angle = next() * 6.2831853f;
+        float speed = startSpeed * (0.5f + next());
+        Particle p;
+        p.position = origin;
+        p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
+        p.lifetime = startLifetime * (0.7f + 0.6f * next());
+        p.size = startSize * (0.7f + 0.6f * next());
+        p.color = startColor;
+        particles_.push_back(p);
+    }
+}
+
+void ParticleEmitter::Update() {
+    float dt = Time::deltaTime();
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+        p.color.a = startColor.a * std::max(0.0f, 1.0f - p.age / p.lifetime);
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.lifetime; }),
+                     particles_.end());
+}

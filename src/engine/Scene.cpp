@@ -1,0 +1,305 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace {
+uint64_t gFixedStepCount = 0;
+bool gInEndOfFrame = false;
+constexpr int kMaxFixedStepsPerFrame = 20;
+}  // namespace
+
+namespace routine_detail {
+// Records what the routine waits for. Frame numbers are those of Time::frameCount().
+void BeginWait(RoutineState& state, RoutineWait wait, double seconds) {
+    state.wait = wait;
+    state.frameIssued = Time::frameCount();
+    switch (wait) {
+        case RoutineWait::Seconds: state.resumeAt = Time::timeAsDouble() + seconds; break;
+        case RoutineWait::NextFrame: state.resumeAt = static_cast<double>(Time::frameCount() + 1); break;
+        case RoutineWait::EndOfFrame:
+            state.resumeAt = static_cast<double>(Time::frameCount() + (gInEndOfFrame ? 1 : 0));
+            break;
+        case RoutineWait::FixedStep: state.resumeAt = static_cast<double>(gFixedStepCount + 1); break;
+        case RoutineWait::None: break;
+    }
+}
+}  // namespace routine_detail
+
+Scene::Scene() {
+    current_ = this;
+    ++generation_;
+    Time::Reset();
+    gFixedStepCount = 0;
+    gInEndOfFrame = false;
+}
+
+Scene::~Scene() {
+    quitting_ = true;
+    // Routine frames go first: they may point at components.
+    for (auto& routine : routines_) routine->stopped = true;
+    SweepRoutines();
+    for (auto& root : roots_) {
+        std::vector<Component*> components;
+        CollectDestroyed(root.get(), components);
+        for (Component* component : components)
+            if (component->enableCalled_) {
+                component->enableCalled_ = false;
+                component->OnDisable();
+            }
+        for (Component* component : components)
+            if (component->awoken_) component->OnDestroy();
+    }
+    for (auto& routine : routines_) routine->stopped = true;
+    SweepRoutines();
+    roots_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+// One frame, in this order. Destruction comes last so that everything done during the frame
+// still reads the objects it touched, as the game relies on.
+void Scene::Frame(float seconds) {
+    Time::BeginFrame(seconds);
+
+    if (inputHook_) inputHook_();
+
+    fixedAccumulator_ += Time::deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime() && Time::fixedDeltaTime() > 0) {
+        fixedAccumulator_ -= Time::fixedDeltaTime();
+        if (++steps > kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
+        ++gFixedStepCount;
+        std::vector<Ref<Component>> fixed;
+        ForEachObject([&](SceneObject* object) {
+            if (!object->activeInHierarchy()) return;
+            for (const auto& c : object->components_)
+                if (c->enabled_ && c->awoken_) fixed.emplace_back(c.get());
+        });
+        for (auto& ref : fixed)
+            if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->FixedUpdate();
+        ResumeWaiting(RoutineWait::FixedStep);
+    }
+
+    std::vector<Ref<Component>> ticking;
+    ForEachObject([&](SceneObject* object) {
+        if (!object->activeInHierarchy()) return;
+        for (const auto& c : object->components_)
+            if (c->enabled_ && c->awoken_) ticking.emplace_back(c.get());
+    });
+    for (auto& ref : ticking) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled() || c->started_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    for (auto& ref : ticking)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) c->Update();
+
+    ResumeWaiting(RoutineWait::Seconds);  // also resumes next-frame waits, in start order
+
+    gInEndOfFrame = true;
+    ResumeWaiting(RoutineWait::EndOfFrame);
+    gInEndOfFrame = false;
+
+    FlushDestroyQueue();
+    SweepRoutines();
+}
+
+SceneObject* Scene::CreateRoot(const std::string& name) {
+    roots_.push_back(std::make_unique<SceneObject>(name));
+    return roots_.back().get();
+}
+
+std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* object) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it)
+        if (it->get() == object) {
+            auto owned = std::move(*it);
+            roots_.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+
+void Scene::ForEachObject(const std::function<void(SceneObject*)>& visit) const {
+    std::function<void(SceneObject*)> walk = [&](SceneObject* object) {
+        visit(object);
+        for (size_t i = 0; i < object->children_.size(); ++i) walk(object->children_[i].get());
+    };
+    for (size_t i = 0; i < roots_.size(); ++i) walk(roots_[i].get());
+}
+
+void Scene::QueueDestroy(Object* object) {
+    if (!object || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Scene::FlushDestroyQueue() {
+    // OnDisable and OnDestroy may queue more; keep going until nothing is left.
+    while (!destroyQueue_.empty()) {
+        auto batch = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : batch)
+            if (Object* object = ref.get()) DestroyNow(object);
+    }
+}
+
+void Scene::CollectDestroyed(SceneObject* object, std::vector<Component*>& components) {
+    for (const auto& c : object->components_) components.push_back(c.get());
+    for (const auto& child : object->children_) CollectDestroyed(child.get(), components);
+}
+
+void Scene::DestroyNow(Object* object) {
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        Ref<Component> alive(component);
+        if (component->enableCalled_) {
+            component->enableCalled_ = false;
+            component->OnDisable();
+        }
+        if (alive && component->awoken_) component->OnDestroy();
+        StopRoutinesOf(component);
+        SweepRoutines();
+        if (!alive) return;
+        auto& list = component->gameObject_->components_;
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == component) {
+                list.erase(it);
+                break;
+            }
+        return;
+    }
+    auto* sceneObject = dynamic_cast<SceneObject*>(object);
+    if (!sceneObject) return;
+    ObjectRef alive(sceneObject);
+    std::vector<Component*> components;
+    CollectDestroyed(sceneObject, components);
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (auto& ref : refs)
+        if (Component* c = ref.get(); c && c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+    for (auto& ref : refs)
+        if (Component* c = ref.get(); c && c->awoken_) c->OnDestroy();
+    for (auto& ref : refs)
+        if (Component* c = ref.get()) StopRoutinesOf(c);
+    SweepRoutines();
+    if (!alive) return;
+    if (SceneObject* parent = sceneObject->parent_) {
+        auto& siblings = parent->children_;
+        for (auto it = siblings.begin(); it != siblings.end(); ++it)
+            if (it->get() == sceneObject) {
+                auto owned = std::move(*it);
+                siblings.erase(it);
+                owned.reset();
+                return;
+            }
+    } else {
+        DetachRoot(sceneObject).reset();
+    }
+}
+
+RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    auto entry = std::make_unique<RunningRoutine>();
+    entry->id = nextRoutineId_++;
+    entry->owner = owner;
+    entry->ownerRef = Ref<Component>(owner);
+    entry->root = routine.Release();
+    entry->root.promise().state = &entry->state;
+    entry->state.leaf = entry->root;
+    RunningRoutine* raw = entry.get();
+    routines_.push_back(std::move(entry));
+    Resume(*raw);
+    return RoutineHandle{raw->id};
+}
+
+void Scene::Resume(RunningRoutine& routine) {
+    if (routine.stopped || routine.running) return;
+    if (!routine.ownerRef) {
+        routine.stopped = true;
+        return;
+    }
+    routine.running = true;
+    routine.state.wait = RoutineWait::None;
+    routine.state.leaf.resume();
+    routine.running = false;
+    if (routine.state.error) {
+        try {
+            std::rethrow_exception(routine.state.error);
+        } catch (const std::exception& e) {
+            Log::Write(std::string("ERROR! a timed routine ended with an error: ") + e.what());
+        } catch (...) {
+            Log::Write("ERROR! a timed routine ended with an error");
+        }
+        routine.stopped = true;
+    }
+    if (routine.state.done) routine.stopped = true;
+}
+
+// Resumes every routine whose wait of this kind is over. Seconds and next-frame waits are both
+// resumed in the frame's routine pass. Routines started during the pass wait for a later one.
+void Scene::ResumeWaiting(RoutineWait kind) {
+    const uint64_t frame = Time::frameCount();
+    const double now = Time::timeAsDouble();
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+        RunningRoutine* routine = routines_[i].get();
+        if (routine->stopped || routine->running) continue;
+        const RoutineState& state = routine->state;
+        bool due = false;
+        switch (kind) {
+            case RoutineWait::Seconds:
+                due = (state.wait == RoutineWait::Seconds && state.frameIssued < frame && now >= state.resumeAt) ||
+                      (state.wait == RoutineWait::NextFrame && static_cast<double>(frame) >= state.resumeAt);
+                break;
+            case RoutineWait::EndOfFrame:
+                due = state.wait == RoutineWait::EndOfFrame && static_cast<double>(frame) >= state.resumeAt;
+                break;
+            case RoutineWait::FixedStep:
+                due = state.wait == RoutineWait::FixedStep &&
+                      static_cast<double>(gFixedStepCount) >= state.resumeAt;
+                break;
+            default: break;
+        }
+        if (due) Resume(*routine);
+    }
+    SweepRoutines();
+}
+
+void Scene::StopRoutine(RoutineHandle handle) {
+    for (auto& routine : routines_)
+        if (routine->id == handle.id) routine->stopped = true;
+}
+
+void Scene::StopRoutinesOf(const Component* owner) {
+    for (auto& routine : routines_)
+        if (routine->owner == owner) routine->stopped = true;
+}
+
+size_t Scene::runningRoutineCount() const {
+    size_t n = 0;
+    for (const auto& routine : routines_)
+        if (!routine->stopped) ++n;
+    return n;
+}
+
+// Frees the frames of stopped routines that are not on the call stack right now.
+void Scene::SweepRoutines() {
+    auto dead = std::stable_partition(routines_.begin(), routines_.end(), [](const auto& r) {
+        return !r->stopped || r->running;
+    });
+    std::vector<std::unique_ptr<RunningRoutine>> finished(std::make_move_iterator(dead),
+                                                          std::make_move_iterator(routines_.end()));
+    routines_.erase(dead, routines_.end());
+    for (auto& routine : finished) routine->root.destroy();
+}

@@ -1,0 +1,203 @@
+#include "engine/SceneObject.h"
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace {
+Quaternion Conjugate(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+}  // namespace
+
+SceneObject::SceneObject(std::string name_) : name(std::move(name_)) {}
+
+// Children go first, then components; the scene has already run the lifecycle calls.
+SceneObject::~SceneObject() {
+    children_.clear();
+    components_.clear();
+}
+
+Vector3 SceneObject::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void SceneObject::SetPosition(Vector3 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void SceneObject::SetRotation(Quaternion world) {
+    localRotation = parent_ ? (Conjugate(parent_->rotation()) * world).normalized() : world;
+}
+
+Vector3 SceneObject::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
+}
+
+Vector3 SceneObject::TransformPoint(Vector3 local) const {
+    Vector3 world = localRotation * Vector3::Scale(localScale, local) + localPosition;
+    return parent_ ? parent_->TransformPoint(world) : world;
+}
+
+Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
+    Vector3 local = parent_ ? parent_->InverseTransformPoint(world) : world;
+    local = Conjugate(localRotation) * (local - localPosition);
+    auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
+    return {local.x / safe(localScale.x), local.y / safe(localScale.y), local.z / safe(localScale.z)};
+}
+
+bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        if (p == ancestor) return true;
+    return false;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent == this || (newParent && newParent->IsChildOf(this))) {
+        Log::Write("ERROR! cannot make '" + name + "' a child of its own descendant");
+        return;
+    }
+    Scene* scene = Scene::Current();
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    bool wasActive = activeInHierarchy();
+
+    std::unique_ptr<SceneObject> self;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        for (auto it = siblings.begin(); it != siblings.end(); ++it)
+            if (it->get() == this) {
+                self = std::move(*it);
+                siblings.erase(it);
+                break;
+            }
+    } else if (scene) {
+        self = scene->DetachRoot(this);
+    }
+    if (!self) {
+        Log::Write("ERROR! scene object '" + name + "' has no owner");
+        return;
+    }
+    parent_ = newParent;
+    if (newParent)
+        newParent->children_.push_back(std::move(self));
+    else
+        scene->AdoptRoot(std::move(self));
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
+        auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
+        localScale = {worldScale.x / safe(parentScale.x), worldScale.y / safe(parentScale.y),
+                      worldScale.z / safe(parentScale.z)};
+    }
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) PropagateActivation(nowActive);
+}
+
+SceneObject* SceneObject::Find(const std::string& path) const {
+    const SceneObject* current = this;
+    size_t start = 0;
+    while (current && start <= path.size()) {
+        size_t end = path.find('/', start);
+        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const SceneObject* next = nullptr;
+        for (const auto& child : current->children_)
+            if (child->name == part) {
+                next = child.get();
+                break;
+            }
+        current = next;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return const_cast<SceneObject*>(current == this ? nullptr : current);
+}
+
+SceneObject* SceneObject::FindDeep(const std::string& wanted) const {
+    for (const auto& child : children_) {
+        if (child->name == wanted) return child.get();
+        if (auto* found = child->FindDeep(wanted)) return found;
+    }
+    return nullptr;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* p = this; p; p = p->parent_)
+        if (!p->activeSelf_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) PropagateActivation(nowActive);
+}
+
+// Parents before children, components in order. Callbacks may switch objects on and off or add
+// components, so every step re-checks the state instead of trusting what it saw before.
+void SceneObject::PropagateActivation(bool nowActive) {
+    ObjectRef self(this);
+    for (size_t i = 0; i < components_.size() && self; ++i) {
+        Component* component = components_[i].get();
+        if (nowActive) {
+            if (!activeInHierarchy()) return;
+            if (!component->awoken_) {
+                component->awoken_ = true;
+                component->Awake();
+            }
+            if (self && component->enabled_ && !component->enableCalled_ && activeInHierarchy()) {
+                component->enableCalled_ = true;
+                component->OnEnable();
+            }
+        } else {
+            if (activeInHierarchy()) return;
+            if (component->enableCalled_) {
+                component->enableCalled_ = false;
+                component->OnDisable();
+            }
+            if (Scene* scene = Scene::Current()) scene->StopRoutinesOf(component);
+        }
+    }
+    if (!self) return;
+    std::vector<ObjectRef> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (!child || !child->activeSelf_ || child->parent_ != this) continue;
+        if (child->activeInHierarchy() == nowActive) child->PropagateActivation(nowActive);
+    }
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
+    Component* component = owned.get();
+    component->gameObject_ = this;
+    components_.push_back(std::move(owned));
+    if (activeInHierarchy()) {
+        Ref<Component> alive(component);
+        component->awoken_ = true;
+        component->Awake();
+        if (alive && component->enabled_ && !component->enableCalled_ && activeInHierarchy()) {
+            component->enableCalled_ = true;
+            component->OnEnable();
+        }
+    }
+    return component;
+}
+
+SceneObject* NewSceneObject(const std::string& name, SceneObject* parent) {
+    if (!parent) return Scene::Current()->CreateRoot(name);
+    auto object = std::make_unique<SceneObject>(name);
+    SceneObject* raw = object.get();
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+    return raw;
+}
+
+void Destroy(Object* object) {
+    if (!object) return;
+    if (Scene* scene = Scene::Current()) scene->QueueDestroy(object);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A picture: either pixels made in code or an image file (PNG or SVG) the back end loads.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> rgba;  // row-major, top row first, 0xRRGGBBAA
+};
+
+struct Sprite {
+    std::string name;         // the asset path it was loaded by
+    std::string file;         // image file to load, or empty when `image` holds the pixels
+    std::shared_ptr<const Image> image;
+    int width = 0;            // pixels
+    int height = 0;
+    float pixelsPerUnit = 100;
+    Vector2 pivot{0.5f, 0.5f};  // fraction of the size, from the bottom-left
+    uint64_t id = NextId();
+
+    Vector2 sizeInUnits() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+
+private:
+    static uint64_t NextId() {
+        static uint64_t next = 1;
+        return next++;
+    }
+};

@@ -1,0 +1,3 @@
+#include "game/core/PrintWrapper.h"
+
+void PrintWrapper::Print(const std::string&) {}
