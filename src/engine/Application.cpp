@@ -3,7 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 
-Application::Application(RenderBackend* renderer, AudioDevice* audio, Platform* platform) : renderer_(renderer) {
+Application::Application(RenderBackend* renderer, AudioDevice* audio, Platform* platform)
+    : renderer_(renderer), platform_(platform) {
     Input::Reset();
     Audio::SetDevice(audio);
     Platform::Set(platform);
@@ -15,6 +16,7 @@ Application::~Application() {
     scene_.reset();
     Input::Reset();
     Audio::SetDevice(nullptr);
+    if (Platform::Get() == platform_) Platform::Set(nullptr);
 }
 
 void Application::Frame(float seconds, bool render) {

@@ -20,5 +20,6 @@ public:
 
 private:
     RenderBackend* renderer_;
+    Platform* platform_;
     std::unique_ptr<Scene> scene_;
 };

@@ -1,0 +1,486 @@
+#include "app/sim/ScenarioRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/sim/BoardCells.h"
+#include "app/sim/PlayerFields.h"
+#include "app/sim/SimGame.h"
+#include "app/sim/SimJson.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
+#include "game/ui/Button.h"
+#include "game/ui/MenuManager.h"
+
+namespace {
+// Ends the file: a malformed or impossible command.
+struct ScriptError {
+    std::string why;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::string text = line.substr(0, line.find('#'));
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+int ToInt(const std::string& text, const char* what) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || errno || value < INT32_MIN || value > INT32_MAX)
+        throw ScriptError{std::string(what) + " must be a whole number, not '" + text + "'"};
+    return static_cast<int>(value);
+}
+
+float ToFloat(const std::string& text, const char* what) {
+    char* end = nullptr;
+    float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end || !std::isfinite(value)) throw ScriptError{std::string(what) + " must be a number, not '" + text + "'"};
+    return value;
+}
+
+void NeedWords(const std::vector<std::string>& words, size_t count, const char* usage) {
+    if (words.size() != count) throw ScriptError{std::string("usage: ") + usage};
+}
+
+class Session {
+public:
+    Session(std::ostream& out, std::string file, int& passed, int& failed) : out_(out), file_(std::move(file)), passed_(passed), failed_(failed) {
+        Log::Clear();
+        Random::Seed(1);
+    }
+
+    void Run(std::istream& script) {
+        for (std::string line; std::getline(script, line);) lines_.push_back(line);
+        for (index_ = 0; index_ < lines_.size(); ++index_) {
+            lineNumber_ = index_ + 1;
+            auto words = Words(lines_[index_]);
+            if (words.empty()) continue;
+            Command(words);
+        }
+    }
+
+    size_t lineNumber() const { return lineNumber_; }
+
+private:
+    std::ostream& out_;
+    std::string file_;
+    int& passed_;
+    int& failed_;
+    std::vector<std::string> lines_;
+    size_t index_ = 0;
+    size_t lineNumber_ = 0;
+    std::optional<std::filesystem::path> dataFolder_;
+    int screenWidth_ = 1080, screenHeight_ = 1920;
+    std::optional<Rect> safeArea_;
+    std::unique_ptr<SimGame> game_;
+    size_t dumpLogIndex_ = 0;
+    size_t expectLogIndex_ = 0;
+
+    // The game, created and started on first need.
+    SimGame& Game() {
+        if (!game_) {
+            game_ = std::make_unique<SimGame>(dataFolder_);
+            Screen::SetSize(screenWidth_, screenHeight_);
+            if (safeArea_) Screen::SetSafeArea(*safeArea_);
+        }
+        if (!game_->started()) game_->Start();
+        return *game_;
+    }
+
+    void Expect(bool held, const std::string& expected, const std::string& got) {
+        if (held) {
+            ++passed_;
+            return;
+        }
+        ++failed_;
+        out_ << "FAIL " << file_ << ":" << lineNumber_ << ": expected " << expected << ", got " << got << "\n";
+    }
+
+    BattleData& Battle() {
+        Game();
+        BattleData* data = BattleData::Instance();
+        if (!data) throw ScriptError{"the battle data is not available"};
+        return *data;
+    }
+
+    bool InBattle() {
+        NamesHolder* names = NamesHolder::Instance();
+        return names && names->battleScreen && names->battleScreen->activeInHierarchy();
+    }
+
+    void NeedBattle(const char* command) {
+        Game();
+        if (!InBattle()) throw ScriptError{std::string(command) + " needs a running battle (use 'battle LEVEL' first)"};
+    }
+
+    std::vector<std::string> BoardLines() {
+        std::vector<std::string> rows;
+        while (rows.size() < 6) {
+            if (++index_ >= lines_.size()) throw ScriptError{"the board needs 6 lines, row 5 (the top) first"};
+            lineNumber_ = index_ + 1;
+            auto words = Words(lines_[index_]);
+            if (words.empty()) continue;
+            if (words.size() != 5) throw ScriptError{"a board line needs 5 cells, one per column"};
+            std::string joined;
+            for (const auto& w : words) joined += w + " ";
+            rows.push_back(joined);
+        }
+        return rows;
+    }
+
+    void Command(const std::vector<std::string>& w) {
+        const std::string& c = w[0];
+        if (c == "dt") {
+            NeedWords(w, 2, "dt SECONDS");
+            float seconds = ToFloat(w[1], "the frame time");
+            if (seconds <= 0 || seconds > 1) throw ScriptError{"the frame time must lie in (0, 1] seconds"};
+            if (game_) game_->frameTime = seconds;
+            pendingFrameTime_ = seconds;
+        } else if (c == "frames") {
+            NeedWords(w, 2, "frames N");
+            int n = ToInt(w[1], "the number of frames");
+            if (n < 0 || n > 1000000) throw ScriptError{"the number of frames must lie in 0 to 1000000"};
+            Stepper().Frames(n);
+        } else if (c == "wait") {
+            NeedWords(w, 2, "wait SECONDS");
+            float seconds = ToFloat(w[1], "the time");
+            if (seconds < 0 || seconds > 36000) throw ScriptError{"the time must lie in 0 to 36000 seconds"};
+            Stepper().Wait(seconds);
+        } else if (c == "idle") {
+            NeedWords(w, 1, "idle");
+            if (!Stepper().Idle()) throw ScriptError{"the game did not come to wait for the player within 600 s of game time"};
+        } else if (c == "seed") {
+            NeedWords(w, 2, "seed N");
+            Random::Seed(static_cast<uint64_t>(ToInt(w[1], "the seed")));
+        } else if (c == "data") {
+            NeedWords(w, 2, "data DIR");
+            if (game_) throw ScriptError{"data belongs before the game starts"};
+            std::error_code error;
+            std::filesystem::create_directories(w[1], error);
+            if (error) throw ScriptError{"cannot use folder '" + w[1] + "': " + error.message()};
+            dataFolder_ = std::filesystem::path(w[1]);
+        } else if (c == "screen" && w.size() == 3) {
+            if (game_ && game_->started()) throw ScriptError{"screen belongs before start"};
+            screenWidth_ = ToInt(w[1], "the width");
+            screenHeight_ = ToInt(w[2], "the height");
+            if (screenWidth_ < 100 || screenHeight_ < 100 || screenWidth_ > 10000 || screenHeight_ > 10000)
+                throw ScriptError{"the screen size must lie in 100 to 10000 pixels"};
+        } else if (c == "safearea") {
+            NeedWords(w, 5, "safearea X Y W H");
+            if (game_ && game_->started()) throw ScriptError{"safearea belongs before start"};
+            safeArea_ = Rect{ToFloat(w[1], "x"), ToFloat(w[2], "y"), ToFloat(w[3], "width"), ToFloat(w[4], "height")};
+        } else if (c == "start") {
+            NeedWords(w, 1, "start");
+            Game();
+        } else if (c == "player") {
+            NeedWords(w, 3, "player FIELD VALUE");
+            Game();
+            GameData* data = GameData::Instance();
+            std::string why;
+            if (!data || !player_fields::Write(*data, w[1], w[2], why)) throw ScriptError{why.empty() ? "no player data" : why};
+        } else if (c == "battle") {
+            NeedWords(w, 2, "battle LEVEL");
+            int level = ToInt(w[1], "the level");
+            Game();
+            MenuManager* menus = MenuManager::Instance();
+            NamesHolder* names = NamesHolder::Instance();
+            if (!menus || !names) throw ScriptError{"the menus are not available"};
+            menus->chosenLevelID = level;
+            menus->SwitchScreenToThis(names->battleScreen, true, Direction::DOWN);
+            if (!Stepper().Idle()) throw ScriptError{"the battle did not come to wait for the player"};
+        } else if (c == "board") {
+            NeedWords(w, 1, "board");
+            NeedBattle("board");
+            auto rows = BoardLines();
+            board_cells::ReplaceBoard(rows);
+        } else if (c == "place") {
+            NeedWords(w, 4, "place C R CELL");
+            NeedBattle("place");
+            board_cells::PlaceOne(ToInt(w[1], "the column"), ToInt(w[2], "the row"), w[3]);
+        } else if (c == "set") {
+            Set(w);
+        } else if (c == "press" || c == "move" || c == "release") {
+            NeedWords(w, 3, "press|move|release X Y");
+            Game();
+            Vector2 screen = Stepper().BoardToScreen(ToFloat(w[1], "x"), ToFloat(w[2], "y"));
+            if (c == "press") Stepper().Press(screen);
+            else if (c == "move") Stepper().Move(screen);
+            else Stepper().Release(screen);
+        } else if (c == "tap") {
+            NeedWords(w, 3, "tap C R");
+            Game();
+            Vector2 centre = Centre(w[1], w[2]);
+            Stepper().Press(centre);
+            Stepper().Release(centre);
+        } else if (c == "drag") {
+            NeedWords(w, 4, "drag C R up|down|left|right");
+            Game();
+            int column = ToInt(w[1], "the column"), row = ToInt(w[2], "the row");
+            int dc = 0, dr = 0;
+            if (w[3] == "up") dr = 1;
+            else if (w[3] == "down") dr = -1;
+            else if (w[3] == "left") dc = -1;
+            else if (w[3] == "right") dc = 1;
+            else throw ScriptError{"a drag goes up, down, left or right, not '" + w[3] + "'"};
+            SimGame& game = Stepper();
+            game.Press(game.BoardToScreen(column + 0.5f, row + 0.5f));
+            for (int step = 1; step <= 6; ++step) {
+                float t = step / 6.0f;
+                game.Move(game.BoardToScreen(column + 0.5f + dc * t, row + 0.5f + dr * t));
+            }
+            game.Release(game.BoardToScreen(column + dc + 0.5f, row + dr + 0.5f));
+        } else if (c == "hold") {
+            NeedWords(w, 4, "hold C R SECONDS");
+            Game();
+            Vector2 centre = Centre(w[1], w[2]);
+            float seconds = ToFloat(w[3], "the time");
+            if (seconds < 0 || seconds > 600) throw ScriptError{"a hold lasts 0 to 600 seconds"};
+            Stepper().Press(centre);
+            Stepper().Wait(seconds);
+            Stepper().Release(centre);
+        } else if (c == "button") {
+            NeedWords(w, 2, "button OPERATION");
+            Game();
+            Button* button = Button::FindVisible(w[1]);
+            if (!button) throw ScriptError{"no visible button for '" + w[1] + "'"};
+            Camera* camera = Camera::main();
+            TouchArea* area = button->GetComponent<TouchArea>();
+            if (!camera || !area) throw ScriptError{"the button '" + w[1] + "' cannot be pressed"};
+            Vector3 pixel = camera->WorldToScreenPoint(button->gameObject()->TransformPoint({area->center.x, area->center.y, 0}));
+            Stepper().Press({pixel.x, pixel.y});
+            Stepper().Release({pixel.x, pixel.y});
+        } else if (c == "back") {
+            NeedWords(w, 1, "back");
+            Game();
+            Input::QueueBackKey();
+            Stepper().Frames(1);
+        } else if (c == "power") {
+            throw ScriptError{"the battle powers are not in the game yet"};
+        } else if (c == "dump") {
+            NeedWords(w, 1, "dump");
+            Game();
+            out_ << sim_json::Dump(dumpLogIndex_) << "\n";
+            dumpLogIndex_ = Log::Lines().size();
+        } else if (c == "expect") {
+            ExpectCommand(w);
+        } else {
+            throw ScriptError{"unknown command '" + c + "'"};
+        }
+    }
+
+    std::optional<float> pendingFrameTime_;
+    SimGame& Stepper() {
+        SimGame& game = Game();
+        if (pendingFrameTime_) game.frameTime = *pendingFrameTime_;
+        return game;
+    }
+
+    Vector2 Centre(const std::string& column, const std::string& row) {
+        return Stepper().BoardToScreen(ToInt(column, "the column") + 0.5f, ToInt(row, "the row") + 0.5f);
+    }
+
+    void Set(const std::vector<std::string>& w) {
+        if (w.size() < 2) throw ScriptError{"usage: set NAME VALUE"};
+        NeedBattle("set");
+        BattleData& data = Battle();
+        const std::string& name = w[1];
+        if (name == "weapon") {
+            NeedWords(w, 3, "set weapon CELL|none");
+            board_cells::SetHeldWeapon(w[2]);
+        } else if (name == "character") {
+            NeedWords(w, 4, "set character ID LEVEL");
+            data.characterID = ToInt(w[2], "the character");
+            data.characterLevel = ToInt(w[3], "the level");
+        } else if (name == "effect") {
+            NeedWords(w, 3, "set effect NAME");
+            auto effect = board_cells::EffectFromText(w[2]);
+            if (!effect) throw ScriptError{"unknown effect '" + w[2] + "'"};
+            data.SetCharacterCurrentEffect(*effect);
+        } else {
+            NeedWords(w, 3, "set NAME VALUE");
+            int value = ToInt(w[2], "the value");
+            if (name == "health") data.SetCurrentCharacterHealth(value);
+            else if (name == "maxhealth") data.maxCharacterHealth = value;
+            else if (name == "score") data.SetGameScore(value);
+            else if (name == "turns") data.numberOfTurnsSinceBattleStart = value;
+            else if (name == "difficulty") data.currentDifficulty = value;
+            else if (name == "bluePotionTurns") data.numberOfTurnsThatBluePotionShouldWork = value;
+            else throw ScriptError{"unknown battle value '" + name + "'"};
+        }
+    }
+
+    void ExpectCommand(const std::vector<std::string>& w) {
+        if (w.size() < 2) throw ScriptError{"usage: expect WHAT ..."};
+        const std::string& what = w[1];
+        auto joinFrom = [&](size_t from) {
+            std::string text;
+            for (size_t i = from; i < w.size(); ++i) text += (i > from ? " " : "") + w[i];
+            return text;
+        };
+        if (what == "log" || what == "nolog") {
+            if (w.size() < 3) throw ScriptError{"usage: expect log TEXT..."};
+            std::string text = joinFrom(2);
+            const auto& lines = Log::Lines();
+            bool found = false;
+            for (size_t i = expectLogIndex_; i < lines.size() && !found; ++i) found = lines[i].find(text) != std::string::npos;
+            if (what == "log") {
+                Expect(found, "a log line with \"" + text + "\"", "none");
+                expectLogIndex_ = lines.size();
+            } else {
+                Expect(!found, "no log line with \"" + text + "\"", "one");
+            }
+            return;
+        }
+        if (what == "file") {
+            NeedWords(w, 4, "expect file PATH exists|missing");
+            Game();
+            if (w[3] != "exists" && w[3] != "missing") throw ScriptError{"a file either exists or is missing"};
+            std::filesystem::path path(w[2]);
+            for (const auto& part : path)
+                if (part == "..") throw ScriptError{"a file path stays inside the data folder"};
+            if (path.is_absolute()) throw ScriptError{"a file path is relative to the data folder"};
+            std::error_code error;
+            bool exists = std::filesystem::is_regular_file(Game().dataFolder() / path, error);
+            Expect(exists == (w[3] == "exists"), w[3], exists ? "exists" : "missing");
+            return;
+        }
+        if (what == "screen") {
+            NeedWords(w, 3, "expect screen FIELD");
+            Game();
+            NamesHolder* names = NamesHolder::Instance();
+            std::string active = names ? names->ActiveScreenField() : "";
+            Expect(active == w[2], w[2], active.empty() ? "none" : active);
+            return;
+        }
+        if (what == "player") {
+            if (w.size() < 4) throw ScriptError{"usage: expect player FIELD VALUE"};
+            Game();
+            GameData* data = GameData::Instance();
+            std::string value;
+            if (!data || !player_fields::Read(*data, w[2], value)) throw ScriptError{"no player field '" + w[2] + "'"};
+            std::string expected = joinFrom(3);
+            Expect(value == expected, expected, value);
+            return;
+        }
+        if (what == "gold") {
+            NeedWords(w, 3, "expect gold N");
+            Game();
+            GameData* data = GameData::Instance();
+            long long expected = ToInt(w[2], "the gold");
+            long long got = data ? data->goldInPosession : 0;
+            Expect(got == expected, w[2], std::to_string(got));
+            return;
+        }
+        if (what == "message") throw ScriptError{"on-screen messages are not in the game yet"};
+        if (what == "counter") throw ScriptError{"the battle powers are not in the game yet"};
+
+        BattleData& data = Battle();
+        if (what == "state") {
+            NeedWords(w, 3, "expect state NAME|NUMBER");
+            auto expected = BattleStateFromText(w[2]);
+            if (!expected) throw ScriptError{"unknown battle state '" + w[2] + "'"};
+            Expect(data.battleState == *expected, BattleStateName(*expected), BattleStateName(data.battleState));
+        } else if (what == "turns" || what == "difficulty" || what == "health" || what == "maxhealth" || what == "score") {
+            NeedWords(w, 3, "expect turns|difficulty|health|maxhealth|score N");
+            int expected = ToInt(w[2], "the value");
+            int got = what == "turns"        ? data.numberOfTurnsSinceBattleStart
+                      : what == "difficulty" ? data.currentDifficulty
+                      : what == "health"     ? data.CurrentCharacterHealth()
+                      : what == "maxhealth"  ? data.maxCharacterHealth
+                                             : data.GameScore();
+            Expect(got == expected, w[2], std::to_string(got));
+        } else if (what == "effect") {
+            NeedWords(w, 3, "expect effect NAME");
+            auto expected = board_cells::EffectFromText(w[2]);
+            if (!expected) throw ScriptError{"unknown effect '" + w[2] + "'"};
+            Expect(data.CharacterCurrentEffect() == *expected, ItemCurrentEffectName(*expected),
+                   ItemCurrentEffectName(data.CharacterCurrentEffect()));
+        } else if (what == "weapon") {
+            NeedWords(w, 3, "expect weapon CELL|none");
+            std::string got = board_cells::DescribeHeldWeapon();
+            std::string why;
+            bool held = board_cells::WeaponMatches(w[2], why);
+            if (!why.empty()) throw ScriptError{why};
+            Expect(held, w[2], got);
+        } else if (what == "locked") {
+            NeedWords(w, 5, "expect locked C R true|false");
+            int column = ToInt(w[2], "the column"), row = ToInt(w[3], "the row");
+            if (column < 0 || column > 4 || row < 0 || row > 5) throw ScriptError{"the tile lies outside the board"};
+            if (w[4] != "true" && w[4] != "false") throw ScriptError{"locked is true or false"};
+            bool got = data.thisTileIsLockedByEnemyArray[column][row];
+            Expect(got == (w[4] == "true"), w[4], got ? "true" : "false");
+        } else if (what == "tile") {
+            NeedWords(w, 5, "expect tile C R CELL");
+            int column = ToInt(w[2], "the column"), row = ToInt(w[3], "the row");
+            std::string got, why;
+            bool held = board_cells::TileMatches(column, row, w[4], got, why);
+            if (!why.empty()) throw ScriptError{why};
+            Expect(held, w[4], got);
+        } else if (what == "board") {
+            NeedWords(w, 2, "expect board");
+            auto rows = BoardLines();
+            std::string why;
+            auto mismatches = board_cells::CompareBoard(rows, why);
+            if (!why.empty()) throw ScriptError{why};
+            if (mismatches.empty()) Expect(true, "", "");
+            for (const auto& mismatch : mismatches) Expect(false, mismatch.expected, mismatch.got);
+        } else {
+            throw ScriptError{"unknown expectation '" + what + "'"};
+        }
+    }
+};
+}  // namespace
+
+void ScenarioRunner::RunScript(const std::string& name, std::istream& script) {
+    Session session(out_, name, passed_, failed_);
+    try {
+        session.Run(script);
+    } catch (const ScriptError& error) {
+        ++errors_;
+        out_ << "ERROR " << name << ":" << session.lineNumber() << ": " << error.why << "\n";
+    } catch (const board_cells::CellError& error) {
+        ++errors_;
+        out_ << "ERROR " << name << ":" << session.lineNumber() << ": " << error.why << "\n";
+    } catch (const std::exception& error) {
+        ++errors_;
+        out_ << "ERROR " << name << ":" << session.lineNumber() << ": " << error.what() << "\n";
+    }
+}
+
+int ScenarioRunner::RunFiles(const std::vector<std::string>& files) {
+    for (const auto& file : files) {
+        if (file == "-") {
+            RunScript("-", std::cin);
+            continue;
+        }
+        std::ifstream in(file);
+        if (!in) {
+            ++errors_;
+            out_ << "ERROR " << file << ":0: cannot read this file\n";
+            continue;
+        }
+        RunScript(file, in);
+    }
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    if (errors_ > 0) return 2;
+    return failed_ > 0 ? 1 : 0;
+}

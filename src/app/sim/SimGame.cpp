@@ -1,0 +1,127 @@
+#include "app/sim/SimGame.h"
+
+#include <cstdlib>
+
+#include "engine/Assets.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/GameOverPanel.h"
+#include "game/ui/MenuManager.h"
+
+namespace {
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gloamvat-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path() / "gloamvat-sim";
+    return pattern;
+}
+}  // namespace
+
+SimGame::SimGame(std::optional<std::filesystem::path> dataFolder) {
+    if (dataFolder) {
+        folder_ = *dataFolder;
+    } else {
+        folder_ = MakeTemporaryFolder();
+        removeFolder_ = true;
+    }
+    platform_ = std::make_unique<Platform>((folder_ / "persistent").string(), (folder_ / "application").string(),
+                                           (folder_ / "preferences").string());
+    platform_->recordUrlsOnly = true;
+    Screen::SetSize(1080, 1920);
+    Screen::ResetSafeArea();
+    app_ = std::make_unique<Application>(&renderer_, &audio_, platform_.get());
+}
+
+SimGame::~SimGame() {
+    app_.reset();
+    if (removeFolder_) {
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+}
+
+void SimGame::Start() {
+    if (started_) return;
+    started_ = true;
+#ifdef GLOAMVAT_ASSET_DIR
+    Assets::SetRoot(GLOAMVAT_ASSET_DIR);
+#endif
+    Preferences::Open(platform_->preferencesFile());
+    GameScene::Build();
+}
+
+void SimGame::Frames(int count) {
+    for (int i = 0; i < count; ++i) app_->Frame(frameTime, false);
+}
+
+void SimGame::Wait(float seconds) {
+    double end = Time::timeAsDouble() + seconds;
+    while (Time::timeAsDouble() + 1e-6 < end) app_->Frame(frameTime, false);
+}
+
+bool SimGame::IsWaitingForThePlayer() const {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    if (menus && menus->transitionRunning()) return false;
+    if (names && names->cameraBlackObjectForTransitions && names->cameraBlackObjectForTransitions->activeInHierarchy())
+        return false;
+    bool inBattle = names && names->battleScreen && names->battleScreen->activeInHierarchy();
+    if (!inBattle) return true;
+    BattleData* data = BattleData::Instance();
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (!data || !machine) return true;
+    bool timersDone = machine->programExecutionTimer <= 0 && machine->programVisualsTimer <= 0;
+    switch (data->battleState) {
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING:
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING: return timersDone;
+        case BattleState::SHOWING_GAME_OVER_PANEL: {
+            if (!names->gameOverPanel || !names->gameOverPanel->activeInHierarchy()) return false;
+            auto* panel = names->gameOverPanelHolder ? names->gameOverPanelHolder->GetComponentInChildren<GameOverPanel>(true) : nullptr;
+            return !panel || panel->hasBeenShown;
+        }
+        default: return false;
+    }
+}
+
+bool SimGame::Idle() {
+    double limit = Time::timeAsDouble() + 600.0;
+    // At least one frame, so a step requested by the last command is seen.
+    do {
+        app_->Frame(frameTime, false);
+        if (Time::timeAsDouble() > limit) return false;
+    } while (!IsWaitingForThePlayer());
+    return true;
+}
+
+Vector2 SimGame::BoardToScreen(float x, float y) const {
+    BattleScreen* screen = BattleScreen::Instance();
+    Camera* camera = Camera::main();
+    if (!screen || !screen->itemsHolder || !camera) return {0, 0};
+    Vector3 world = screen->itemsHolder->TransformPoint({x - 2.5f, y - 3.0f, 0});
+    Vector3 pixel = camera->WorldToScreenPoint(world);
+    return {pixel.x, pixel.y};
+}
+
+void SimGame::Press(Vector2 screen) {
+    Input::QueuePointerDown(screen);
+    Frames(1);
+}
+
+void SimGame::Move(Vector2 screen) {
+    Input::QueuePointerMove(screen);
+    Frames(1);
+}
+
+void SimGame::Release(Vector2 screen) {
+    Input::QueuePointerUp(screen);
+    Frames(1);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The game's real scene on the headless back end, stepped frame by frame, with the pointer
+// driven in board units. The scenario runner and the bot both play through it.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Math.h"
+#include "engine/Platform.h"
+#include "platform/headless/HeadlessBackend.h"
+
+class SimGame {
+public:
+    // Files go under `dataFolder` (kept), or a new temporary folder that is removed afterwards.
+    explicit SimGame(std::optional<std::filesystem::path> dataFolder = std::nullopt);
+    ~SimGame();
+    SimGame(const SimGame&) = delete;
+    SimGame& operator=(const SimGame&) = delete;
+
+    // Builds the scene and runs the start-up; does nothing the second time.
+    void Start();
+    bool started() const { return started_; }
+
+    float frameTime = 1.0f / 60.0f;
+    void Frames(int count);
+    // Runs frames until `seconds` of game time have passed.
+    void Wait(float seconds);
+    // Runs frames until the game waits for the player; false after 600 s of game time.
+    bool Idle();
+    bool IsWaitingForThePlayer() const;
+
+    // The pointer, in board units ((0, 0) is the bottom-left corner of tile (0, 0)).
+    Vector2 BoardToScreen(float x, float y) const;
+    void Press(Vector2 screen);
+    void Move(Vector2 screen);
+    void Release(Vector2 screen);
+
+    const std::filesystem::path& dataFolder() const { return folder_; }
+    Application& app() { return *app_; }
+    HeadlessRenderer& renderer() { return renderer_; }
+    HeadlessAudio& audio() { return audio_; }
+    Platform& platform() { return *platform_; }
+
+private:
+    std::filesystem::path folder_;
+    bool removeFolder_ = false;
+    bool started_ = false;
+    HeadlessRenderer renderer_;
+    HeadlessAudio audio_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Application> app_;
+};

@@ -1,0 +1,145 @@
+#include "game/battle/BattleData.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/items/Item.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/Graphics1.h"
+#include "game/progression/UnlockManager.h"
+
+void BattleData::NullifyBattleData() {
+    battleState = BattleState::CREATING_LEVEL;
+    listOfAllItemObjectsOnTheMap = {};
+    thisTileIsLockedByEnemyArray = LockArray{};
+    maxCharacterHealth = 0;
+    SetCurrentCharacterHealth(0);
+    characterWeaponObject.reset();
+    SetGameScore(0);
+    characterLevel = 0;
+    currentLevelID = 0;
+    characterID = 0;
+    listOfItemsSwapPendingData = {};
+    rowOrColumnPendingData.reset();
+    currentDifficulty = 0;
+    numberOfTurnsSinceBattleStart = 0;
+    SetCharacterCurrentEffect(ItemCurrentEffect::NoEffect);
+    numberOfTurnsThatBluePotionShouldWork = 3;
+}
+
+void BattleData::SetCurrentCharacterHealth(int32_t value) {
+    int32_t old = currentCharacterHealth;
+    currentCharacterHealth = value < 0 ? 0 : (value < maxCharacterHealth ? value : maxCharacterHealth);
+    BattleScreen* screen = BattleScreen::Instance();
+    if (screen && screen->characterHealthText) screen->characterHealthText->text = std::to_string(currentCharacterHealth);
+    if (old == 0) return;
+    if (currentCharacterHealth > old) {
+        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCharacterHealingEffect();
+        if (screen) {
+            StopAndPlayAnimation(screen->characterHolder, "CharacterGrowsAfterHealing");
+            StopAndPlayAnimation(screen->characterHealthAnimationHolder, "TextPop130");
+        }
+    } else if (currentCharacterHealth < old) {
+        if (screen) {
+            StopAndPlayAnimation(screen->characterHolder, "CharacterGetsHit");
+            StopAndPlayAnimation(screen->characterHealthAnimationHolder, "TextPop80");
+        }
+    }
+    if (currentCharacterHealth != old)
+        if (BattleStateMachine* machine = BattleStateMachine::Instance())
+            machine->ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
+}
+
+void BattleData::SetGameScore(int32_t value) {
+    int32_t old = gameScore;
+    gameScore = value < 0 ? 0 : value;
+    BattleScreen* screen = BattleScreen::Instance();
+    if (screen && screen->scoreText) screen->scoreText->text = std::to_string(gameScore);
+    if (gameScore == old) return;
+    if (UnlockManager* unlocks = UnlockManager::Instance()) unlocks->CheckForUnlocksAndShowMessages(currentLevelID, gameScore);
+    if (screen && screen->scoreText) StopAndPlayAnimation(screen->scoreText->gameObject(), "TextPop130");
+}
+
+void BattleData::SetCharacterCurrentEffect(ItemCurrentEffect effect) {
+    characterCurrentEffect = effect;
+    numberOfTimesCurrentStatusHasBeenApplied = 0;
+    BattleScreen* screen = BattleScreen::Instance();
+    if (!screen) return;
+    // Missing pictures are tolerated here: the effect itself is what matters.
+    if (screen->characterEffectsHolder) screen->characterEffectsHolder->SetActive(true);
+    for (SceneObject* picture : {screen->characterFireEffectSprite, screen->characterPoisonedEffectSprite,
+                                 screen->characterHealingEffectSprite})
+        if (picture) picture->SetActive(false);
+    SceneObject* shown = nullptr;
+    switch (effect) {
+        case ItemCurrentEffect::ItemIsBurning: shown = screen->characterFireEffectSprite; break;
+        case ItemCurrentEffect::ItemIsPoisoned: shown = screen->characterPoisonedEffectSprite; break;
+        case ItemCurrentEffect::HealingOverTime: shown = screen->characterHealingEffectSprite; break;
+        case ItemCurrentEffect::NoEffect: break;
+    }
+    if (shown) shown->SetActive(true);
+}
+
+SceneObject* BattleData::GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const {
+    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
+        SceneObject* object = ref.get();
+        if (!object) continue;
+        auto* item = object->GetComponent<Item>();
+        if (!item) {
+            Log::Write("error! item object without item script");
+            continue;
+        }
+        if (item->column == column && item->row == row) return object;
+    }
+    return nullptr;
+}
+
+Item* BattleData::GetItemAtThisCoordinate(int32_t column, int32_t row) const {
+    SceneObject* object = GetItemObjectAtThisCoordinate(column, row);
+    return object ? object->GetComponent<Item>() : nullptr;
+}
+
+ItemTypeFieldArray BattleData::GetItemTypeFieldArray() const {
+    ItemTypeFieldArray field(static_cast<size_t>(roomWidth), std::vector<ItemType>(static_cast<size_t>(roomHeight), ItemType::Null));
+    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
+        SceneObject* object = ref.get();
+        if (!object) continue;
+        auto* item = object->GetComponent<Item>();
+        if (!item || item->column < 0 || item->column >= roomWidth || item->row < 0 || item->row >= roomHeight) continue;
+        field[item->column][item->row] = item->thisItemType;
+    }
+    return field;
+}
+
+Direction BattleData::GetOppositeDirection(Direction direction) {
+    switch (direction) {
+        case Direction::UP: return Direction::DOWN;
+        case Direction::DOWN: return Direction::UP;
+        case Direction::LEFT: return Direction::RIGHT;
+        case Direction::RIGHT: return Direction::LEFT;
+        default: return Direction::NULL_;
+    }
+}
+
+Vector2 BattleData::ConvertDirectionToVector2(Direction direction) {
+    switch (direction) {
+        case Direction::UP: return {0, 1};
+        case Direction::DOWN: return {0, -1};
+        case Direction::LEFT: return {-1, 0};
+        case Direction::RIGHT: return {1, 0};
+        default:
+            Log::Write("WARNING! converting null direction to vector");
+            return {0, 0};
+    }
+}
+
+void BattleData::RemoveItemObjectFromTheMapList(SceneObject* object) {
+    auto& list = listOfAllItemObjectsOnTheMap;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == object) {
+            list.erase(it);
+            return;
+        }
+}

@@ -1,0 +1,228 @@
+#include "game/battle/BattleInput.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "game/alchemy/AlchemyRecipes.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/battle/ItemPositions.h"
+#include "game/items/Devices.h"
+#include "game/items/Item.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/items/Monsters.h"
+#include "game/items/UndiscoveredTile.h"
+#include "game/items/Weapons.h"
+#include "game/powers/BattlePowerLogic.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/presentation/SoundAndMusic.h"
+#include "game/progression/AchievementLogic.h"
+#include "game/ui/ItemInfoPanel.h"
+
+namespace {
+bool OnBoard(int32_t column, int32_t row) { return column >= 0 && column <= 4 && row >= 0 && row <= 5; }
+
+SceneObject* SpriteShiftHolder(SceneObject* itemObject) {
+    auto* names = itemObject ? itemObject->GetComponent<ItemNamesHolder>() : nullptr;
+    return names ? names->spriteHolderForShiftAnimation : nullptr;
+}
+}  // namespace
+
+void BattleInput::Awake() {
+    TouchArea* area = GetComponent<TouchArea>();
+    if (!area) area = gameObject()->AddComponent<TouchArea>();
+    Ref<BattleInput> self(this);
+    area->onPress = [self] {
+        if (self) self->ItemHolderMouseDown();
+    };
+    area->onRelease = [self] {
+        if (self) self->ItemHolderMouseUp();
+    };
+}
+
+Vector3 BattleInput::PointerWorldPosition() const {
+    Camera* camera = Camera::main();
+    return camera ? camera->ScreenToWorldPoint(Input::mousePosition()) : Vector3{};
+}
+
+void BattleInput::ItemHolderMouseDown() {
+    itemObjectAtStartingCoordinates.reset();
+    timerSinceMouseDown = 0;
+    pointerWasTooFarAwayFromOrigin = false;
+    pointerIsPressed = true;
+    clickPosInWorldPos = PointerWorldPosition();
+    Vector2 tile = ItemPositions::GetColumnAndRowFromThisWorldPos(clickPosInWorldPos);
+    startingCol = static_cast<int32_t>(tile.x);
+    startingRow = static_cast<int32_t>(tile.y);
+    if (OnBoard(startingCol, startingRow))
+        if (BattleData* data = BattleData::Instance())
+            itemObjectAtStartingCoordinates = ObjectRef(data->GetItemObjectAtThisCoordinate(startingCol, startingRow));
+}
+
+void BattleInput::Update() {
+    timerSinceMouseDown += Time::deltaTime();
+    if (pointerIsPressed && itemObjectAtStartingCoordinates) MoveItemSpriteWithTheCursor();
+    if (BattleData* data = BattleData::Instance(); data && data->delayedCoordinatesAreWaiting) {
+        data->delayedPressTimer += Time::deltaTime();
+        if (data->delayedPressTimer >= 0.5f) {
+            data->delayedCoordinatesAreWaiting = false;
+            data->delayedPressTimer = 0;
+        }
+    }
+}
+
+void BattleInput::MoveItemSpriteWithTheCursor() {
+    SceneObject* item = itemObjectAtStartingCoordinates.get();
+    if (!item) return;
+    Vector3 pointer = PointerWorldPosition();
+    Vector2 offset{pointer.x - clickPosInWorldPos.x, pointer.y - clickPosInWorldPos.y};
+    if (!item->GetComponent<UndiscoveredTile>())
+        if (SceneObject* holder = SpriteShiftHolder(item)) {
+            Vector2 direction = offset.normalized();
+            float length = std::fmin(offset.magnitude(), 0.8f);
+            holder->localPosition = {direction.x * length, direction.y * length, -10};
+        }
+    if (offset.magnitude() > 0.2f) pointerWasTooFarAwayFromOrigin = true;
+    if (timerSinceMouseDown > 1.2f && !pointerWasTooFarAwayFromOrigin) ShowInfoAboutThisItem();
+}
+
+// A long press: the description of the item, and the coming release does nothing.
+void BattleInput::ShowInfoAboutThisItem() {
+    SceneObject* object = itemObjectAtStartingCoordinates.get();
+    pointerIsPressed = false;
+    if (SceneObject* holder = SpriteShiftHolder(object)) holder->localPosition = {0, 0, 0};
+    Item* item = object ? object->GetComponent<Item>() : nullptr;
+    if (NamesHolder* names = NamesHolder::Instance(); names && names->itemInfoPanel) {
+        names->itemInfoPanel->SetActive(true);
+        if (auto* panel = names->itemInfoPanel->GetComponent<ItemInfoPanel>(); panel && item)
+            panel->ShowInfoAboutThisItemType(item->thisItemType);
+    }
+    itemObjectAtStartingCoordinates.reset();
+}
+
+void BattleInput::ItemHolderMouseUp() {
+    pointerIsPressed = false;
+    SceneObject* object = itemObjectAtStartingCoordinates.get();
+    if (!object) return;
+    if (SceneObject* holder = SpriteShiftHolder(object)) holder->localPosition = {0, 0, 0};
+    Vector3 pointer = PointerWorldPosition();
+    Vector2 tile = ItemPositions::GetColumnAndRowFromThisWorldPos(pointer);
+    if (static_cast<int32_t>(tile.x) == startingCol && static_cast<int32_t>(tile.y) == startingRow)
+        TryToActivateItem();
+    else
+        TryToMergeItems(pointer);
+}
+
+bool BattleInput::OneObjectIsWeaponAndOtherIsMonster(SceneObject* object1, SceneObject* object2) {
+    if (!object1 || !object2) return false;
+    return (object1->GetComponent<WeaponItem>() && object2->GetComponent<EnemyItem>()) ||
+           (object2->GetComponent<WeaponItem>() && object1->GetComponent<EnemyItem>());
+}
+
+void BattleInput::CountAMerge() {
+    AchievementLogic* achievements = AchievementLogic::Instance();
+    if (!achievements) return;
+    achievements->numberOfItemsMergedInARow += 1;
+    if (achievements->numberOfItemsMergedInARow >= 10) achievements->CompleteThisAchievementID(2);
+}
+
+void BattleInput::TryToMergeItems(Vector3 pointerWorldPosition) {
+    float dx = pointerWorldPosition.x - clickPosInWorldPos.x;
+    float dy = pointerWorldPosition.y - clickPosInWorldPos.y;
+    if (std::sqrt(dx * dx + dy * dy) <= 0.5f) return;
+    // One axis must dominate; a zero component counts as infinitely dominated.
+    bool xDominates = dy == 0 || std::fabs(dx / dy) > 2;
+    bool yDominates = dx == 0 || std::fabs(dy / dx) > 2;
+    if (!xDominates && !yDominates) return;
+    int32_t columnStep = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+    int32_t rowStep = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+    if (columnStep != 0 && rowStep != 0) {
+        if (std::fabs(dx) / std::fabs(dy) > 1)
+            rowStep = 0;
+        else
+            columnStep = 0;
+    }
+    BattleData* data = BattleData::Instance();
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    SceneObject* pressed = itemObjectAtStartingCoordinates.get();
+    if (!data || !machine || !pressed) return;
+    Item* item1 = pressed->GetComponent<Item>();
+    if (!item1 || item1->thisItemType == ItemType::UndiscoveredTile) return;
+    SceneObject* target = data->GetItemObjectAtThisCoordinate(startingCol + columnStep, startingRow + rowStep);
+    Item* item2 = target ? target->GetComponent<Item>() : nullptr;
+    if (!item2 || item2->thisItemType == ItemType::UndiscoveredTile) return;
+    if (data->battleState != BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING) return;
+
+    const char* label = "BattleInput/TryToMergeItems";
+    auto accepted = [&] {
+        machine->ChangeBattleStateToThis(BattleState::MEGRING_ITEMS, label);
+        machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, label);
+    };
+    if (std::optional<Recipe> recipe = AlchemyRecipes::GetRecipeFromMergingThisObjects(pressed, target)) {
+        machine->MergeTwoItems(item1, item2, &*recipe);
+        accepted();
+        machine->UpdateLockedUndiscoveredTiles();
+        machine->ShowUndiscoveredTiles();
+        CountAMerge();
+        if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->NewItemHasBeenCreated();
+    } else if (item1->thisItemType == ItemType::Ruby || item2->thisItemType == ItemType::Ruby) {
+        machine->MergeTwoItemsIfAtLeastOneOfThemIsRubie(item1, item2);
+        accepted();
+        CountAMerge();
+    } else if ((pressed->GetComponent<Tools>() && target->GetComponent<WeaponItem>()) ||
+               (target->GetComponent<Tools>() && pressed->GetComponent<WeaponItem>())) {
+        if (auto* gold = target->GetComponent<ToolsGold>()) gold->DiscoverRow();
+        if (auto* gold = pressed->GetComponent<ToolsGold>()) gold->DiscoverRow();
+        machine->MergeWeaponAndTools(item1, item2);
+        accepted();
+        CountAMerge();
+    } else if (OneObjectIsWeaponAndOtherIsMonster(pressed, target)) {
+        machine->MergeWeaponWithMonster(pressed, target);
+        accepted();
+    } else {
+        StopAndPlayAnimation(SpriteShiftHolder(pressed), "CannotMove");
+        if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->MergeFailure)
+            sounds->MergeFailure->PlayAttachedSound(1, 1);
+    }
+}
+
+void BattleInput::TryToActivateItem() {
+    SceneObject* pressed = itemObjectAtStartingCoordinates.get();
+    Item* item = pressed ? pressed->GetComponent<Item>() : nullptr;
+    if (timerSinceMouseDown >= 0.2f || pointerWasTooFarAwayFromOrigin || !OnBoard(startingCol, startingRow) || !item) return;
+    BattleData* data = BattleData::Instance();
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (!data || !machine) return;
+    bool locked = data->thisTileIsLockedByEnemyArray[startingCol][startingRow];
+    switch (data->battleState) {
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING: {
+            if (locked) return;
+            if (data->characterID == 3 && data->CurrentCharacterHealth() >= 2)
+                data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - 1);
+            if (AchievementLogic* achievements = AchievementLogic::Instance()) {
+                achievements->numberOfItemsMergedInARow = 0;
+                achievements->numberOfEnemiesThatWereHitInOneStrike = 0;
+            }
+            item->ClickOnThisItem();
+            machine->ChangeBattleStateToThis(BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK, "BattleInput/TryToActivateItem");
+            machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, "BattleInput/TryToActivateItem");
+            machine->UpdateLockedUndiscoveredTiles();
+            machine->ShowUndiscoveredTiles();
+            break;
+        }
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:
+            if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->ClickOnAnItemWhenPowerIsPending(pressed);
+            break;
+        default:
+            if (locked) return;
+            data->delayedColumnPressed = startingCol;
+            data->delayedRowPressed = startingRow;
+            data->delayedPressTimer = 0;
+            data->delayedCoordinatesAreWaiting = true;
+            break;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Turns the pointer on the board into a drag towards a neighbour (merge, ruby, tools, weapon on
+// monster), a short tap (use the item), a long press (the item's description), or, while the
+// battle is busy, a tap stored for 0.5 s and replayed when the machine is free.
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+
+class BattleInput : public Component {
+public:
+    float timerSinceMouseDown = 0;
+    Vector3 clickPosInWorldPos;
+    int32_t startingCol = 0;
+    int32_t startingRow = 0;
+    ObjectRef itemObjectAtStartingCoordinates;
+    bool pointerWasTooFarAwayFromOrigin = false;
+    bool pointerIsPressed = false;
+
+    void ItemHolderMouseDown();
+    void ItemHolderMouseUp();
+    void TryToMergeItems(Vector3 pointerWorldPosition);
+    void TryToActivateItem();
+    static bool OneObjectIsWeaponAndOtherIsMonster(SceneObject* object1, SceneObject* object2);
+    void MoveItemSpriteWithTheCursor();
+    void ShowInfoAboutThisItem();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Vector3 PointerWorldPosition() const;
+    void CountAMerge();
+};

@@ -1,0 +1,168 @@
+#include "game/battle/BattleStateMachine.h"
+
+#include "engine/Time.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleDifficulty.h"
+#include "game/items/Item.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/progression/AchievementLogic.h"
+#include "game/progression/GameData.h"
+#include "game/ui/AdsManager.h"
+#include "game/ui/GameOverPanel.h"
+
+void BattleStateMachine::ChangeBattleStateToThis(BattleState newState, const std::string&) {
+    if (BattleData* data = BattleData::Instance()) data->battleState = newState;
+}
+
+void BattleStateMachine::SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const std::string&) {
+    if (programExecutionTimer < seconds) programExecutionTimer = seconds;
+}
+
+void BattleStateMachine::IncreaseProgramStateTimerByThis(float seconds, const std::string&) {
+    if (programExecutionTimer < 0) programExecutionTimer = 0;
+    programExecutionTimer += seconds;
+}
+
+void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const std::string&) {
+    if (programVisualsTimer < seconds) programVisualsTimer = seconds;
+}
+
+// Timers end slightly below 0 and are not reset; a step runs at most once per frame.
+void BattleStateMachine::Update() {
+    NamesHolder* names = NamesHolder::Instance();
+    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy()) return;
+    if (programExecutionTimer > 0) programExecutionTimer -= Time::deltaTime();
+    if (programVisualsTimer > 0) programVisualsTimer -= Time::deltaTime();
+    if (programExecutionTimer <= 0 && programVisualsTimer <= 0) SwitchStateBasedOnPreviousState();
+}
+
+void BattleStateMachine::SwitchStateBasedOnPreviousState() {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    const char* label = "SwitchStateBasedOnPreviousState";
+    switch (data->battleState) {
+        case BattleState::CREATING_LEVEL:
+            ChangeBattleStateToThis(BattleState::ACTIVATING_DELAYED_COORDINATE_THAT_WAS_PRESSED_WHILE_THERE_WAS_SOME_OTHER_STATE, label);
+            break;
+        case BattleState::ACTIVATING_DELAYED_COORDINATE_THAT_WAS_PRESSED_WHILE_THERE_WAS_SOME_OTHER_STATE:
+            ChangeBattleStateToThis(BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING, label);
+            TryToActivateDelayedCoordinate();
+            break;
+        case BattleState::MEGRING_ITEMS:
+            ChangeBattleStateToThis(BattleState::MOVING_ITEMS_DOWN_AND_CREATING_NEW_ONES_IF_THERE_ARE_EMPTY_SLOTS, label);
+            MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots();
+            break;
+        case BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK:
+            ChangeBattleStateToThis(BattleState::CHEKING_IF_THE_CHARACTER_HAS_DIED_AFTER_INTERACTION, label);
+            if (data->CurrentCharacterHealth() <= 0) {
+                ChangeBattleStateToThis(BattleState::SHOWING_GAME_OVER_PANEL, label);
+                StartRoutine(ShowGameOverPanelAfterDelay(1.0f));
+            }
+            break;
+        case BattleState::CKECKING_ITEMS_IN_A_ROW_AFTER_INTERACTION:
+            ChangeBattleStateToThis(BattleState::MOVING_ITEMS_DOWN_AND_CREATING_NEW_ONES_IF_THERE_ARE_EMPTY_SLOTS, label);
+            MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots();
+            break;
+        case BattleState::CHEKING_IF_THE_CHARACTER_HAS_DIED_AFTER_INTERACTION:
+            ChangeBattleStateToThis(BattleState::CKECKING_ITEMS_IN_A_ROW_AFTER_INTERACTION, label);
+            TurnCoinsintoGems(GetArrayOfItemPositionsThatSHouldBeTurnedToGems());
+            break;
+        case BattleState::MOVING_ITEMS_DOWN_AND_CREATING_NEW_ONES_IF_THERE_ARE_EMPTY_SLOTS:
+            ChangeBattleStateToThis(BattleState::DEALING_DAMAGE_TO_ENEMIES_THAT_FELL_DOWN_IF_THE_CHARACTER_IS_WANDERER, label);
+            DealDamageToEnemiesThatFellAndClearFallData();
+            break;
+        case BattleState::SWAPPING_PENDING_ITEMS:
+            ChangeBattleStateToThis(BattleState::MOVING_PENDING_ROW_OR_COLUMN, label);
+            MovePendingRowOrColumnIfAny();
+            break;
+        case BattleState::MOVING_PENDING_ROW_OR_COLUMN:
+            ChangeBattleStateToThis(BattleState::PREPARING_TO_EXECUTE_STATUS_EFFECTS_AND_ITEM_LOGIC_AFTER_TURN, label);
+            break;
+        case BattleState::DEALING_DAMAGE_TO_ENEMIES_THAT_FELL_DOWN_IF_THE_CHARACTER_IS_WANDERER:
+            ChangeBattleStateToThis(BattleState::CKECKING_ITEMS_IN_A_ROW_AFTER_COMMON_MOVEMENT_DOWN, label);
+            TurnCoinsintoGems(GetArrayOfItemPositionsThatSHouldBeTurnedToGems());
+            break;
+        case BattleState::CKECKING_ITEMS_IN_A_ROW_AFTER_COMMON_MOVEMENT_DOWN:
+            ChangeBattleStateToThis(BattleState::SWAPPING_PENDING_ITEMS, label);
+            SwapPendingItemsIfThereAreAny();
+            break;
+        case BattleState::PREPARING_TO_EXECUTE_STATUS_EFFECTS_AND_ITEM_LOGIC_AFTER_TURN:
+            ChangeBattleStateToThis(BattleState::EXECUTING_ITEMS_STATUS_EFFECTS_AFTER_NEW_TURN, label);
+            break;
+        case BattleState::EXECUTING_ITEMS_STATUS_EFFECTS_AFTER_NEW_TURN:
+            ChangeBattleStateToThis(BattleState::EXECUTING_ITEMS_LOGIC_AFTER_NEW_TURN, label);
+            IncreasetotalNumberOfTurnsAndGameDifficulty();
+            IncreaseItemsTurnCounters();
+            ExecuteItemsLogicAfterTurn();
+            ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
+            break;
+        case BattleState::EXECUTING_ITEMS_LOGIC_AFTER_NEW_TURN:
+            ChangeBattleStateToThis(BattleState::REDRAWING_LOCKS_ON_THE_UNDISCOVERED_TILES_AFTER_MOVEMENT, label);
+            UpdateLockedUndiscoveredTiles();
+            ShowUndiscoveredTiles();
+            break;
+        case BattleState::REDRAWING_LOCKS_ON_THE_UNDISCOVERED_TILES_AFTER_MOVEMENT:
+            ChangeBattleStateToThis(BattleState::CHEKING_IT_AT_LEAST_ONE_ITEM_HAS_DIED_AFTER_STATUS_EFFECTS_AND_ITEM_LOGIC, label);
+            if (TrueIfThereIsAtLeastOneEmptyItemOnAField()) {
+                ChangeBattleStateToThis(BattleState::MOVING_ITEMS_DOWN_AND_CREATING_NEW_ONES_IF_THERE_ARE_EMPTY_SLOTS, label);
+                MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots();
+            } else {
+                ChangeBattleStateToThis(BattleState::ACTIVATING_DELAYED_COORDINATE_THAT_WAS_PRESSED_WHILE_THERE_WAS_SOME_OTHER_STATE, label);
+            }
+            break;
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING:
+        case BattleState::ACTIVATING_POWER:
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:
+        case BattleState::SHOWING_GAME_OVER_PANEL:
+        case BattleState::CHEKING_IT_AT_LEAST_ONE_ITEM_HAS_DIED_AFTER_STATUS_EFFECTS_AND_ITEM_LOGIC:
+            break;
+    }
+}
+
+void BattleStateMachine::TryToActivateDelayedCoordinate() {
+    BattleData* data = BattleData::Instance();
+    if (!data || !data->delayedCoordinatesAreWaiting) return;
+    SceneObject* object = data->GetItemObjectAtThisCoordinate(data->delayedColumnPressed, data->delayedRowPressed);
+    Item* item = object ? object->GetComponent<Item>() : nullptr;
+    if (!item) return;
+    if (item->column >= 0 && item->column < 5 && item->row >= 0 && item->row < 7 &&
+        data->thisTileIsLockedByEnemyArray[item->column][item->row])
+        return;
+    if (data->characterID == 3 && data->CurrentCharacterHealth() >= 2)
+        data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - 1);
+    if (AchievementLogic* achievements = AchievementLogic::Instance()) {
+        achievements->numberOfItemsMergedInARow = 0;
+        achievements->numberOfEnemiesThatWereHitInOneStrike = 0;
+    }
+    item->ClickOnThisItem();
+    ChangeBattleStateToThis(BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK, "TryToActivateDelayedCoordinate");
+    SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "TryToActivateDelayedCoordinate");
+    UpdateLockedUndiscoveredTiles();
+    ShowUndiscoveredTiles();
+}
+
+void BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty() {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    data->numberOfTurnsSinceBattleStart += 1;
+    data->currentDifficulty = BattleDifficulty::GetCurrentDifficultyBasedOnNumberOfTurns(data->numberOfTurnsSinceBattleStart);
+}
+
+Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
+    co_await WaitForSeconds(delay);
+    NamesHolder* names = NamesHolder::Instance();
+    BattleData* data = BattleData::Instance();
+    if (!names || !data) co_return;
+    if (names->gameOverPanelHolder) names->gameOverPanelHolder->SetActive(true);
+    if (names->gameOverPanel) names->gameOverPanel->SetActive(true);
+    bool newHighScore = false;
+    if (GameData* gameData = GameData::Instance()) {
+        int32_t level = data->currentLevelID;
+        if (level >= 0 && level < static_cast<int32_t>(gameData->levelHighScore.size()))
+            newHighScore = data->GameScore() > gameData->levelHighScore[level];
+    }
+    GameOverPanel* panel = names->gameOverPanelHolder ? names->gameOverPanelHolder->GetComponentInChildren<GameOverPanel>(true) : nullptr;
+    if (panel) panel->ShowGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
+    if (AdsManager* ads = AdsManager::Instance())
+        if (ads->timeSinceLastAdInSeconds > ads->timeInSecondsForAdsBeforeNewLevel) ads->ShowAdWithoutCheckingTimeCondition();
+}

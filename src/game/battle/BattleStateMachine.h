@@ -1,0 +1,94 @@
+#pragma once
+// Sequences a battle one step at a time on frame ticks, waiting on its execution and visuals
+// timers between steps so that the board is seen after each step's animations. It also carries
+// the board operations of the turn; their definitions are split by topic:
+//   BattleStateMachine.cpp  stepping, timers, delayed tap, turn count, game over
+//   Merging.cpp             merges, removal and replacement of item objects
+//   Falling.cpp             falling, refilling, coins into rubies, swaps and shifts
+//   TurnEffects.cpp         turn-end logic, status effects, character abilities, lightning, colours
+//   Locks.cpp               closed tiles and their locks
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "game/core/BattleState.h"
+#include "game/core/SingletonMono.h"
+#include "game/items/ItemType.h"
+
+class Item;
+class Recipe;
+
+// [column][row] over the 5 x 6 board.
+using BoardBoolGrid = std::array<std::array<bool, 6>, 5>;
+
+class BattleStateMachine : public SingletonMono<BattleStateMachine> {
+public:
+    float programExecutionTimer = 0;
+    float programVisualsTimer = 0;
+
+    // Stepping and timers.
+    void ChangeBattleStateToThis(BattleState newState, const std::string& label);
+    void SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const std::string& label);
+    void IncreaseProgramStateTimerByThis(float seconds, const std::string& label);
+    virtual void SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const std::string& label);
+    virtual void SwitchStateBasedOnPreviousState();
+    void TryToActivateDelayedCoordinate();
+    void IncreasetotalNumberOfTurnsAndGameDifficulty();
+    Routine ShowGameOverPanelAfterDelay(float delay);
+
+    // Merging, removal and replacement.
+    void MergeTwoItems(Item* item1, Item* item2, const Recipe* recipe);
+    void MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Item* item2);
+    void MergeWeaponAndTools(Item* item1, Item* item2);
+    void MergeWeaponWithMonster(SceneObject* object1, SceneObject* object2);
+    SceneObject* ReplaceThisItemObjectWithThisObjectTypeAndHealth(SceneObject* itemObject, ItemType type, int32_t health);
+    void ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(SceneObject* itemObject, ItemType type);
+    void DestroyThisItemObject(SceneObject* itemObject);
+    bool IsThisItemObjectGold(SceneObject* itemObject) const;
+
+    // Falling, refilling and shifts.
+    void MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots();
+    bool MoveItemsDownifThereAreEmptySlots();
+    bool TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemObject, int32_t column, int32_t row);
+    void CheckIfCanMoveDown(int32_t column, int32_t& targetRow);
+    void CreateNewUndiscoveredTilesOnTheEmptySpots();
+    bool TrueIfThereIsAtLeastOneEmptyItemOnAField() const;
+    void CheckItemsInARow();
+    BoardBoolGrid GetArrayOfItemPositionsThatSHouldBeTurnedToGems() const;
+    void TurnCoinsintoGems(const BoardBoolGrid& marked);
+    void SwapPendingItemsIfThereAreAny();
+    void MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(SceneObject* itemObject, int32_t column, int32_t row);
+    void MovePendingRowOrColumnIfAny();
+    void MoveThisRowRight(int32_t row);
+    void MoveThisRowLeft(int32_t row);
+    void MoveThisColumnDown(int32_t column);
+    void MoveThisColumnUp(int32_t column);
+
+    // Turn-end effects and character abilities.
+    void IncreaseItemsTurnCounters();
+    void ExecuteItemsLogicAfterTurn();
+    void ExecuteItemsStatusEffectsAfterMerge(SceneObject* createdByTheMerge);
+    void ExecuteCharacterStatusEffect();
+    void DealDamageToSeveralEnemiesInARowIfCharacterIsCat();
+    std::vector<SceneObject*> GetListOfEnemiesInARow();
+    void BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t column, int32_t row);
+    void DealDamageToEnemiesThatFellAndClearFallData();
+    std::vector<SceneObject*> GetListOfEnemiesThatFell();
+    void ClearFallDataFromItems();
+    void SpreadTheLightning(std::vector<ObjectRef> alreadyStruck, int32_t attackValue);
+    void ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
+
+    // Closed tiles and locks.
+    void UpdateLockedUndiscoveredTiles();
+    void ShowUndiscoveredTiles();
+    void RedrawLocksOnUndiscoveredTiles();
+    void OpenUndiscoveredTileAtThisCoordinate(int32_t column, int32_t row);
+    bool ThisCoordinatesHaveAtLeastOneEnemyNeighbor(int32_t column, int32_t row) const;
+    bool ThisCoordinateContainsEnemyItem(int32_t column, int32_t row) const;
+
+protected:
+    void Update() override;
+    // Starts a 0.2 s slide of an item object to its tile on this component.
+    void SlideToTile(SceneObject* itemObject, int32_t column, int32_t row);
+};

@@ -1,0 +1,210 @@
+// Falling, refilling, coins into rubies, pending swaps and the pending row or column shift.
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/battle/ItemPositions.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCreator.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/items/UndiscoveredTile.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/Movement.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/SoundAndMusic.h"
+
+void BattleStateMachine::SlideToTile(SceneObject* itemObject, int32_t column, int32_t row) {
+    Movement* movement = Movement::Instance();
+    if (!movement || !itemObject) return;
+    StartRoutine(movement->MoveObjectToPositionInSetTime(ObjectRef(itemObject),
+                                                         ItemPositions::GetLocalPosV3ForThisColumnAndRow(column, row), 0.2f, 0));
+}
+
+void BattleStateMachine::MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots() {
+    bool moved = MoveItemsDownifThereAreEmptySlots();
+    CreateNewUndiscoveredTilesOnTheEmptySpots();
+    if (moved) SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.25f, "items fell");
+}
+
+// Lower rows first, so each item lands on whatever has already settled below it.
+bool BattleStateMachine::MoveItemsDownifThereAreEmptySlots() {
+    BattleData* data = BattleData::Instance();
+    if (!data) return false;
+    bool anyMoved = false;
+    for (int32_t row = 0; row < 6; ++row)
+        for (int32_t column = 0; column < 5; ++column) {
+            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
+            if (object && object->GetComponent<Item>() && TryToMoveThisItemObjectAllTheWayDown(object, column, row)) anyMoved = true;
+        }
+    return anyMoved;
+}
+
+bool BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemObject, int32_t column, int32_t row) {
+    BattleData* data = BattleData::Instance();
+    Item* item = itemObject ? itemObject->GetComponent<Item>() : nullptr;
+    if (!data || !item) return false;
+    int32_t target = row;
+    CheckIfCanMoveDown(column, target);
+    if (target >= row) return false;
+    item->thisItemFellDown = true;
+    item->row = target;
+    SlideToTile(itemObject, column, target);
+    item->PlaceItemSpriteAtTheCorrectLocalPosition();
+    if (auto* tile = itemObject->GetComponent<UndiscoveredTile>(); tile && !data->thisTileIsLockedByEnemyArray[column][row]) {
+        ItemNamesHolder* names = tile->namesHolder();
+        PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+        if (names && names->itemSprite && catalogue) names->itemSprite->sprite = catalogue->GetUndiscoveredUnlockedTileSprite();
+    }
+    return true;
+}
+
+void BattleStateMachine::CheckIfCanMoveDown(int32_t column, int32_t& targetRow) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    while (targetRow - 1 >= 0 && !data->GetItemObjectAtThisCoordinate(column, targetRow - 1)) targetRow -= 1;
+}
+
+void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
+    BattleData* data = BattleData::Instance();
+    ItemCreator* creator = ItemCreator::Instance();
+    if (!data || !creator) return;
+    for (int32_t row = 0; row < 6; ++row)
+        for (int32_t column = 0; column < 5; ++column)
+            if (!data->GetItemObjectAtThisCoordinate(column, row))
+                creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
+}
+
+bool BattleStateMachine::TrueIfThereIsAtLeastOneEmptyItemOnAField() const {
+    BattleData* data = BattleData::Instance();
+    if (!data) return false;
+    for (int32_t column = 0; column < 5; ++column)
+        for (int32_t row = 0; row < 6; ++row)
+            if (!data->GetItemObjectAtThisCoordinate(column, row)) return true;
+    return false;
+}
+
+void BattleStateMachine::CheckItemsInARow() { TurnCoinsintoGems(GetArrayOfItemPositionsThatSHouldBeTurnedToGems()); }
+
+BoardBoolGrid BattleStateMachine::GetArrayOfItemPositionsThatSHouldBeTurnedToGems() const {
+    BoardBoolGrid marked{};
+    BattleData* data = BattleData::Instance();
+    if (!data) return marked;
+    auto gold = [&](int32_t c, int32_t r) { return IsThisItemObjectGold(data->GetItemObjectAtThisCoordinate(c, r)); };
+    for (int32_t row = 0; row < 6; ++row)
+        for (int32_t column = 0; column + 2 < 5; ++column)
+            if (gold(column, row) && gold(column + 1, row) && gold(column + 2, row))
+                marked[column][row] = marked[column + 1][row] = marked[column + 2][row] = true;
+    for (int32_t column = 0; column < 5; ++column)
+        for (int32_t row = 0; row + 2 < 6; ++row)
+            if (gold(column, row) && gold(column, row + 1) && gold(column, row + 2))
+                marked[column][row] = marked[column][row + 1] = marked[column][row + 2] = true;
+    return marked;
+}
+
+void BattleStateMachine::TurnCoinsintoGems(const BoardBoolGrid& marked) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    bool anyReplaced = false;
+    for (int32_t column = 0; column < 5; ++column)
+        for (int32_t row = 0; row < 6; ++row) {
+            if (!marked[column][row]) continue;
+            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
+            Item* coin = object ? object->GetComponent<Item>() : nullptr;
+            if (!coin) continue;
+            if (!anyReplaced)
+                if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Gem) sounds->Gem->PlayAttachedSound(1, 1);
+            anyReplaced = true;
+            ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Ruby, coin->Health());
+        }
+    if (anyReplaced) SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.15f, "coins turned into rubies");
+}
+
+void BattleStateMachine::SwapPendingItemsIfThereAreAny() {
+    BattleData* data = BattleData::Instance();
+    if (!data || data->listOfItemsSwapPendingData.empty()) return;
+    size_t count = data->listOfItemsSwapPendingData.size();
+    for (size_t i = 0; i < count && i < data->listOfItemsSwapPendingData.size(); ++i) {
+        auto& entry = data->listOfItemsSwapPendingData[i];
+        SceneObject* first = entry.item1.get();
+        SceneObject* second = entry.item2.get();
+        Item* item1 = first ? first->GetComponent<Item>() : nullptr;
+        Item* item2 = second ? second->GetComponent<Item>() : nullptr;
+        if (!item1 || !item2) continue;
+        int32_t c1 = item1->column, r1 = item1->row, c2 = item2->column, r2 = item2->row;
+        MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(first, c2, r2);
+        MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(second, c1, r1);
+        entry.item1.reset();
+        entry.item2.reset();
+        SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, "pending swap");
+    }
+    data->listOfItemsSwapPendingData = {};
+}
+
+void BattleStateMachine::MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(SceneObject* itemObject, int32_t column, int32_t row) {
+    Item* item = itemObject ? itemObject->GetComponent<Item>() : nullptr;
+    if (!item) return;
+    item->column = column;
+    item->row = row;
+    item->PlaceThisItemAtTheCorrectPosition();
+    item->PlaceItemSpriteAtTheCorrectLocalPosition();
+    if (ItemNamesHolder* names = item->namesHolder()) StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemAppearScale");
+}
+
+void BattleStateMachine::MovePendingRowOrColumnIfAny() {
+    BattleData* data = BattleData::Instance();
+    if (!data || !data->rowOrColumnPendingData) return;
+    RowOrColumnPendingData pending = *data->rowOrColumnPendingData;
+    switch (pending.moveDirection) {
+        case Direction::RIGHT: MoveThisRowRight(pending.row); break;
+        case Direction::DOWN: MoveThisColumnDown(pending.column); break;
+        case Direction::LEFT: MoveThisRowLeft(pending.row); break;
+        case Direction::UP: MoveThisColumnUp(pending.column); break;
+        default: data->rowOrColumnPendingData.reset(); return;
+    }
+    data->rowOrColumnPendingData.reset();
+    SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, "pending shift");
+}
+
+namespace {
+// Slides the item of one tile to its neighbour along a line, or does nothing for an empty tile.
+void SlideAlong(BattleStateMachine& machine, BattleData& data, int32_t fromColumn, int32_t fromRow, int32_t toColumn,
+                int32_t toRow, void (BattleStateMachine::*slide)(SceneObject*, int32_t, int32_t)) {
+    SceneObject* object = data.GetItemObjectAtThisCoordinate(fromColumn, fromRow);
+    Item* item = object ? object->GetComponent<Item>() : nullptr;
+    if (!item) return;
+    item->column = toColumn;
+    item->row = toRow;
+    (machine.*slide)(object, toColumn, toRow);
+}
+}  // namespace
+
+// The wrapping item is remembered before the others move; it jumps to the far end last.
+void BattleStateMachine::MoveThisRowRight(int32_t row) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(4, row));
+    for (int32_t column = 4; column >= 1; --column) SlideAlong(*this, *data, column - 1, row, column, row, &BattleStateMachine::SlideToTile);
+    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), 0, row);
+}
+
+void BattleStateMachine::MoveThisRowLeft(int32_t row) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(0, row));
+    for (int32_t column = 0; column <= 3; ++column) SlideAlong(*this, *data, column + 1, row, column, row, &BattleStateMachine::SlideToTile);
+    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), 4, row);
+}
+
+void BattleStateMachine::MoveThisColumnDown(int32_t column) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, 0));
+    for (int32_t row = 0; row <= 4; ++row) SlideAlong(*this, *data, column, row + 1, column, row, &BattleStateMachine::SlideToTile);
+    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), column, 5);
+}
+
+void BattleStateMachine::MoveThisColumnUp(int32_t column) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, 5));
+    for (int32_t row = 5; row >= 1; --row) SlideAlong(*this, *data, column, row - 1, column, row, &BattleStateMachine::SlideToTile);
+    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), column, 0);
+}

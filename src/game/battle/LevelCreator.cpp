@@ -1,0 +1,91 @@
+#include "game/battle/LevelCreator.h"
+
+#include <string>
+#include <vector>
+
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCreator.h"
+#include "game/localisation/TranslationData.h"
+#include "game/powers/BattlePowerLogic.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/progression/AchievementLogic.h"
+#include "game/progression/GameData.h"
+
+void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
+    BattleData* data = BattleData::Instance();
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    ItemCreator* creator = ItemCreator::Instance();
+    GameData* gameData = GameData::Instance();
+    if (!data || !machine || !creator) return;
+
+    if (LevelDestroyer* destroyer = LevelDestroyer::Instance()) destroyer->DestroyRoomInstantly();
+    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->PlaceAndInitiateBattlePowers();
+    data->NullifyBattleData();
+    data->currentLevelID = levelID;
+    data->characterID = gameData ? gameData->characterSelected : 0;
+    data->characterLevel = 0;
+    if (gameData && data->characterID >= 0 && data->characterID < static_cast<int32_t>(gameData->characterLevel.size()))
+        data->characterLevel = gameData->characterLevel[data->characterID];
+
+    for (int32_t column = 0; column < 5; ++column)
+        for (int32_t row = 0; row < 6; ++row)
+            creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
+
+    // Locks are recomputed after every opening, so a monster that opens keeps the unvisited
+    // closed tiles beside it shut.
+    for (int32_t column = 0; column < 5; ++column)
+        for (int32_t row = 0; row < 6; ++row) {
+            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
+            Item* item = object ? object->GetComponent<Item>() : nullptr;
+            if (!item || data->thisTileIsLockedByEnemyArray[column][row]) continue;
+            machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(object, item->GetNextItemTypeForThisType());
+            machine->UpdateLockedUndiscoveredTiles();
+        }
+    machine->UpdateLockedUndiscoveredTiles();
+    machine->ShowUndiscoveredTiles();
+
+    int32_t health = 0;
+    if (gameData) health = gameData->characterHealthValueDependingOnLevel.GetOr(data->characterID, data->characterLevel, 0);
+    data->maxCharacterHealth = health;
+    data->SetCurrentCharacterHealth(health);
+
+    BattleScreen* screen = BattleScreen::Instance();
+    if (screen && screen->characterSprite)
+        if (PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance())
+            screen->characterSprite->sprite = catalogue->GetSpriteOfCharacterWithThisID(data->characterID);
+
+    machine->RedrawLocksOnUndiscoveredTiles();
+    machine->ChangeBattleStateToThis(BattleState::CREATING_LEVEL, "LevelCreator/CreateAndShowLevel");
+    machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, "LevelCreator/CreateAndShowLevel");
+    machine->SetGraphicsTimerIfItIsCurrentlyLess(0.1f, "LevelCreator/CreateAndShowLevel");
+    if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->NullifyAllDataAtTheBeginningOfTheLevel();
+    if (screen && screen->topPowerTextGroup) screen->topPowerTextGroup->SetActive(false);
+    if (screen && screen->levelText) {
+        std::string word = "level";
+        if (TranslationData* translation = TranslationData::Instance()) word = translation->GetTextBasedOnTextID("level");
+        screen->levelText->text = word + " " + std::to_string(levelID + 1);
+    }
+}
+
+void LevelDestroyer::DestroyRoomInstantly() {
+    BattleScreen* screen = BattleScreen::Instance();
+    if (!screen) return;
+    for (SceneObject* holder : {screen->itemsHolder, screen->backgroundTilesHolder, screen->characterWeaponHolder}) {
+        if (!holder) continue;
+        for (size_t i = 0; i < holder->childCount(); ++i) {
+            SceneObject* child = holder->GetChild(i);
+            if (child == screen->itemsHolder || child == screen->backgroundTilesHolder) continue;
+            Destroy(child);
+        }
+    }
+    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->RemoveAllPowerObjects();
+}
+
+void RestartLevelDebugButton::RestartButtonPressed() {
+    BattleData* data = BattleData::Instance();
+    LevelCreator* creator = LevelCreator::Instance();
+    if (data && creator) creator->ClearLevelInstantlyAndCreateAndShowLevel(data->currentLevelID);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Starts a battle: clears the old board, resets the record, builds and opens a full board.
+#include <cstdint>
+
+#include "game/core/SingletonMono.h"
+
+class LevelCreator : public SingletonMono<LevelCreator> {
+public:
+    void ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID);
+};
+
+// Removes every object of the previous battle at once: no effects, counts or sounds.
+class LevelDestroyer : public SingletonMono<LevelDestroyer> {
+public:
+    void DestroyRoomInstantly();
+};
+
+// The battle screen's restart button: rebuilds the level being played.
+class RestartLevelDebugButton : public Component {
+public:
+    void RestartButtonPressed();
+};

@@ -1,0 +1,167 @@
+// Turn-end logic, status effects after merges, the character abilities, and the danger colours.
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/items/Item.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/items/Monsters.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/SoundAndMusic.h"
+
+namespace {
+void Play(SoundObject* SoundAndMusic::*sound) {
+    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
+        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
+}
+
+// Every tile, column by column, looked up at the moment it is visited.
+template <class Visit>
+void ForEveryTile(Visit visit) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    for (int32_t column = 0; column < 5; ++column)
+        for (int32_t row = 0; row < 6; ++row)
+            if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row)) visit(object);
+}
+
+bool HoldsEnemy(BattleData* data, int32_t column, int32_t row) {
+    SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
+    return object && object->GetComponent<EnemyItem>();
+}
+}  // namespace
+
+void BattleStateMachine::IncreaseItemsTurnCounters() {
+    ForEveryTile([](SceneObject* object) {
+        if (auto* item = object->GetComponent<Item>()) item->numberOfTurnsThisItemExists += 1;
+    });
+}
+
+void BattleStateMachine::ExecuteItemsLogicAfterTurn() {
+    ForEveryTile([](SceneObject* object) {
+        if (auto* item = object->GetComponent<Item>()) item->ExecuteLogicAfterNewTurn();
+    });
+}
+
+void BattleStateMachine::ExecuteItemsStatusEffectsAfterMerge(SceneObject* createdByTheMerge) {
+    ForEveryTile([&](SceneObject* object) {
+        if (object == createdByTheMerge) return;
+        if (auto* item = object->GetComponent<Item>()) item->ExecuteStatusEffectAfterMerge();
+    });
+    ExecuteCharacterStatusEffect();
+}
+
+void BattleStateMachine::ExecuteCharacterStatusEffect() {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    if (data->CharacterCurrentEffect() == ItemCurrentEffect::HealingOverTime) {
+        data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + 1);
+        data->numberOfTimesCurrentStatusHasBeenApplied += 1;
+    }
+    if (data->numberOfTimesCurrentStatusHasBeenApplied > data->numberOfTurnsThatBluePotionShouldWork)
+        data->SetCharacterCurrentEffect(ItemCurrentEffect::NoEffect);
+}
+
+std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesInARow() {
+    std::vector<SceneObject*> list;
+    BattleData* data = BattleData::Instance();
+    if (!data) return list;
+    for (int32_t row = 0; row < 6; ++row)
+        for (int32_t middle = 1; middle <= 3; ++middle) {
+            if (!HoldsEnemy(data, middle - 1, row) || !HoldsEnemy(data, middle, row) || !HoldsEnemy(data, middle + 1, row))
+                continue;
+            for (int32_t column : {middle, middle - 1, middle + 1}) {
+                SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
+                if (std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
+            }
+        }
+    return list;
+}
+
+void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
+    BattleData* data = BattleData::Instance();
+    if (!data || data->characterID != 2) return;
+    std::vector<ObjectRef> list;
+    for (SceneObject* object : GetListOfEnemiesInARow()) list.emplace_back(object);
+    if (list.empty()) return;
+    SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "cat row attack");
+    for (auto& ref : list) {
+        Item* item = ref ? ref->GetComponent<Item>() : nullptr;
+        if (!item) continue;
+        Play(&SoundAndMusic::MonsterHit);
+        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowMonsterClawsSheetAndParticles(item->column, item->row);
+        item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
+    }
+}
+
+void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t column, int32_t row) {
+    BattleData* data = BattleData::Instance();
+    if (!data || data->characterID != 4) return;
+    for (int32_t c = 0; c < 5; ++c) {
+        if (c == column) continue;
+        SceneObject* object = data->GetItemObjectAtThisCoordinate(c, row);
+        if (!object || !object->GetComponent<EnemyItem>()) continue;
+        Item* item = object->GetComponent<Item>();
+        item->GetThisMuchDamage(1, {0, 1}, DamageType::Fire);
+        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireImpactAtThisCoordinate(c, row);
+        Play(&SoundAndMusic::FireWandHit);
+    }
+}
+
+std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesThatFell() {
+    std::vector<SceneObject*> list;
+    BattleData* data = BattleData::Instance();
+    if (!data) return list;
+    for (int32_t row = 0; row < 6; ++row)
+        for (int32_t column = 0; column < 5; ++column) {
+            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
+            if (!object || !object->GetComponent<EnemyItem>()) continue;
+            if (object->GetComponent<Item>()->thisItemFellDown) list.push_back(object);
+        }
+    return list;
+}
+
+void BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData() {
+    BattleData* data = BattleData::Instance();
+    if (data && data->characterID == 1) {
+        std::vector<ObjectRef> list;
+        for (SceneObject* object : GetListOfEnemiesThatFell()) list.emplace_back(object);
+        if (!list.empty()) SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "wanderer hits fallen monsters");
+        for (auto& ref : list) {
+            Item* item = ref ? ref->GetComponent<Item>() : nullptr;
+            if (!item) continue;
+            Play(&SoundAndMusic::Sword1);
+            if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(item->column, item->row);
+            item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
+        }
+    }
+    ClearFallDataFromItems();
+}
+
+void BattleStateMachine::ClearFallDataFromItems() {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    for (const auto& ref : data->listOfAllItemObjectsOnTheMap)
+        if (ref)
+            if (auto* item = ref->GetComponent<Item>()) item->thisItemFellDown = false;
+}
+
+void BattleStateMachine::ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem() {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    const Color calm{0.8117647f, 0.7764706f, 0.72156864f, 1};
+    const Color danger{0.9019608f, 0.28235295f, 0.18039216f, 1};
+    int32_t characterHealth = data->CurrentCharacterHealth();
+    bool usableWeapon = false;
+    if (SceneObject* weapon = data->CharacterWeaponObject())
+        if (auto* weaponItem = weapon->GetComponent<Item>()) usableWeapon = weaponItem->Health() >= 1;
+    for (const auto& ref : data->listOfAllItemObjectsOnTheMap) {
+        SceneObject* object = ref.get();
+        Item* item = object ? object->GetComponent<Item>() : nullptr;
+        if (!item) continue;
+        Color colour = calm;
+        if (object->GetComponent<EnemyItem>() && item->Health() >= characterHealth && !usableWeapon) colour = danger;
+        if (ItemNamesHolder* names = item->namesHolder(); names && names->healthText) names->healthText->color = colour;
+    }
+}

@@ -1,0 +1,215 @@
+#include "game/items/Item.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/battle/ItemPositions.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/Movement.h"
+#include "game/presentation/SoundAndMusic.h"
+
+namespace {
+void PlaySound(SoundObject* SoundAndMusic::*sound) {
+    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
+        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
+}
+}  // namespace
+
+ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }
+
+void Item::SetHealth(int32_t value) {
+    health = value < 0 ? 0 : value;
+    ShowHealthIfItShouldBeShown();
+}
+
+void Item::SetThisTtemCurrentEffect(ItemCurrentEffect effect) {
+    itemCurrentEffect = effect;
+    numberOfTimesCurrentStatusHasBeenApplied = 0;
+    HideCurrentEffects();
+    ItemNamesHolder* names = namesHolder();
+    if (!names) return;
+    if (effect == ItemCurrentEffect::ItemIsBurning && names->fireEffectSpriteObject) names->fireEffectSpriteObject->SetActive(true);
+    if (effect == ItemCurrentEffect::ItemIsPoisoned && names->poisonEffectSpriteObject)
+        names->poisonEffectSpriteObject->SetActive(true);
+}
+
+void Item::HideCurrentEffects() {
+    ItemNamesHolder* names = namesHolder();
+    if (!names) return;
+    if (names->fireEffectSpriteObject) names->fireEffectSpriteObject->SetActive(false);
+    if (names->poisonEffectSpriteObject) names->poisonEffectSpriteObject->SetActive(false);
+}
+
+void Item::ShowIdleAnimationAfterRandomDelay() {
+    if (ItemNamesHolder* names = namesHolder()) StopAnimation(names->spriteIdleAnimationHolder);
+    float delay = 2.0f * Random::value();
+    StartRoutine(ShowIdleAnimationAfterDelay(delay));
+}
+
+Routine Item::ShowIdleAnimationAfterDelay(float delay) {
+    co_await WaitForSeconds(delay);
+    ItemNamesHolder* names = namesHolder();
+    if (!names) co_return;
+    if (itemIdleAnimationType == ItemIdleAnimationType::Breathing)
+        StopAndPlayAnimation(names->spriteIdleAnimationHolder, "IdleBreathing");
+    else if (itemIdleAnimationType == ItemIdleAnimationType::UpAndDown)
+        StopAndPlayAnimation(names->spriteIdleAnimationHolder, "IdleUpAndDown");
+}
+
+void Item::ShowDeathEffectAndSound() {
+    ShowDeathEffect();
+    PlayDeathSound();
+}
+
+void Item::ShowActivationEffectAndSound() {
+    ShowActivationEffect();
+    PlayActivationSound();
+}
+
+void Item::ShowSnandardColorsDeathEffect() {
+    Log::Write("showing color explosion");
+    if (Graphics1* graphics = Graphics1::Instance())
+        graphics->ShowItemStandardColorExplosionAtThisCoordinate(column, row, thisItemColor);
+}
+
+void Item::PlaceThisItemAtTheCorrectPosition() {
+    if (BattleScreen* screen = BattleScreen::Instance(); screen && screen->itemsHolder)
+        gameObject()->SetParent(screen->itemsHolder, false);
+    gameObject()->localPosition = ItemPositions::GetLocalPosV3ForThisColumnAndRow(column, row);
+}
+
+void Item::SetCorrectLocalScale() {
+    gameObject()->localScale = {1, 1, 1};
+    if (ItemNamesHolder* names = namesHolder(); names && names->spriteScaleHolder)
+        names->spriteScaleHolder->localScale = GetCorrectScaleForThisItem();
+}
+
+void Item::PlaceItemSpriteAtTheCorrectLocalPosition() {
+    ItemNamesHolder* names = namesHolder();
+    if (!names) {
+        Log::Write("ERROR! no item names holder attached");
+        return;
+    }
+    // Lower rows sit nearer the viewer.
+    if (names->spriteHolderForScaleAnimation)
+        names->spriteHolderForScaleAnimation->localPosition =
+            GetItemSpriteShift() + Vector3(0, 0, static_cast<float>(6 - row) * -0.1f);
+}
+
+void Item::WriteHealthTexts() {
+    ItemNamesHolder* names = namesHolder();
+    if (!names) return;
+    std::string text = std::to_string(health);
+    for (TextMesh* mesh : {names->healthText, names->healthTextShadow, names->healthTextShadow2})
+        if (mesh) mesh->text = text;
+}
+
+void Item::SetItemColor() { thisItemColor = Color::FromBytes(80, 80, 80); }
+void Item::SetStartingEffect() { SetThisTtemCurrentEffect(ItemCurrentEffect::NoEffect); }
+int32_t Item::GetInitialHealth() { return 1; }
+void Item::SetIdleAnimationType() { itemIdleAnimationType = ItemIdleAnimationType::UpAndDown; }
+void Item::ShowDeathEffect() { ShowSnandardColorsDeathEffect(); }
+void Item::PlayDeathSound() { PlaySound(&SoundAndMusic::DefaultItemActivation); }
+void Item::ShowActivationEffect() { ShowSnandardColorsDeathEffect(); }
+void Item::PlayActivationSound() { PlaySound(&SoundAndMusic::DefaultItemActivation); }
+
+void Item::ShowHealthIfItShouldBeShown() {
+    ItemNamesHolder* names = namesHolder();
+    if (!names || !names->healthText) return;
+    names->healthText->gameObject()->SetActive(false);
+    WriteHealthTexts();
+    names->healthText->gameObject()->SetActive(true);
+}
+
+Vector3 Item::GetItemSpriteShift() { return {0, -0.26f, 0}; }
+Vector3 Item::GetCorrectScaleForThisItem() { return {1, 1, 1}; }
+
+// The component stays readable after asking for its own replacement: the object goes at the
+// end of the frame, so column and row still name this tile.
+void Item::ClickOnThisItem() {
+    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+        machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(gameObject(), GetNextItemTypeForThisType());
+    ShowActivationEffect();
+    PlayActivationSound();
+}
+
+ItemType Item::GetNextItemTypeForThisType() { return ItemType::Null; }
+
+void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToThisItem, DamageType) {
+    Vector2 direction = directionFromSourceToThisItem.normalized();
+    health = health - damageValue > 0 ? health - damageValue : 0;
+    WriteHealthTexts();
+    if (health > 0) {
+        ItemNamesHolder* names = namesHolder();
+        Movement* movement = Movement::Instance();
+        if (names && names->spriteHolderForShiftAnimation && movement) {
+            auto wayPoints = std::make_shared<std::vector<Vector3>>(
+                std::vector<Vector3>{{0.4f * direction.x, 0.4f * direction.y, 0}, {0, 0, 0}});
+            StartRoutine(movement->MoveObjectToListOfPositionsWithSetSpeed(ObjectRef(names->spriteHolderForShiftAnimation),
+                                                                           wayPoints, 6, 0));
+        }
+        return;
+    }
+    ShowDeathEffect();
+    PlayDeathSound();
+    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+        machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(gameObject(), GetNextItemTypeForThisType());
+}
+
+void Item::GetThisMuchHealth(int32_t healing, Vector2, DamageType) {
+    health += healing;
+    WriteHealthTexts();
+    if (ItemNamesHolder* names = namesHolder()) StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemHealScale");
+}
+
+void Item::GiveGoldWhenActivatedOrMerged() {}
+void Item::RechargePowersWhenActivatedOrMerged() {}
+void Item::ExecuteLogicAfterNewTurn() {}
+
+void Item::ExecuteStatusEffectAfterMerge() {
+    Graphics1* graphics = Graphics1::Instance();
+    if (ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsBurning) {
+        if (graphics) graphics->ShowFireImpactAtThisCoordinate(column, row);
+        PlaySound(&SoundAndMusic::FireWandHit);
+        GetThisMuchDamage(1, {0, 1}, DamageType::Fire);
+        numberOfTimesCurrentStatusHasBeenApplied += 1;
+    }
+    if (ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsPoisoned) {
+        if (graphics) graphics->ShowPoisonEffectAtThisCoordinate(column, row);
+        PlaySound(&SoundAndMusic::PoisonEffect);
+        GetThisMuchDamage(1, {0, 1}, DamageType::Poison);
+        numberOfTimesCurrentStatusHasBeenApplied += 1;
+    }
+}
+
+ItemType Item::GetBombItemTypeIfThisItemIsAMine() { return ItemType::Null; }
+
+void Item::OpenAjacentItemsInAllDirections() {
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (!machine) return;
+    int32_t c = column, r = row;
+    machine->OpenUndiscoveredTileAtThisCoordinate(c + 1, r);
+    machine->OpenUndiscoveredTileAtThisCoordinate(c, r + 1);
+    machine->OpenUndiscoveredTileAtThisCoordinate(c - 1, r);
+    machine->OpenUndiscoveredTileAtThisCoordinate(c, r - 1);
+}
+
+void Item::OpenLeftAndRightItem() {
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (!machine) return;
+    int32_t c = column, r = row;
+    machine->OpenUndiscoveredTileAtThisCoordinate(c + 1, r);
+    machine->OpenUndiscoveredTileAtThisCoordinate(c - 1, r);
+}
+
+void ItemAppearAnimation::ShowIdleAnimationAfterAppearing() {
+    if (!itemObject) return;
+    if (auto* item = itemObject->GetComponent<Item>()) item->ShowIdleAnimationAfterRandomDelay();
+}

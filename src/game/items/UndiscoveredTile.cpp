@@ -1,0 +1,73 @@
+#include "game/items/UndiscoveredTile.h"
+
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/battle/TypeAndDifficultyGen.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/SoundAndMusic.h"
+#include "game/progression/AchievementLogic.h"
+
+void UndiscoveredTile::ClickOnThisItem() {
+    if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->NewTileWasUnlocked();
+    Item::ClickOnThisItem();
+}
+
+ItemType UndiscoveredTile::GetNextItemTypeForThisType() {
+    TypeAndDifficultyGen* generator = TypeAndDifficultyGen::Instance();
+    return generator ? generator->GetRandomTypeForTheNewItem() : ItemType::Null;
+}
+
+void UndiscoveredTile::ShowDeathEffect() {
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowUndiscoveredBreak1AtThisCoordinate(column, row);
+}
+
+void UndiscoveredTile::ShowActivationEffect() { ShowDeathEffect(); }
+
+void UndiscoveredTile::PlayDeathSound() {
+    if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Undiscovered1)
+        sounds->Undiscovered1->PlayAttachedSound(1, 1);
+}
+
+void UndiscoveredTile::PlayActivationSound() { PlayDeathSound(); }
+
+void UndiscoveredTile::ShowHealthIfItShouldBeShown() {
+    if (ItemNamesHolder* names = namesHolder(); names && names->healthText) names->healthText->gameObject()->SetActive(false);
+}
+
+void UndiscoveredTile::ShowUndiscoveredTileSprite() {
+    BattleData* data = BattleData::Instance();
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    ItemNamesHolder* names = namesHolder();
+    if (!data || !catalogue || !names) return;
+    bool locked = column >= 0 && column < 5 && row >= 0 && row < 7 && data->thisTileIsLockedByEnemyArray[column][row];
+    if (locked) {
+        if (names->itemSprite) names->itemSprite->sprite = catalogue->GetUndiscoveredLockedTileSprite();
+        ShowDirectionalLocks();
+    } else {
+        if (names->itemSprite) names->itemSprite->sprite = catalogue->GetUndiscoveredUnlockedTileSprite();
+        if (names->undiscoveredTileLockGroup) names->undiscoveredTileLockGroup->SetActive(false);
+    }
+}
+
+void UndiscoveredTile::ShowDirectionalLocks() {
+    ItemNamesHolder* names = namesHolder();
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (!names || !machine) return;
+    if (names->undiscoveredTileLockGroup) names->undiscoveredTileLockGroup->SetActive(true);
+    struct Arrow {
+        SpriteRenderer* sprite;
+        int dc, dr;
+    };
+    for (Arrow arrow : {Arrow{names->undiscoveredTileUp, 0, 1}, Arrow{names->undiscoveredTileRight, 1, 0},
+                        Arrow{names->undiscoveredTileDown, 0, -1}, Arrow{names->undiscoveredTileLeft, -1, 0}}) {
+        if (!arrow.sprite) continue;
+        arrow.sprite->gameObject()->SetActive(false);
+    }
+    for (Arrow arrow : {Arrow{names->undiscoveredTileUp, 0, 1}, Arrow{names->undiscoveredTileRight, 1, 0},
+                        Arrow{names->undiscoveredTileDown, 0, -1}, Arrow{names->undiscoveredTileLeft, -1, 0}}) {
+        if (arrow.sprite && machine->ThisCoordinateContainsEnemyItem(column + arrow.dc, row + arrow.dr))
+            arrow.sprite->gameObject()->SetActive(true);
+    }
+}

@@ -1,0 +1,167 @@
+#include "game/localisation/TranslationData.h"
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "game/localisation/ConvertTextData.h"
+#include "game/localisation/Utf8Text.h"
+#include "game/progression/GameData.h"
+#include "game/progression/SystemLanguage.h"
+
+namespace {
+
+// Lines end at "\r\n" or "\n"; a carriage return anywhere else belongs to the line.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            return lines;
+        }
+        size_t length = end - start;
+        if (length > 0 && text[end - 1] == '\r') --length;
+        lines.push_back(text.substr(start, length));
+        start = end + 1;
+    }
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t end = line.find("##", start);
+        if (end == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, end - start));
+        start = end + 2;
+    }
+}
+
+// The two characters backslash and n stand for a line break in the asset.
+std::string WithLineBreaks(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+void TranslationData::Awake() { LoadTranslationAsset(); }
+
+bool TranslationData::LoadTranslationAsset() {
+    const std::optional<std::string> text = Assets::LoadText(kAssetPath);
+    if (!text) {
+        translationsArray = {};
+        Log::Write("ERROR! translation table " + Quoted(kAssetPath) + " not found in the asset folder " +
+                   Quoted(Assets::root()) + "; every text will be empty");
+        return false;
+    }
+    LoadTranslationsFromText(*text);
+    return true;
+}
+
+void TranslationData::LoadTranslationsFromText(const std::string& text) {
+    std::string_view content = text;
+    // Editors like to start UTF-8 files with a byte order mark; it is not part of the first key.
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+
+    translationsArray = Array2D<std::optional<std::string>>(kNumberOfRows, kNumberOfColumns);
+    const std::vector<std::string_view> lines = SplitLines(content);
+
+    int32_t storedLines = 0;
+    int32_t linesBeyondTable = 0;
+    int32_t firstLineBeyondTable = -1;
+    int32_t invalidLines = 0;
+    int32_t firstInvalidLine = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty() || Utf8Text::Utf16Length(line) < 4) continue;
+        const int32_t row = static_cast<int32_t>(i);
+        if (i >= static_cast<size_t>(kNumberOfRows)) {
+            if (linesBeyondTable++ == 0) firstLineBeyondTable = row;
+            continue;
+        }
+        if (!Utf8Text::IsValid(line) && invalidLines++ == 0) firstInvalidLine = row;
+        const std::vector<std::string_view> fields = SplitFields(line);
+        if (fields.size() > static_cast<size_t>(kMaxFieldsPerLine)) {
+            Log::Write("WARNING! translation table line " + std::to_string(row) + " (" + std::string(fields[0]) +
+                       ") has " + std::to_string(fields.size()) + " fields; only the first " +
+                       std::to_string(kMaxFieldsPerLine) + " are kept");
+        }
+        for (size_t k = 0; k < fields.size() && k < static_cast<size_t>(kMaxFieldsPerLine); ++k)
+            translationsArray(row, kKeyColumn + static_cast<int32_t>(k)) = WithLineBreaks(fields[k]);
+        ++storedLines;
+    }
+
+    if (linesBeyondTable > 0) {
+        Log::Write("WARNING! translation table holds " + std::to_string(kNumberOfRows) + " lines; " +
+                   std::to_string(linesBeyondTable) + " text lines from line " + std::to_string(firstLineBeyondTable) +
+                   " on were ignored");
+    }
+    if (invalidLines > 0) {
+        Log::Write("WARNING! translation table: " + std::to_string(invalidLines) +
+                   " lines are not valid UTF-8 (the first is line " + std::to_string(firstInvalidLine) + ")");
+    }
+    if (storedLines == 0)
+        Log::Write("ERROR! translation table " + Quoted(kAssetPath) + " holds no text lines; every text will be empty");
+}
+
+int32_t TranslationData::CurrentLanguageID() {
+    const GameData* gameData = GameData::Instance();
+    return gameData ? gameData->languageID : SystemLanguage::kEnglish;
+}
+
+int32_t TranslationData::GetArrayNumberBasedOnThisTextID(const std::string& key) const {
+    int32_t found = 0;
+    const int32_t rows = translationsArray.GetLength(0);
+    for (int32_t row = 0; row < rows; ++row) {
+        const std::optional<std::string>& cell = translationsArray(row, kKeyColumn);
+        if (cell && *cell == key) found = row;
+    }
+    return found;
+}
+
+std::string TranslationData::GetTextBasedOnTextID(const std::string& key) const {
+    const std::string mappedKey = ConvertTextData::GetTextCodeForThisItem(key);
+    if (!IsTableLoaded()) return "";
+    const int32_t row = GetArrayNumberBasedOnThisTextID(mappedKey);
+    const int32_t column = CurrentLanguageID();
+    // A language ID outside the table has no cell, which shows as an empty text.
+    if (!translationsArray.Contains(row, column)) return "";
+    const std::optional<std::string>& cell = translationsArray(row, column);
+    return cell ? *cell : "";
+}
+
+std::string TranslationData::GetTextBasedOnTextIDLowerCase(const std::string& key) const {
+    return Utf8Text::ToLower(GetTextBasedOnTextID(key));
+}
+
+std::string TranslationData::GetTextBasedOnTextIDUpperCase(const std::string& key) const {
+    return Utf8Text::ToUpper(GetTextBasedOnTextID(key));
+}
+
+void TranslationData::ShowTextArrayAtThisPosition(int32_t row, int32_t column) const {
+    const std::string where = "translationsArray[" + std::to_string(row) + ", " + std::to_string(column) + "]";
+    if (!translationsArray.Contains(row, column)) {
+        Log::Write("ERROR! " + where + " is outside the translation table");
+        return;
+    }
+    const std::optional<std::string>& cell = translationsArray(row, column);
+    Log::Write(where + " = " + (cell ? Quoted(*cell) : std::string("(no text)")));
+}

@@ -1,0 +1,12 @@
+#include "game/presentation/Graphics1.h"
+
+void Graphics1::ShowCharacterHealingEffect() { ++effectsRequested; }
+void Graphics1::ShowItemStandardColorExplosionAtThisCoordinate(int32_t, int32_t, Color) { ++effectsRequested; }
+void Graphics1::ShowFireImpactAtThisCoordinate(int32_t, int32_t) { ++effectsRequested; }
+void Graphics1::ShowPoisonEffectAtThisCoordinate(int32_t, int32_t) { ++effectsRequested; }
+void Graphics1::ShowCoinUpPrefabWithThisTypeAndValue(int32_t, int32_t, ItemType, int32_t) { ++effectsRequested; }
+void Graphics1::ShowUndiscoveredBreak1AtThisCoordinate(int32_t, int32_t) { ++effectsRequested; }
+void Graphics1::ShowMonsterClawsSheetAndParticles(int32_t, int32_t) { ++effectsRequested; }
+void Graphics1::ShowSwordSheetAndParticles(int32_t, int32_t) { ++effectsRequested; }
+void Graphics1::ShowLightHitEffectOnThisItem(SceneObject*, float) { ++effectsRequested; }
+void Graphics1::ShowYellowLightningFromThisItemToThisItem(SceneObject*, SceneObject*) { ++effectsRequested; }

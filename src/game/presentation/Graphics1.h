@@ -1,0 +1,24 @@
+#pragma once
+// The battle's visual effects, reached by the rest of the game through this one instance.
+// The effects themselves arrive with the visual-effects work; each call names its effect.
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include "game/core/SingletonMono.h"
+#include "game/items/ItemType.h"
+
+class Graphics1 : public SingletonMono<Graphics1> {
+public:
+    void ShowCharacterHealingEffect();
+    void ShowItemStandardColorExplosionAtThisCoordinate(int32_t column, int32_t row, Color color);
+    void ShowFireImpactAtThisCoordinate(int32_t column, int32_t row);
+    void ShowPoisonEffectAtThisCoordinate(int32_t column, int32_t row);
+    void ShowUndiscoveredBreak1AtThisCoordinate(int32_t column, int32_t row);
+    void ShowMonsterClawsSheetAndParticles(int32_t column, int32_t row);
+    void ShowSwordSheetAndParticles(int32_t column, int32_t row);
+    void ShowLightHitEffectOnThisItem(SceneObject* itemObject, float delay);
+    void ShowYellowLightningFromThisItemToThisItem(SceneObject* from, SceneObject* to);
+    void ShowCoinUpPrefabWithThisTypeAndValue(int32_t column, int32_t row, ItemType type, int32_t value);
+
+    // How many effects were asked for since start-up (the simulator and tests read it).
+    int32_t effectsRequested = 0;
+};

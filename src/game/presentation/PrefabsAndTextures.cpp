@@ -1,0 +1,94 @@
+#include "game/presentation/PrefabsAndTextures.h"
+
+#include "engine/Log.h"
+#include "game/battle/BattleData.h"
+#include "game/powers/PowerData.h"
+#include "game/progression/CharacterData.h"
+#include "game/progression/GameData.h"
+
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetThisSprite(const std::string& path) {
+    for (const auto& record : spriteDataList)
+        if (record.spriteName == path && record.spriteObject) return record.spriteObject;
+    auto sprite = Assets::LoadSprite(path);
+    if (!sprite) Log::Write("ERROR! no sprite at this path for this object: " + path);
+    spriteDataList.push_back({path, sprite});
+    return sprite;
+}
+
+const Template* PrefabsAndTextures::GetThisPrefab(const std::string& path) {
+    for (const auto& record : prefabDataList) {
+        if (record.prefabName != path) continue;
+        if (record.prefabObject) return record.prefabObject;
+        Log::Write("ERROR! prefabData with filled name ( " + path + " ) but null prefabObject at path: " + path);
+    }
+    const Template* loaded = Assets::LoadTemplate(path);
+    if (!loaded) Log::Write("ERROR! no object at this path! " + path);
+    prefabDataList.push_back({path, loaded});
+    return loaded;
+}
+
+std::string PrefabsAndTextures::LevelTilesFolder() const {
+    BattleData* data = BattleData::Instance();
+    return "Textures/Tiles/LevelID" + std::to_string(data ? data->currentLevelID : 0);
+}
+
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteForTheItemOfThisType(ItemType type) {
+    return GetThisSprite("Textures/Items/" + ToString(type));
+}
+
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteOfCharacterWithThisID(int32_t characterID) {
+    int32_t skin = 0;
+    if (GameData* data = GameData::Instance();
+        data && characterID >= 0 && characterID < static_cast<int32_t>(data->characterActiveSkin.size()))
+        skin = data->characterActiveSkin[characterID];
+    return GetThisSprite("Textures/Items/" + CharacterData::GetCharacterNameBasedOnID(characterID) + "_" + std::to_string(skin));
+}
+
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteForThisPowerID(int32_t powerID) {
+    return GetThisSprite("Textures/Powers/" + PowerData::GetPowerNameBasedOnPowerID(powerID));
+}
+
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetBackgroundTileSprite() { return GetThisSprite(LevelTilesFolder() + "/BackgroundTile"); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredUnlockedTileSprite() {
+    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTile");
+}
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredLockedTileSprite() {
+    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTileLocked");
+}
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredTileLockUpSprite() {
+    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTileLockUp");
+}
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetContractsSpriteOn() { return GetThisSprite("Textures/UI/ContractsIconOn"); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetContractsSpriteOff() { return GetThisSprite("Textures/UI/ContractsIconOff"); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetMenuBoxFullSprite() { return GetThisSprite("Textures/UI/MenuBoxFull"); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetMenuBoxEmptySprite() { return GetThisSprite("Textures/UI/MenuBoxEmpty"); }
+
+const Template* PrefabsAndTextures::GetitemObjectPrefab() { return GetThisPrefab("Prefabs/ItemPrefab"); }
+const Template* PrefabsAndTextures::GetBattlePowerPrefab() { return GetThisPrefab("Prefabs/BattlePower/BattlePowerPrefab"); }
+const Template* PrefabsAndTextures::GetPowersMenuPowerPrefab() { return GetThisPrefab("Prefabs/PowersMenu/PowersMenuPowerPrefab"); }
+const Template* PrefabsAndTextures::GetAchievementMenuElementPrefab() { return GetThisPrefab("Prefabs/AchievementMenuPrefab"); }
+const Template* PrefabsAndTextures::GetRecipeMenuElementPrefab() { return GetThisPrefab("Prefabs/RecipeMenuElement"); }
+const Template* PrefabsAndTextures::GetLightningPrefab() { return GetThisPrefab("Prefabs/VFX/LightningPrefab"); }
+const Template* PrefabsAndTextures::GetCoinUpPrefab() { return GetThisPrefab("Prefabs/CoinUpPrefab"); }
+const Template* PrefabsAndTextures::GetCoinUpPrefabForMenu() { return GetThisPrefab("Prefabs/CoinUpPrefabForMenu"); }
+const Template* PrefabsAndTextures::GetSytheSheet() { return GetThisPrefab("Prefabs/VFX/Sheets/Sythe_sheet_1_0"); }
+const Template* PrefabsAndTextures::GetSwordSheet() { return GetThisPrefab("Prefabs/VFX/Sheets/Sword_sheet_1_0"); }
+const Template* PrefabsAndTextures::GetSMonsterClawsSheet() { return GetThisPrefab("Prefabs/VFX/Sheets/Monster_sheet_1_0"); }
+const Template* PrefabsAndTextures::GetGenericExplosionPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/GenericItemDeath"); }
+const Template* PrefabsAndTextures::GetItemColorExplosionPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/ItemColorExplosion"); }
+const Template* PrefabsAndTextures::GetPoisonExplosionPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/PoisonExplosionPrefab"); }
+const Template* PrefabsAndTextures::GetPoisonEffectPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/PoisonEffectPrefab"); }
+const Template* PrefabsAndTextures::GetPurpleOrbExplosion() { return GetThisPrefab("Prefabs/VFX/Particles/PurpleOrbImpact"); }
+const Template* PrefabsAndTextures::GetRecipeButtonPrefabEffect() { return GetThisPrefab("Prefabs/VFX/Particles/RecipeButtonEffect"); }
+const Template* PrefabsAndTextures::GetCharacterHealingEffect() { return GetThisPrefab("Prefabs/VFX/Particles/CharacterHealingEffect"); }
+const Template* PrefabsAndTextures::GetSkeletonExplosionPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/SkeletonExplosion"); }
+const Template* PrefabsAndTextures::GetTreeExplosionPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/TreeExplosion"); }
+const Template* PrefabsAndTextures::GetWoodParticlesPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/WoodParticles"); }
+const Template* PrefabsAndTextures::GetBombExplosionPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/BombExplosionPrefab"); }
+const Template* PrefabsAndTextures::GetFireWandShotPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/Fire/FireWandShot"); }
+const Template* PrefabsAndTextures::GetFireImpactPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/Fire/FireImpact"); }
+const Template* PrefabsAndTextures::GetFireImplosionPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/Fire/FireImplosion"); }
+const Template* PrefabsAndTextures::GetBurningParticlesPrefab() { return GetThisPrefab("Prefabs/VFX/Particles/Fire/BurningParticles"); }
+const Template* PrefabsAndTextures::GetUndiscoveredTileBreakEffect1() {
+    return GetThisPrefab("Prefabs/VFX/Particles/Hit/UndiscoveredStoneBreak1");
+}

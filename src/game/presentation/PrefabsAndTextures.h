@@ -1,0 +1,74 @@
+#pragma once
+// The asset catalogue: every picture and template is asked for by a named operation that builds
+// its asset path; each path is loaded once and remembered. Missing assets are logged on every ask.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Sprite.h"
+#include "game/core/SingletonMono.h"
+#include "game/items/ItemType.h"
+
+struct PrefabData {
+    std::string prefabName;
+    const Template* prefabObject = nullptr;
+};
+
+struct SpriteData {
+    std::string spriteName;
+    std::shared_ptr<const Sprite> spriteObject;
+};
+
+class PrefabsAndTextures : public SingletonMono<PrefabsAndTextures> {
+public:
+    std::vector<PrefabData> prefabDataList;
+    std::vector<SpriteData> spriteDataList;
+
+    // Sprites.
+    std::shared_ptr<const Sprite> GetSpriteForTheItemOfThisType(ItemType type);
+    std::shared_ptr<const Sprite> GetSpriteOfCharacterWithThisID(int32_t characterID);
+    std::shared_ptr<const Sprite> GetSpriteForThisPowerID(int32_t powerID);
+    std::shared_ptr<const Sprite> GetBackgroundTileSprite();
+    std::shared_ptr<const Sprite> GetUndiscoveredUnlockedTileSprite();
+    std::shared_ptr<const Sprite> GetUndiscoveredLockedTileSprite();
+    std::shared_ptr<const Sprite> GetUndiscoveredTileLockUpSprite();
+    std::shared_ptr<const Sprite> GetContractsSpriteOn();
+    std::shared_ptr<const Sprite> GetContractsSpriteOff();
+    std::shared_ptr<const Sprite> GetMenuBoxFullSprite();
+    std::shared_ptr<const Sprite> GetMenuBoxEmptySprite();
+
+    // Templates.
+    const Template* GetitemObjectPrefab();
+    const Template* GetBattlePowerPrefab();
+    const Template* GetPowersMenuPowerPrefab();
+    const Template* GetAchievementMenuElementPrefab();
+    const Template* GetRecipeMenuElementPrefab();
+    const Template* GetLightningPrefab();
+    const Template* GetCoinUpPrefab();
+    const Template* GetCoinUpPrefabForMenu();
+    const Template* GetSytheSheet();
+    const Template* GetSwordSheet();
+    const Template* GetSMonsterClawsSheet();
+    const Template* GetGenericExplosionPrefab();
+    const Template* GetItemColorExplosionPrefab();
+    const Template* GetPoisonExplosionPrefab();
+    const Template* GetPoisonEffectPrefab();
+    const Template* GetPurpleOrbExplosion();
+    const Template* GetRecipeButtonPrefabEffect();
+    const Template* GetCharacterHealingEffect();
+    const Template* GetSkeletonExplosionPrefab();
+    const Template* GetTreeExplosionPrefab();
+    const Template* GetWoodParticlesPrefab();
+    const Template* GetBombExplosionPrefab();
+    const Template* GetFireWandShotPrefab();
+    const Template* GetFireImpactPrefab();
+    const Template* GetFireImplosionPrefab();
+    const Template* GetBurningParticlesPrefab();
+    const Template* GetUndiscoveredTileBreakEffect1();
+
+private:
+    std::shared_ptr<const Sprite> GetThisSprite(const std::string& path);
+    const Template* GetThisPrefab(const std::string& path);
+    std::string LevelTilesFolder() const;
+};

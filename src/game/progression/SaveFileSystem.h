@@ -1,0 +1,28 @@
+#pragma once
+// The file operations that reading and safely replacing a save file need. The game uses the real
+// file system (PosixSaveFileSystem); tests put a faulty one in its place to break a save at any step.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SaveFileSystem {
+public:
+    virtual ~SaveFileSystem() = default;
+
+    // Reads the whole regular file at `path`; refuses a directory or a file larger than `maxBytes`.
+    virtual bool ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
+                          std::string& error) = 0;
+
+    // Creates (or empties) a file for writing and gives its handle.
+    virtual bool CreateFile(const std::string& path, int& handle, std::string& error) = 0;
+    virtual bool WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) = 0;
+    // Waits until the written bytes are on the storage (fsync).
+    virtual bool Flush(int handle, std::string& error) = 0;
+    virtual bool Close(int handle, std::string& error) = 0;
+    // Puts `from` in the place of `to` in one step, replacing what was there.
+    virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
+    virtual void Remove(const std::string& path) = 0;
+    // Makes a rename in `folder` durable; where the platform cannot, it is skipped.
+    virtual void FlushFolder(const std::string& folder) = 0;
+};

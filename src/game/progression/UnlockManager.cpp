@@ -1,0 +1,3 @@
+#include "game/progression/UnlockManager.h"
+
+void UnlockManager::CheckForUnlocksAndShowMessages(int32_t, int32_t) {}

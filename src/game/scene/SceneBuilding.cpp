@@ -1,0 +1,134 @@
+#include "game/scene/SceneBuilding.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/Assets.h"
+#include "game/ui/Button.h"
+
+namespace scene_building {
+namespace {
+uint32_t Pack(Color c) {
+    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
+
+// A rounded plate, `size` pixels square, optionally with a lighter rim.
+std::shared_ptr<Sprite> Plate(Color fill, Color rim, int size, float radiusFraction) {
+    auto image = std::make_shared<Image>();
+    image->width = image->height = size;
+    image->rgba.resize(static_cast<size_t>(size * size));
+    float radius = size * radiusFraction;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = std::fmax(std::fmax(radius - x, x - (size - 1 - radius)), 0.0f);
+            float dy = std::fmax(std::fmax(radius - y, y - (size - 1 - radius)), 0.0f);
+            float d = std::sqrt(dx * dx + dy * dy);
+            Color c = d > radius ? Color::Clear() : (d > radius - size * 0.04f || x < 2 || y < 2 || x > size - 3 || y > size - 3 ? rim : fill);
+            if (radius <= 0) c = fill;
+            image->rgba[static_cast<size_t>(y * size + x)] = Pack(c);
+        }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->image = image;
+    sprite->width = sprite->height = size;
+    sprite->pixelsPerUnit = static_cast<float>(size);
+    return sprite;
+}
+
+// A portrait placeholder: a hooded head shape in the character's colour.
+std::shared_ptr<Sprite> Portrait(Color colour) {
+    const int size = 96;
+    auto image = std::make_shared<Image>();
+    image->width = image->height = size;
+    image->rgba.assign(static_cast<size_t>(size * size), 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float fx = (x - size / 2.0f) / size, fy = (y - size * 0.38f) / size;
+            float head = fx * fx + fy * fy;
+            float by = (y - size * 0.95f) / size;
+            float body = fx * fx * 0.6f + by * by;
+            Color c = Color::Clear();
+            if (body < 0.12f) c = Color(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1);
+            if (head < 0.06f) c = colour;
+            if (head < 0.06f && std::fabs(fy + 0.02f) < 0.03f && std::fabs(std::fabs(fx) - 0.09f) < 0.03f) c = Color::FromBytes(20, 16, 24);
+            image->rgba[static_cast<size_t>(y * size + x)] = Pack(c);
+        }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->image = image;
+    sprite->width = sprite->height = size;
+    sprite->pixelsPerUnit = size;
+    return sprite;
+}
+}  // namespace
+
+TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, float height, Color color, int sortingOrder) {
+    SceneObject* object = NewSceneObject(name, parent);
+    object->localPosition = position;
+    auto* text = object->AddComponent<TextMesh>();
+    text->fontSize = 32;
+    text->characterSize = height / 32.0f;
+    text->color = color;
+    text->sortingOrder = sortingOrder;
+    return text;
+}
+
+SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
+                        Vector2 size, const std::string& label) {
+    SceneObject* object = NewSceneObject(name, parent);
+    object->localPosition = position;
+    auto* area = object->AddComponent<TouchArea>();
+    area->size = size;
+    area->sortingOrder = 10;
+    SceneObject* plate = NewSceneObject("Plate", object);
+    plate->localScale = {size.x, size.y, 1};
+    auto* sprite = plate->AddComponent<SpriteRenderer>();
+    sprite->sprite = Assets::LoadSprite("Textures/UI/Button");
+    sprite->sortingOrder = 40;
+    Text(object, "Label", {0, 0, 0}, size.y * 0.5f, Color::FromBytes(36, 28, 22), 41)->text = label;
+    object->AddComponent<Button>()->operation = operation;
+    return object;
+}
+
+std::shared_ptr<const Sprite> SolidSprite(const std::string& path, Color color) {
+    if (auto existing = Assets::LoadSprite(path)) return existing;
+    Assets::RegisterSprite(path, [color] { return Plate(color, color, 8, 0); });
+    return Assets::LoadSprite(path);
+}
+
+std::shared_ptr<const AudioClip> SoundClip(const std::string& name) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    // A soft blip whose pitch comes from the name, so different sounds are told apart by ear.
+    size_t hash = std::hash<std::string>{}(name);
+    float frequency = 260.0f + static_cast<float>(hash % 600);
+    const int rate = clip->sampleRate;
+    const int count = rate / 10;
+    clip->samples.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) / rate;
+        float envelope = std::exp(-t * 30.0f);
+        clip->samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::sin(6.2831853f * frequency * t) * envelope * 6000.0f);
+    }
+    return clip;
+}
+
+void RegisterSceneArt() {
+    Assets::RegisterSprite("Textures/UI/Button", [] {
+        return Plate(Color::FromBytes(214, 176, 104), Color::FromBytes(246, 222, 160), 64, 0.22f);
+    });
+    const char* characters[] = {"Character_Knight", "Character_Wanderer", "Character_Cat",
+                                "Character_Vampire", "Character_Mage", "Character_ExplosionMaster"};
+    const Color colours[] = {Color::FromBytes(170, 180, 196), Color::FromBytes(150, 120, 84), Color::FromBytes(226, 150, 70),
+                             Color::FromBytes(170, 40, 60), Color::FromBytes(96, 110, 210), Color::FromBytes(230, 100, 40)};
+    for (int id = 0; id < 6; ++id)
+        for (int skin = 0; skin < 3; ++skin) {
+            Color colour = colours[id];
+            Assets::RegisterSprite(std::string("Textures/Items/") + characters[id] + "_" + std::to_string(skin),
+                                   [colour] { return Portrait(colour); });
+        }
+    Assets::RegisterSprite("Textures/Effects/Fire", [] { return Plate(Color::FromBytes(240, 110, 30), Color::FromBytes(255, 200, 60), 32, 0.5f); });
+    Assets::RegisterSprite("Textures/Effects/Poison", [] { return Plate(Color::FromBytes(90, 190, 60), Color::FromBytes(160, 240, 110), 32, 0.5f); });
+    Assets::RegisterSprite("Textures/Effects/Healing", [] { return Plate(Color::FromBytes(70, 140, 230), Color::FromBytes(150, 200, 255), 32, 0.5f); });
+}
+
+}  // namespace scene_building

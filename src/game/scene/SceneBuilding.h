@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers for building the scene in code: texts, buttons, plain pictures and sounds.
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Math.h"
+#include "engine/Renderers.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+
+namespace scene_building {
+
+// A text mesh on a new child object; `height` is its line height in world units.
+TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, float height, Color color, int sortingOrder = 50);
+// A button bound to `operation`, with a plate of `size` units and a label.
+SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
+                        Vector2 size, const std::string& label);
+// A 1 x 1 unit picture of one colour, registered under `path` (so a real file can replace it).
+std::shared_ptr<const Sprite> SolidSprite(const std::string& path, Color color);
+// The sound of that name; a short tone until the sound work brings the real effects.
+std::shared_ptr<const AudioClip> SoundClip(const std::string& name);
+// Pictures the screens use that no other art set provides yet (portraits, effect markers).
+void RegisterSceneArt();
+
+}  // namespace scene_building

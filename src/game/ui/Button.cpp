@@ -1,0 +1,38 @@
+#include "game/ui/Button.h"
+
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "game/presentation/SoundAndMusic.h"
+
+void Button::Awake() {
+    TouchArea* area = GetComponent<TouchArea>();
+    if (!area) area = gameObject()->AddComponent<TouchArea>();
+    Ref<Button> self(this);
+    area->onRelease = [self] {
+        Button* button = self.get();
+        if (!button || !button->isActiveAndEnabled()) return;
+        Camera* camera = Camera::main();
+        TouchArea* touch = button->GetComponent<TouchArea>();
+        if (!camera || !touch) return;
+        Vector3 world = camera->ScreenToWorldPoint(Input::mousePosition());
+        if (touch->ContainsWorldPoint(world)) button->Press();
+    };
+}
+
+void Button::Press() {
+    if (playsMenuClick)
+        if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->MenuClick) sounds->MenuClick->PlayAttachedSound(1, 1);
+    if (action) action();
+}
+
+Button* Button::FindVisible(const std::string& operation) {
+    Button* found = nullptr;
+    if (Scene* scene = Scene::Current())
+        scene->ForEachObject([&](SceneObject* object) {
+            if (found || !object->activeInHierarchy()) return;
+            if (auto* button = object->GetComponent<Button>(); button && button->enabled() && button->operation == operation)
+                found = button;
+        });
+    return found;
+}

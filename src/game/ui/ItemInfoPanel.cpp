@@ -1,0 +1,3 @@
+#include "game/ui/ItemInfoPanel.h"
+
+void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType type) { shownItemType = type; }

@@ -1,0 +1,239 @@
+#include "platform/sdl/SdlGame.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Preferences.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "platform/sdl/NullAudioDevice.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlGameOptions.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlScreenshot.h"
+
+namespace {
+constexpr float kLongestFrame = 1.0f / 3.0f;
+// A screenshot waits for game time; if the game stands still (time scale 0) it is taken anyway
+// after this much more real time, so a scripted run never hangs.
+constexpr double kScreenshotGrace = 10.0;
+
+struct Folders {
+    std::string persistent, application, preferences;
+};
+
+// The save folder is SDL's per-user folder (~/.local/share/Gloamvat/Gloamvat on Linux); the
+// application folder, which keeps the spare save, sits next to it, so losing one keeps the other.
+Folders ChooseFolders() {
+    Folders folders;
+    std::filesystem::path persistent;
+    if (char* pref = SDL_GetPrefPath("Gloamvat", "Gloamvat")) {
+        persistent = pref;
+        SDL_free(pref);
+    } else {
+        Log::Write(std::string("WARNING! no user data folder (") + SDL_GetError() +
+                   "); saving next to the game");
+        persistent = std::filesystem::current_path() / "GloamvatData" / "Gloamvat";
+    }
+    // The game appends "/file" to these, so they end without a separator.
+    persistent = persistent.lexically_normal();
+    if (!persistent.has_filename()) persistent = persistent.parent_path();
+    folders.persistent = persistent.string();
+    folders.application = (persistent.parent_path() / "ApplicationData").string();
+    folders.preferences = (persistent / "preferences.txt").string();
+    return folders;
+}
+
+SdlInput::Sizes SizesOf(SDL_Window* window, SDL_Renderer* renderer) {
+    SdlInput::Sizes sizes;
+    SDL_GetWindowSize(window, &sizes.windowWidth, &sizes.windowHeight);
+    if (SDL_GetRendererOutputSize(renderer, &sizes.drawableWidth, &sizes.drawableHeight) != 0) {
+        sizes.drawableWidth = sizes.windowWidth;
+        sizes.drawableHeight = sizes.windowHeight;
+    }
+    return sizes;
+}
+
+// Everything SDL that was started, undone in reverse order however the run ends.
+struct SdlSession {
+    bool video = false, audio = false, image = false, ttf = false, mixer = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlSession() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (mixer) Mix_CloseAudio();
+        if (ttf) TTF_Quit();
+        if (image) IMG_Quit();
+        if (audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (video) SDL_Quit();
+    }
+};
+
+std::unique_ptr<AudioDevice> OpenAudio(SdlSession& session) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Write(std::string("WARNING! no sound: ") + SDL_GetError());
+        return std::make_unique<NullAudioDevice>();
+    }
+    session.audio = true;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Write(std::string("WARNING! no sound: ") + Mix_GetError());
+        return std::make_unique<NullAudioDevice>();
+    }
+    session.mixer = true;
+    return std::make_unique<SdlAudioDevice>();
+}
+}  // namespace
+
+int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
+    std::string program =
+        argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "gloamvat";
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    SdlGameOptions options;
+    std::string error;
+    if (!SdlGameOptions::Parse(arguments, options, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
+                     SdlGameOptions::Usage(program).c_str());
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(SdlGameOptions::Usage(program).c_str(), stdout);
+        return 0;
+    }
+
+    Log::SetEcho([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    struct EchoOff {
+        ~EchoOff() { Log::SetEcho(nullptr); }
+    } echoOff;
+
+    SdlSession session;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Write(std::string("ERROR! the window system did not start: ") + SDL_GetError());
+        return 1;
+    }
+    session.video = true;
+    std::unique_ptr<AudioDevice> audio = OpenAudio(session);
+    session.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!session.image) Log::Write(std::string("WARNING! PNG pictures cannot be loaded: ") + IMG_GetError());
+    session.ttf = TTF_Init() == 0;
+    if (!session.ttf) Log::Write(std::string("WARNING! the font library did not start: ") + TTF_GetError());
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    session.window =
+        SDL_CreateWindow("Gloamvat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                         options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!session.window) {
+        Log::Write(std::string("ERROR! could not open the window: ") + SDL_GetError());
+        return 1;
+    }
+    session.renderer =
+        SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!session.renderer) {
+        Log::Write(std::string("WARNING! no accelerated drawing (") + SDL_GetError() +
+                   "); drawing in software");
+        session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!session.renderer) {
+        Log::Write(std::string("ERROR! could not draw in the window: ") + SDL_GetError());
+        return 1;
+    }
+
+    int result = 0;
+    try {
+        Folders folders = ChooseFolders();
+        Platform platform(folders.persistent, folders.application, folders.preferences);
+        Preferences::Open(platform.preferencesFile());
+        SdlRenderer renderer(session.renderer);
+        SdlInput input;
+        SdlInput::Sizes sizes = SizesOf(session.window, session.renderer);
+        Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
+#ifdef GLOAMVAT_ASSET_DIR
+        Assets::SetRoot(GLOAMVAT_ASSET_DIR);
+#endif
+        Application app(&renderer, audio.get(), &platform);
+        if (buildScene) buildScene();
+
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        const Uint64 started = last;
+        int vsyncState = -1;  // as last set: 1 on, 0 off, -1 not yet
+        bool running = true;
+        while (running) {
+            Uint64 frameStart = SDL_GetPerformanceCounter();
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) {
+                    running = false;
+                } else if (event.type == SDL_WINDOWEVENT) {
+                    // Resizes, and moves to a screen of another pixel density, change the pixels.
+                    sizes = SizesOf(session.window, session.renderer);
+                } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+                    renderer.DropTextures();
+                }
+                input.Handle(event, sizes);
+            }
+            if (sizes.drawableWidth != Screen::width() || sizes.drawableHeight != Screen::height())
+                Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
+            if (!running || platform.quitRequested()) break;
+
+            // Vsync paces the loop unless the game asks for a frame rate of its own.
+            int target = Time::targetFrameRate();
+            int vsync = target > 0 ? 0 : 1;
+            if (vsync != vsyncState) {
+                SDL_RenderSetVSync(session.renderer, vsync);
+                vsyncState = vsync;
+            }
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
+            last = now;
+            if (seconds > kLongestFrame) seconds = kLongestFrame;
+            app.Frame(seconds);
+
+            if (!options.screenshotFile.empty()) {
+                double realTime = static_cast<double>(now - started) / frequency;
+                if (Time::time() >= options.screenshotAfter ||
+                    realTime >= options.screenshotAfter + kScreenshotGrace) {
+                    // Read before presenting: after a swap the back buffer is undefined.
+                    result = SaveRendererPng(session.renderer, options.screenshotFile) ? 0 : 1;
+                    running = false;
+                }
+            }
+            SDL_RenderPresent(session.renderer);
+
+            // A hidden window does not wait for vsync; it is paced like a 60 Hz screen instead.
+            bool hidden =
+                (SDL_GetWindowFlags(session.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+            int pace = target > 0 ? target : (hidden ? 60 : 0);
+            if (pace > 0) {
+                double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+                double wait = 1.0 / pace - elapsed;
+                if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            }
+        }
+        app.scene().BeginQuit();
+    } catch (const std::exception& failure) {
+        // Start-up and the frame loop report through the log; this is the one place that
+        // catches what escaped them.
+        Log::Write(std::string("ERROR! the game stopped: ") + failure.what());
+        result = 1;
+    }
+    // The platform object is gone; nothing may reach it through the engine any more.
+    Platform::Set(nullptr);
+    audio.reset();  // before the mixer closes
+    return result;
+}

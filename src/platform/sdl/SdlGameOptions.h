@@ -1,0 +1,17 @@
+#pragma once
+// The window build's command line: --screenshot FILE, --after SECONDS, --size WxH.
+#include <string>
+#include <vector>
+
+struct SdlGameOptions {
+    std::string screenshotFile;    // empty: play normally
+    float screenshotAfter = 1.0f;  // seconds of game time
+    int windowWidth = 540;         // a phone's shape
+    int windowHeight = 960;
+    bool showHelp = false;  // --help or -h: print the usage and leave
+
+    // Reads the arguments after the program name. On a bad or unknown argument it returns false
+    // and says why in `error`; the options are then left as they were.
+    static bool Parse(const std::vector<std::string>& arguments, SdlGameOptions& options, std::string& error);
+    static std::string Usage(const std::string& program);
+};

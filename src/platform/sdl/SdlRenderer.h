@@ -1,0 +1,66 @@
+#pragma once
+// Draws a frame's RenderList with an SDL_Renderer: the window's, or a software renderer on a
+// surface. Sprites become textures once (pictures made in code by sprite id, image files by
+// path; SVG files are rasterised at a size fit for how large they are drawn), then are drawn
+// tinted, turned, scaled, mirrored about their pivot. Lines are thick strips, particles discs.
+// Render() draws but does not present: the window loop presents (after any screenshot).
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/RenderList.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlView.h"
+
+class SdlRenderer : public RenderBackend {
+public:
+    // The renderer is not owned and must outlive this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Render(const RenderList& list) override;
+    // The renderer lost its textures (device reset): forget them; they are made again on use.
+    void DropTextures();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SdlText& text() { return text_; }
+    size_t cachedPictureCount() const { return images_.size() + files_.size(); }
+
+    static constexpr int kMaxSvgSize = 1024;  // pixels; larger icons are scaled up from this
+    // Pictures not drawn for this many frames are let go (sprites come and go with the screens).
+    static constexpr uint64_t kUnusedFrames = 600;
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        int rasterHeight = 0;  // SVG: the height it was rasterised at
+        uint64_t lastFrame = 0;
+        std::weak_ptr<const Sprite> owner;
+    };
+
+    const Picture* PictureFor(const std::shared_ptr<const Sprite>& sprite, float pixelHeight);
+    bool LoadFile(const std::string& file, int svgHeight, Picture& picture);
+    bool MakeFromImage(const Sprite& sprite, Picture& picture);
+    void ReportOnce(const std::string& key, const std::string& line);
+    void DrawSprite(const DrawCommand& command, const SdlView& view);
+    void DrawLine(const DrawCommand& command, const SdlView& view);
+    void DrawParticle(const DrawCommand& command, const SdlView& view);
+    void Sweep();
+
+    SDL_Renderer* renderer_;
+    SdlText text_;
+    std::unordered_map<uint64_t, Picture> images_;    // by sprite id
+    std::unordered_map<std::string, Picture> files_;  // by file path
+    std::unordered_set<std::string> reported_;
+    uint64_t frame_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};

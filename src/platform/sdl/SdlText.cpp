@@ -1,0 +1,237 @@
+#include "platform/sdl/SdlText.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace {
+const char* const kMicroHei = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVuMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const char* const kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct Candidate {
+    const char* file;
+    int face;
+};
+// Per font index, the files tried in order.
+const std::vector<std::vector<Candidate>>& Choices() {
+    static const std::vector<std::vector<Candidate>> choices = {
+        {{kMicroHei, 0}, {kDejaVuSans, 0}},
+        {{kMicroHei, 1}, {kDejaVuMono, 0}, {kDejaVuSans, 0}},
+        {{kDejaVuBold, 0}, {kMicroHei, 0}, {kDejaVuSans, 0}},
+    };
+    return choices;
+}
+
+// The code points of a UTF-8 text; false if it is not valid UTF-8.
+bool DecodeUtf8(const std::string& text, std::vector<Uint32>& out) {
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + extra >= text.size()) return false;
+        Uint32 code = extra == 0 ? c : (c & (0x3F >> extra));
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        out.push_back(code);
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else if (c != '\r') {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
+    // TTF_Init counts its callers, so every text drawer starts and stops its own use.
+    ttfStarted_ = TTF_Init() == 0;
+    if (!ttfStarted_) Log::Write(std::string("WARNING! the font library did not start: ") + TTF_GetError());
+    for (const auto& candidates : Choices()) {
+        Face chosen;
+        TTF_Font* font = nullptr;
+        for (const auto& candidate : candidates) {
+            std::error_code error;
+            if (!ttfStarted_ || !std::filesystem::is_regular_file(candidate.file, error)) continue;
+            font = TTF_OpenFontIndex(candidate.file, 16, candidate.face);
+            if (font) {
+                chosen = Face{candidate.file, candidate.face};
+                break;
+            }
+        }
+        faces_.push_back(chosen);
+        fonts_.push_back(font);
+    }
+    if (!hasFont())
+        Log::Write(std::string("WARNING! no font found (install fonts-wqy-microhei, looked for ") +
+                   kMicroHei + " and " + kDejaVuSans + "); texts are not drawn");
+}
+
+SdlText::~SdlText() {
+    DropTextures();
+    for (TTF_Font* font : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+std::string SdlText::FontOf(int fontIndex) const {
+    if (fontIndex < 0 || fontIndex >= static_cast<int>(faces_.size())) fontIndex = 0;
+    if (faces_.empty() || faces_[fontIndex].file.empty()) return "";
+    return faces_[fontIndex].file + "#" + std::to_string(faces_[fontIndex].index);
+}
+
+void SdlText::Free(Block& block) {
+    for (auto& line : block.lines)
+        if (line.texture) SDL_DestroyTexture(line.texture);
+    block.lines.clear();
+}
+
+void SdlText::DropTextures() {
+    for (auto& block : entries_) Free(block);
+    entries_.clear();
+    index_.clear();
+    pixels_ = 0;
+}
+
+int SdlText::ChooseFace(int fontIndex, const std::string& text) {
+    if (fontIndex < 0 || fontIndex >= static_cast<int>(faces_.size()) || !fonts_[fontIndex]) fontIndex = 0;
+    if (fontIndex == 0 || !fonts_[0]) return fontIndex;
+    // No fallback chain in SDL_ttf: a text its font cannot show is drawn in the main font.
+    std::vector<Uint32> codes;
+    if (!DecodeUtf8(text, codes)) return fontIndex;
+    for (Uint32 code : codes) {
+        if (code == '\n' || code == '\r') continue;
+        if (!TTF_GlyphIsProvided32(fonts_[fontIndex], code)) return 0;
+    }
+    return fontIndex;
+}
+
+TTF_Font* SdlText::Font(int face, int pointSize) {
+    TTF_Font* font = fonts_[face];
+    if (font && TTF_SetFontSize(font, pointSize) != 0) return nullptr;
+    return font;
+}
+
+// Sizes are rounded to about 3% steps, so a text that grows and shrinks in an animation is
+// rasterised a handful of times, not once a frame; the small rest is made up by scaling.
+int SdlText::PointSizeFor(float pixelHeight) {
+    int size = static_cast<int>(std::lround(pixelHeight));
+    int step = size / 32 > 1 ? size / 32 : 1;
+    size = (size + step / 2) / step * step;
+    if (size < 4) size = 4;
+    if (size > kMaxPointSize) size = kMaxPointSize;
+    return size;
+}
+
+const SdlText::Block* SdlText::Rasterise(int face, int pointSize, const std::string& text) {
+    std::string key = std::to_string(face) + ':' + std::to_string(pointSize) + ':' + text;
+    if (auto found = index_.find(key); found != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return &entries_.front();
+    }
+    TTF_Font* font = Font(face, pointSize);
+    if (!font) return nullptr;
+    Block block;
+    block.key = key;
+    block.lineSkip = TTF_FontLineSkip(font);
+    block.fontHeight = TTF_FontHeight(font);
+    const SDL_Color white{255, 255, 255, 255};
+    for (const auto& row : SplitLines(text)) {
+        Line line;
+        SDL_Surface* surface = row.empty() ? nullptr : TTF_RenderUTF8_Blended(font, row.c_str(), white);
+        if (surface) {
+            line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            line.width = surface->w;
+            line.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (line.texture) {
+                SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+                block.pixels += static_cast<size_t>(line.width) * static_cast<size_t>(line.height);
+            } else {
+                line.width = line.height = 0;
+            }
+        }
+        if (line.width > block.width) block.width = line.width;
+        block.lines.push_back(line);
+    }
+    pixels_ += block.pixels;
+    entries_.push_front(std::move(block));
+    index_[key] = entries_.begin();
+    Evict();
+    return &entries_.front();
+}
+
+void SdlText::Evict() {
+    // The newest entry always stays: it is about to be drawn.
+    while (entries_.size() > 1 && (entries_.size() > kMaxCachedTexts || pixels_ > kMaxCachedPixels)) {
+        Block& oldest = entries_.back();
+        pixels_ -= oldest.pixels;
+        index_.erase(oldest.key);
+        Free(oldest);
+        entries_.pop_back();
+    }
+}
+
+void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
+    if (!hasFont() || command.text.empty()) return;
+    float sx = std::fabs(command.scale.x), sy = std::fabs(command.scale.y);
+    float pixelHeight = command.lineHeight * sy * view.pixelsPerUnit;
+    if (!(pixelHeight >= 1.0f) || !(sx > 0) || !std::isfinite(pixelHeight)) return;
+    int pointSize = PointSizeFor(pixelHeight);
+    int face = ChooseFace(command.fontIndex, command.text);
+    const Block* block = Rasterise(face, pointSize, command.text);
+    if (!block) return;
+
+    float vertical = pixelHeight / static_cast<float>(pointSize);
+    float horizontal = vertical * sx / sy;
+    float step = static_cast<float>(block->lineSkip) * command.lineSpacing;
+    float blockWidth = static_cast<float>(block->width);
+    float blockHeight =
+        step * static_cast<float>(block->lines.size() - 1) + static_cast<float>(block->fontHeight);
+    int anchor = static_cast<int>(command.anchor);
+    float anchorX = (anchor % 3) * 0.5f;  // Left, Center, Right
+    float anchorY = (anchor / 3) * 0.5f;  // Upper, Middle, Lower
+
+    SDL_FPoint at = view.ToPixels(command.position);
+    float reach = std::hypot(blockWidth * horizontal, blockHeight * vertical);
+    if (!view.Touches(at, reach)) return;
+    bool flipH = command.scale.x < 0, flipV = command.scale.y < 0;
+    int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    Uint8 r = ToColorByte(command.color.r), g = ToColorByte(command.color.g),
+          b = ToColorByte(command.color.b);
+    Uint8 a = ToColorByte(command.color.a);
+
+    for (size_t i = 0; i < block->lines.size(); ++i) {
+        const Line& line = block->lines[i];
+        if (!line.texture) continue;
+        float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+        float alignX = command.alignment == TextAlignment::Left     ? 0.0f
+                       : command.alignment == TextAlignment::Center ? (blockWidth - w) * 0.5f
+                                                                    : blockWidth - w;
+        // The line's top-left in block pixels, relative to the anchor point.
+        float bx = alignX - anchorX * blockWidth;
+        float by = step * static_cast<float>(i) - anchorY * blockHeight;
+        SDL_FRect dst{flipH ? at.x - (bx + w) * horizontal : at.x + bx * horizontal,
+                      flipV ? at.y - (by + h) * vertical : at.y + by * vertical, w * horizontal,
+                      h * vertical};
+        SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
+        SDL_SetTextureColorMod(line.texture, r, g, b);
+        SDL_SetTextureAlphaMod(line.texture, a);
+        SDL_RenderCopyExF(renderer_, line.texture, nullptr, &dst, -command.rotationDegrees, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}

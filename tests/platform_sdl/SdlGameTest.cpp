@@ -1,0 +1,191 @@
+// The window build: its command line, its input translation, and the real game under Xvfb.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Input.h"
+#include "platform/sdl/SdlGameOptions.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace {
+struct Folder {
+    std::filesystem::path path;
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gloamvat-sdl-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~Folder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+};
+
+// Runs a shell command line and gives its exit code.
+int RunShell(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
+    SdlGameOptions options;
+    std::string error;
+    ASSERT_TRUE(SdlGameOptions::Parse({}, options, error));
+    EXPECT_EQ(options.windowWidth, 540);
+    EXPECT_EQ(options.windowHeight, 960);
+    EXPECT_FLOAT_EQ(options.screenshotAfter, 1.0f);
+    EXPECT_TRUE(options.screenshotFile.empty());
+
+    ASSERT_TRUE(SdlGameOptions::Parse({"--screenshot", "a.png", "--after", "0.5", "--size", "320x480"},
+                                      options, error));
+    EXPECT_EQ(options.screenshotFile, "a.png");
+    EXPECT_FLOAT_EQ(options.screenshotAfter, 0.5f);
+    EXPECT_EQ(options.windowWidth, 320);
+    EXPECT_EQ(options.windowHeight, 480);
+
+    struct Bad {
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    const Bad bad[] = {
+        {{"--fullscreen"}, "unknown argument '--fullscreen'"},
+        {{"extra"}, "unknown argument 'extra'"},
+        {{"--screenshot"}, "needs a value"},
+        {{"--screenshot", ""}, "needs a file name"},
+        {{"--after", "soon"}, "--after wants"},
+        {{"--after", "-1"}, "--after wants"},
+        {{"--after", "nan"}, "--after wants"},
+        {{"--after", "1s"}, "--after wants"},
+        {{"--size", "320"}, "--size wants"},
+        {{"--size", "0x480"}, "--size wants"},
+        {{"--size", "-3x480"}, "--size wants"},
+        {{"--size", "320x480px"}, "--size wants"},
+        {{"--size", "99999x480"}, "--size wants"},
+    };
+    for (const auto& b : bad) {
+        SdlGameOptions kept = options;
+        std::string why;
+        EXPECT_FALSE(SdlGameOptions::Parse(b.arguments, kept, why)) << b.says;
+        EXPECT_NE(why.find(b.says), std::string::npos) << why;
+        EXPECT_EQ(kept.windowWidth, 320) << "a refused command line changes nothing";
+        EXPECT_EQ(kept.screenshotFile, "a.png");
+    }
+}
+
+TEST(SdlInput, PointerPositionsAreDrawablePixelsFromTheBottomLeft) {
+    Input::Reset();
+    SdlInput input;
+    // A high-DPI window: two pixels per window coordinate.
+    SdlInput::Sizes sizes{100, 200, 200, 400};
+    auto mouse = [&](Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return input.Handle(e, sizes);
+    };
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return input.Handle(e, sizes);
+    };
+
+    EXPECT_TRUE(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    Input::ProcessFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::mousePosition(), Vector3(21, 359, 0));  // the middle of window point (10, 20)
+    EXPECT_FALSE(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)) << "the mouse holds the pointer";
+    EXPECT_TRUE(mouse(SDL_MOUSEBUTTONUP, 10, 20));
+    Input::ProcessFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+
+    EXPECT_TRUE(finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
+    EXPECT_FALSE(mouse(SDL_MOUSEBUTTONDOWN, 50, 150, SDL_TOUCH_MOUSEID)) << "touches copied as mouse events";
+    EXPECT_FALSE(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f)) << "a second finger";
+    Input::ProcessFrame();
+    EXPECT_EQ(Input::mousePosition(), Vector3(50, 100, 0));
+    EXPECT_FALSE(finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
+    EXPECT_TRUE(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
+    Input::ProcessFrame();
+    EXPECT_TRUE(Input::GetMouseButton());
+    EXPECT_EQ(Input::firstTouchPhase(), TouchPhase::Moved);
+    EXPECT_TRUE(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    Input::ProcessFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+    EXPECT_EQ(Input::mousePosition(), Vector3(100, 200, 0));
+
+    // A press whose release never comes, because the window lost focus, is released.
+    EXPECT_TRUE(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(input.Handle(focus, sizes));
+    Input::ProcessFrame();
+    EXPECT_FALSE(Input::GetMouseButton());
+
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        EXPECT_TRUE(input.Handle(e, sizes));
+        Input::ProcessFrame();
+        EXPECT_TRUE(Input::GetBackKeyDown());
+    }
+    Input::Reset();
+}
+
+TEST(SdlGame, RefusesAnUnknownArgumentWithUsage) {
+    Folder folder;
+    auto log = folder.path / "stderr.txt";
+    EXPECT_EQ(RunShell(std::string("'") + GLOAMVAT_GAME + "' --frobnicate 2> '" + log.string() + "'"), 2);
+    std::string said = ReadAll(log);
+    EXPECT_NE(said.find("unknown argument '--frobnicate'"), std::string::npos) << said;
+    EXPECT_NE(said.find("usage:"), std::string::npos) << said;
+}
+
+TEST(SdlGame, SavesAScreenshotOfTheWindowUnderXvfb) {
+    if (RunShell("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    Folder folder;
+    auto shot = folder.path / "shot.png";
+    auto log = folder.path / "stderr.txt";
+    // The game's folders go under the test's own folder, not the user's. In sanitizer builds the
+    // leak check is off for this run: D-Bus and Mesa's GL driver keep memory until exit that is
+    // not ours (the in-process tests check our own code for leaks).
+    std::string command = "env XDG_DATA_HOME='" + (folder.path / "data").string() +
+                          "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" +
+                          GLOAMVAT_GAME + "' --screenshot '" + shot.string() +
+                          "' --after 0.5 --size 270x480 2> '" + log.string() + "'";
+    ASSERT_EQ(RunShell(command), 0) << ReadAll(log);
+    SDL_Surface* picture = IMG_Load(shot.string().c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 270);
+    EXPECT_EQ(picture->h, 480);
+    SDL_FreeSurface(picture);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path / "data" / "Gloamvat" / "Gloamvat"));
+}

@@ -1,0 +1,304 @@
+// The SDL renderer drawing on a surface with the software renderer: no display needed.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/RenderList.h"
+#include "platform/sdl/SdlScreenshot.h"
+
+namespace {
+constexpr int kSide = 200;  // pixels; the camera shows 2 x 2 units, so 100 pixels per unit
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const SDL_Surface* surface, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+std::shared_ptr<Sprite> MakeSprite(int width, int height, std::vector<uint32_t> pixels,
+                                   Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 2) {
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->rgba = std::move(pixels);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "test";
+    sprite->image = image;
+    sprite->width = width;
+    sprite->height = height;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+DrawCommand SpriteCommand(std::shared_ptr<const Sprite> sprite, Vector3 at, Color tint = Color::White()) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Sprite;
+    c.sprite = std::move(sprite);
+    c.position = at;
+    c.color = tint;
+    return c;
+}
+
+DrawCommand TextCommand(const std::string& text, Vector3 at, TextAnchor anchor, float lineHeight = 0.5f) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.text = text;
+    c.position = at;
+    c.color = Color::White();
+    c.lineHeight = lineHeight;
+    c.anchor = anchor;
+    return c;
+}
+
+RenderList BlueList() {
+    RenderList list;
+    list.background = Color(0, 0, 1);
+    list.cameraPosition = {0, 0, -10};
+    list.orthographicSize = 1;
+    return list;
+}
+
+struct Probe {
+    int x, y;
+    Rgb expected;
+};
+
+void ExpectPixels(const SDL_Surface* surface, const std::vector<Probe>& probes, const std::string& what) {
+    for (const auto& probe : probes) {
+        Rgb got = PixelAt(surface, probe.x, probe.y);
+        bool near = std::abs(got.r - probe.expected.r) <= 6 && std::abs(got.g - probe.expected.g) <= 6 &&
+                    std::abs(got.b - probe.expected.b) <= 6;
+        EXPECT_TRUE(near) << what << " at (" << probe.x << ", " << probe.y << "): got " << got.r << ", "
+                          << got.g << ", " << got.b << "; wanted " << probe.expected.r << ", "
+                          << probe.expected.g << ", " << probe.expected.b;
+    }
+}
+
+// The box of pixels brighter in red than the blue background, as {left, top, right, bottom}.
+struct Box {
+    int left = kSide, top = kSide, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+Box InkBox(const SDL_Surface* surface, SDL_Rect region = {0, 0, kSide, kSide}) {
+    Box box;
+    for (int y = region.y; y < region.y + region.h; ++y)
+        for (int x = region.x; x < region.x + region.w; ++x)
+            if (PixelAt(surface, x, y).r > 128) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+const uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kWhite = 0xFFFFFFFF;
+}  // namespace
+
+TEST(SdlRenderer, DrawsSpritesTextLinesAndParticlesWhereTheCameraPutsThem) {
+    RenderList list = BlueList();
+    // Red in the upper-left quarter: world y goes up, pixel y goes down.
+    list.commands.push_back(SpriteCommand(MakeSprite(2, 2, {kRed, kRed, kRed, kRed}), {-0.5f, 0.5f}));
+    // Half-transparent green tint over blue in the upper-right quarter.
+    list.commands.push_back(SpriteCommand(MakeSprite(2, 2, {kWhite, kWhite, kWhite, kWhite}), {0.5f, 0.5f},
+                                          Color(0, 1, 0, 0.5f)));
+    list.commands.push_back(TextCommand("HI", {-0.9f, -0.1f}, TextAnchor::UpperLeft));
+    DrawCommand line;
+    line.kind = DrawCommand::Kind::Line;
+    line.points = {{0.1f, -0.3f}, {0.9f, -0.3f}};
+    line.startWidth = line.endWidth = 0.1f;
+    line.color = Color(1, 0, 0);
+    line.endColor = Color(0, 1, 0);
+    list.commands.push_back(line);
+    DrawCommand particle;
+    particle.kind = DrawCommand::Kind::Particle;
+    particle.position = {0.5f, -0.75f};
+    particle.size = 0.2f;
+    particle.color = Color(1, 1, 0);
+    list.commands.push_back(particle);
+
+    SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
+    ASSERT_TRUE(surface);
+    ExpectPixels(surface.get(),
+                 {{50, 50, {255, 0, 0}},
+                  {150, 50, {0, 128, 128}},
+                  {115, 130, {235, 20, 0}},  // the line's red end (pixel y 130 is world y -0.3)
+                  {185, 130, {20, 235, 0}},
+                  {150, 122, {0, 0, 255}},    // just outside its 10-pixel width
+                  {150, 175, {255, 255, 0}},  // the particle's middle
+                  {150, 162, {0, 0, 255}},    // beyond its 10-pixel radius
+                  {199, 199, {0, 0, 255}}},
+                 "frame");
+
+    // The text hangs right and down from its upper-left anchor at pixel (10, 110).
+    Box ink = InkBox(surface.get(), {0, 100, 100, 100});
+    ASSERT_FALSE(ink.empty()) << "no text drawn";
+    EXPECT_GE(ink.left, 10);
+    EXPECT_GE(ink.top, 110);
+    EXPECT_LE(ink.left, 20);
+    // Capital letters of a 50-pixel line are between a half and most of it high.
+    EXPECT_GE(ink.bottom - ink.top, 20);
+    EXPECT_LE(ink.bottom - ink.top, 50);
+}
+
+TEST(SdlRenderer, TurnsAndMirrorsSpritesAboutTheirPivot) {
+    // Red on the left, green on the right, drawn 100 x 50 pixels. Two image pixels per colour
+    // keep the smoothing between them in the middle.
+    const std::vector<uint32_t> halves{kRed, kRed, kGreen, kGreen, kRed, kRed, kGreen, kGreen};
+    auto leftPivot = MakeSprite(4, 2, halves, {0, 0.5f}, 4);
+    auto centrePivot = MakeSprite(4, 2, halves, {0.5f, 0.5f}, 4);
+    struct Case {
+        const char* name;
+        DrawCommand command;
+        std::vector<Probe> probes;
+    };
+    std::vector<Case> cases;
+    {
+        DrawCommand c = SpriteCommand(leftPivot, {0, 0});
+        c.rotationDegrees = 90;  // counter-clockwise: the sprite's right now points up
+        cases.push_back(
+            {"turned", c, {{100, 75, {255, 0, 0}}, {100, 25, {0, 255, 0}}, {150, 100, {0, 0, 255}}}});
+    }
+    {
+        // A pivot at the bottom edge: the sprite stands on its position.
+        DrawCommand c = SpriteCommand(MakeSprite(4, 2, halves, {0.5f, 0}, 4), {0, 0});
+        cases.push_back(
+            {"standing", c, {{60, 75, {255, 0, 0}}, {140, 75, {0, 255, 0}}, {60, 115, {0, 0, 255}}}});
+    }
+    {
+        DrawCommand c = SpriteCommand(centrePivot, {0, 0});
+        c.flipX = true;
+        cases.push_back({"mirrored", c, {{75, 100, {0, 255, 0}}, {125, 100, {255, 0, 0}}}});
+    }
+    {
+        DrawCommand c = SpriteCommand(leftPivot, {0, 0});
+        c.flipX = true;  // mirrored about a left pivot, so it grows to the left
+        cases.push_back({"mirrored about pivot",
+                         c,
+                         {{75, 100, {255, 0, 0}}, {25, 100, {0, 255, 0}}, {150, 100, {0, 0, 255}}}});
+    }
+    {
+        DrawCommand c = SpriteCommand(centrePivot, {0, 0});
+        c.scale = {-0.5f, 2};  // a negative scale mirrors as well
+        cases.push_back({"scaled",
+                         c,
+                         {{85, 100, {0, 255, 0}},
+                          {115, 100, {255, 0, 0}},
+                          {90, 60, {0, 255, 0}},
+                          {70, 100, {0, 0, 255}},
+                          {100, 40, {0, 0, 255}}}});
+    }
+    {
+        DrawCommand c = SpriteCommand(centrePivot, {0.5f, 0});
+        RenderList moved = BlueList();
+        moved.cameraPosition = {0.5f, 0.5f, -10};  // the camera's position is the picture's centre
+        moved.orthographicSize = 0.5f;  // and its size halves the visible height: 200 pixels a unit
+        moved.commands.push_back(c);
+        SdlSurfacePtr surface = RenderToSurface(moved, kSide, kSide);
+        ASSERT_TRUE(surface);
+        ExpectPixels(surface.get(),
+                     {{60, 190, {255, 0, 0}}, {140, 190, {0, 255, 0}}, {100, 140, {0, 0, 255}}},
+                     "moved camera");
+    }
+    for (const auto& c : cases) {
+        RenderList list = BlueList();
+        list.commands.push_back(c.command);
+        SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
+        ASSERT_TRUE(surface);
+        ExpectPixels(surface.get(), c.probes, c.name);
+    }
+}
+
+TEST(SdlRenderer, LoadsSvgIconsDrawnInCurrentColourAsTintableWhite) {
+    auto folder = std::filesystem::temp_directory_path() / ("gloamvat-svg-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::string file = (folder / "square.svg").string();
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">)"
+                        << R"(<path fill="currentColor" d="M128 128h256v256H128z"/></svg>)";
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "square";
+    sprite->file = file;
+    sprite->width = sprite->height = 256;
+    sprite->pixelsPerUnit = 256;  // one unit: the whole picture's height
+    RenderList list = BlueList();
+    list.commands.push_back(SpriteCommand(sprite, {0, 0}, Color(1, 1, 0)));
+    SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(surface);
+    // The square fills the middle half of the icon's 100 pixels.
+    ExpectPixels(surface.get(), {{100, 100, {255, 255, 0}}, {80, 120, {255, 255, 0}}, {70, 100, {0, 0, 255}}},
+                 "icon");
+}
+
+TEST(SdlRenderer, AnchorsScalesAndBreaksTexts) {
+    auto inkOf = [](const DrawCommand& text) {
+        RenderList list = BlueList();
+        list.commands.push_back(text);
+        SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
+        return surface ? InkBox(surface.get()) : Box{};
+    };
+    // The anchor point is pixel (100, 100).
+    Box centre = inkOf(TextCommand("HH", {0, 0}, TextAnchor::MiddleCenter, 0.3f));
+    ASSERT_FALSE(centre.empty());
+    EXPECT_NEAR((centre.left + centre.right) / 2.0, 100, 3);
+    EXPECT_NEAR((centre.top + centre.bottom) / 2.0, 100, 8);
+    Box lowerRight = inkOf(TextCommand("HH", {0, 0}, TextAnchor::LowerRight, 0.3f));
+    EXPECT_LE(lowerRight.right, 100);
+    EXPECT_LE(lowerRight.bottom, 100);
+    EXPECT_GT(lowerRight.right, 90);
+
+    DrawCommand doubled = TextCommand("HH", {0, 0}, TextAnchor::MiddleCenter, 0.3f);
+    doubled.scale = {2, 2};
+    Box big = inkOf(doubled);
+    EXPECT_NEAR(big.bottom - big.top, 2.0 * (centre.bottom - centre.top), 3);
+    EXPECT_NEAR(big.right - big.left, 2.0 * (centre.right - centre.left), 4);
+
+    Box twoLines = inkOf(TextCommand("HH\nHH", {0, 0}, TextAnchor::MiddleCenter, 0.3f));
+    EXPECT_GT(twoLines.bottom - twoLines.top, 1.8 * (centre.bottom - centre.top));
+    EXPECT_NEAR((twoLines.top + twoLines.bottom) / 2.0, 100, 8);
+}
+
+TEST(SdlRenderer, SavesAFrameAsPng) {
+    RenderList list = BlueList();
+    list.commands.push_back(SpriteCommand(MakeSprite(2, 2, {kRed, kRed, kRed, kRed}), {0, 0}));
+    auto file =
+        std::filesystem::temp_directory_path() / ("gloamvat-frame-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(SaveRenderListPng(list, 64, 48, file.string()));
+    SdlSurfacePtr loaded(IMG_Load(file.string().c_str()));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->w, 64);
+    EXPECT_EQ(loaded->h, 48);
+    SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_TRUE(rgba);
+    ExpectPixels(rgba.get(), {{32, 24, {255, 0, 0}}, {2, 2, {0, 0, 255}}}, "saved");
+    EXPECT_FALSE(SaveRenderListPng(list, 64, 48, "/nonexistent-folder/frame.png"));
+}
+
+TEST(SdlRenderer, TextsTheirFontCannotShowUseTheMainFont) {
+    auto inkOf = [](const std::string& text, int fontIndex) {
+        RenderList list = BlueList();
+        DrawCommand c = TextCommand(text, {0, 0}, TextAnchor::MiddleCenter, 0.3f);
+        c.fontIndex = fontIndex;
+        list.commands.push_back(c);
+        SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
+        Box box = surface ? InkBox(surface.get()) : Box{};
+        return std::vector<int>{box.left, box.top, box.right, box.bottom};
+    };
+    // The bold Latin face has no Chinese; unknown indexes mean the main font.
+    std::vector<int> main = inkOf("你好", 0);
+    ASSERT_GE(main[2], 0) << "no text drawn";
+    for (int index : {2, 99, -1}) EXPECT_EQ(inkOf("你好", index), main) << "font " << index;
+    EXPECT_NE(inkOf("Wide", 2), inkOf("Wide", 0)) << "Latin text keeps its own font";
+}

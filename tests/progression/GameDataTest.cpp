@@ -1,0 +1,246 @@
+// The player data component: initialisation, defaults, loading the first readable copy, saving,
+// the version check and the language taken from the system.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "game/progression/GameData.h"
+#include "game/progression/GameDataDefaults.h"
+#include "game/progression/GameDataPlatform.h"
+#include "game/progression/SaveFiles.h"
+#include "progression/SaveTestSupport.h"
+
+namespace {
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::Clear();
+        SetLocale("uk_UA.UTF-8");
+        GameDataPlatform& platform = GameDataPlatform::Current();
+        platform.persistentDataPath = persistent.path;
+        platform.applicationDataPath = application.path;
+        platform.versionText = "1.4.0";
+        platform.fileSystem = nullptr;
+    }
+    void TearDown() override {
+        scene.reset();
+        GameDataPlatform::Current() = GameDataPlatform{};
+    }
+
+    void SetLocale(const std::string& lang) {
+        auto value = std::make_shared<std::string>(lang);
+        GameDataPlatform::Current().environment = [value](const char* name) -> const char* {
+            return std::string(name) == "LANG" ? value->c_str() : nullptr;
+        };
+    }
+
+    // A new run of the game: a new scene, and the player data made as the game makes it.
+    GameData* Start() {
+        scene.reset();
+        scene = std::make_unique<Scene>();
+        Log::Clear();
+        return GameData::Instance();
+    }
+
+    std::string Copy(int copy) const {
+        return SaveFiles::PathOfCopy(copy, persistent.path, application.path);
+    }
+    void Write(int copy, const SerializedGameData& record) {
+        std::string error;
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(copy), record, error)) << error;
+    }
+
+    savetest::TempFolder persistent;
+    savetest::TempFolder application;
+    std::unique_ptr<Scene> scene;
+};
+
+}  // namespace
+
+TEST_F(GameDataTest, FirstStartWithoutFilesAppliesTheDefaults) {
+    GameData* data = Start();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(Log::Contains("Error loading main game save file"));
+    EXPECT_TRUE(Log::Contains("setting default values"));
+    EXPECT_FALSE(Log::Contains("Game save file 1 load successfull"));
+    EXPECT_EQ(data->goldInPosession, 0);
+    EXPECT_TRUE(data->characterUnlocked[0]);
+    EXPECT_TRUE(data->powerUnlocked[0]);
+    EXPECT_TRUE(data->powerIsSelected[0]);
+    EXPECT_TRUE(data->levelIsUnlocked[0]);
+    EXPECT_FLOAT_EQ(data->soundLevelFromZeroToOne, 0.7f);
+    EXPECT_FLOAT_EQ(data->musicLevelFromZeroToOne, 0.4f);
+    EXPECT_TRUE(data->shouldShowTutorial);
+    EXPECT_EQ(data->languageID, 11);
+    EXPECT_EQ(data->gameVersion, "1.4.0");
+    // The whole record is a new player's.
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), GameDataDefaults::NewPlayerRecord("1.4.0", 11));
+    // Starting writes nothing by itself; the screen switch that follows does.
+    EXPECT_FALSE(std::filesystem::exists(Copy(1)));
+}
+
+TEST_F(GameDataTest, CatalogueTablesHaveTheirShapes) {
+    GameData* data = Start();
+    auto shape = [](const Array2D<int32_t>& table) {
+        return std::make_pair(table.GetLength(0), table.GetLength(1));
+    };
+    EXPECT_EQ(shape(data->characterHealthValueDependingOnLevel), std::make_pair(20, 15));
+    EXPECT_EQ(shape(data->characterRecipeStrengthDependingOnLevel), std::make_pair(20, 15));
+    EXPECT_EQ(shape(data->priceInGoldToUpgradeThisCharacterFromCurrentLevelToNextLevel),
+              std::make_pair(20, 15));
+    EXPECT_EQ(shape(data->powerStrengthBasedOnPowerLevel), std::make_pair(20, 10));
+    EXPECT_EQ(shape(data->powerReloadBasedOnPowerLevel), std::make_pair(20, 10));
+    EXPECT_EQ(shape(data->priceInGoldToUpgradeThisPowerFromCurrentLevelToNextLevel), std::make_pair(20, 10));
+    for (const auto* table :
+         {&data->characterMaxLevel, &data->scoreToUnlockCharacter, &data->levelToUnlockCharacter,
+          &data->scoreToUnlockPower, &data->levelToUnlockPower, &data->powerMaxLevel})
+        EXPECT_EQ(table->size(), 20u);
+    EXPECT_EQ(data->scoreToUnlockLevel.size(), 60u);
+    EXPECT_EQ(data->levelToUnlockThisLevel.size(), 60u);
+}
+
+TEST_F(GameDataTest, SavedCopiesLoadAtTheNextStart) {
+    GameData* data = Start();
+    data->CopyDataFromSerializedData(savetest::DistinctRecord(3));
+    data->gameVersion = "1.4.0";
+    const SerializedGameData saved = data->GetSerializedCopyOfGameData();
+    EXPECT_TRUE(data->SaveGameData1());
+    EXPECT_TRUE(data->SaveGameData2());
+    EXPECT_TRUE(data->SaveGameData3());
+
+    data = Start();
+    EXPECT_TRUE(Log::Contains("Game save file 1 load successfull"));
+    EXPECT_FALSE(Log::Contains("setting default values"));
+    EXPECT_FALSE(Log::Contains("Error loading main game save file"));
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), saved);
+}
+
+TEST_F(GameDataTest, ADamagedFirstCopyGivesWayToTheSecond) {
+    SerializedGameData one = savetest::DistinctRecord(1), two = savetest::DistinctRecord(2);
+    one.gameVersion = two.gameVersion = "1.4.0";
+    Write(1, one);
+    Write(2, two);
+    std::vector<uint8_t> bytes = savetest::ReadAll(Copy(1));
+    bytes.resize(bytes.size() - 10);
+    savetest::WriteAll(Copy(1), bytes);
+
+    GameData* data = Start();
+    EXPECT_TRUE(Log::Contains("Error loading main game save file"));
+    EXPECT_FALSE(Log::Contains("setting default values"));
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), two);
+    // The next save puts copy 2's data back into copy 1.
+    EXPECT_TRUE(data->SaveGameData1());
+    SerializedGameData read;
+    std::string error;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+    EXPECT_EQ(read, two);
+}
+
+TEST_F(GameDataTest, OnlyTheThirdCopyLeftIsStillUsed) {
+    SerializedGameData three = savetest::DistinctRecord(4);
+    three.gameVersion = "1.4.0";
+    Write(3, three);
+    savetest::WriteAll(Copy(2), {0x00, 0x01});
+    EXPECT_EQ(Start()->GetSerializedCopyOfGameData(), three);
+    // Only the first copy's failure is logged.
+    for (const std::string& line : Log::Lines())
+        EXPECT_EQ(line.find("spareGameSave"), std::string::npos) << line;
+    EXPECT_EQ(std::count(Log::Lines().begin(), Log::Lines().end(), "Error loading main game save file"), 1);
+}
+
+TEST_F(GameDataTest, AllCopiesUnreadableMeansAFirstStart) {
+    for (int copy = 1; copy <= 3; ++copy) savetest::WriteAll(Copy(copy), savetest::Text("not a save"));
+    GameData* data = Start();
+    EXPECT_TRUE(Log::Contains("Error loading main game save file"));
+    EXPECT_TRUE(Log::Contains("setting default values"));
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), GameDataDefaults::NewPlayerRecord("1.4.0", 11));
+}
+
+TEST_F(GameDataTest, ANewVersionChangesOnlyTheVersion) {
+    SerializedGameData old = savetest::DistinctRecord(5);
+    old.gameVersion = "1.3.9";
+    Write(1, old);
+    GameData* data = Start();
+    SerializedGameData expected = old;
+    expected.gameVersion = "1.4.0";
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), expected);
+}
+
+TEST_F(GameDataTest, InitiateRunsOnce) {
+    GameData* data = Start();
+    data->goldInPosession = 777;
+    data->Initiate();
+    EXPECT_EQ(data->goldInPosession, 777);
+    EXPECT_EQ(GameData::Instance(), data);
+}
+
+TEST_F(GameDataTest, ResetReturnsToTheDefaultsWithTheSystemLanguageButKeepsTheCatalogue) {
+    GameData* data = Start();
+    data->CopyDataFromSerializedData(savetest::DistinctRecord(6));
+    data->characterHealthValueDependingOnLevel(3, 2) = 33;
+    data->scoreToUnlockLevel[1] = 140;
+    SetLocale("de_DE.UTF-8");
+    Log::Clear();
+    data->SetDefaultValues();
+    EXPECT_TRUE(Log::Contains("setting default values"));
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), GameDataDefaults::NewPlayerRecord("1.4.0", 13));
+    EXPECT_EQ(data->characterHealthValueDependingOnLevel(3, 2), 33);
+    EXPECT_EQ(data->scoreToUnlockLevel[1], 140);
+    EXPECT_FALSE(std::filesystem::exists(Copy(1)));  // resetting does not save
+}
+
+TEST_F(GameDataTest, TheRecordCopiesEveryFieldBothWays) {
+    GameData* data = Start();
+    for (int seed : {7, 8}) {
+        const SerializedGameData record = savetest::DistinctRecord(seed);
+        data->CopyDataFromSerializedData(record);
+        const SerializedGameData back = data->GetSerializedCopyOfGameData();
+        SerializedGameData::ForEachMember(
+            [&](const char* name, auto pointer) { EXPECT_TRUE(back.*pointer == record.*pointer) << name; });
+    }
+}
+
+TEST_F(GameDataTest, FailedSavesAreLoggedReportedAndLeaveTheData) {
+    GameData* data = Start();
+    data->goldInPosession = 41;
+    data->SaveGameData1();
+    data->SaveGameData3();
+    const SerializedGameData before = data->GetSerializedCopyOfGameData();
+    GameDataPlatform::Current().persistentDataPath = persistent.path + "/gone";
+    GameDataPlatform::Current().applicationDataPath = "";  // a platform without that folder
+    data->goldInPosession = 42;
+    Log::Clear();
+    EXPECT_FALSE(data->SaveGameData1());
+    EXPECT_FALSE(data->SaveGameData2());
+    EXPECT_FALSE(data->SaveGameData3());
+    EXPECT_TRUE(Log::Contains("ERROR: saving first save file was not successfull"));
+    EXPECT_TRUE(Log::Contains("ERROR: saving second file was not successfull"));
+    EXPECT_TRUE(Log::Contains("ERROR: saving third file was not successfull"));
+    EXPECT_EQ(data->goldInPosession, 42);
+    // The copies written before are still there as they were.
+    SerializedGameData read;
+    std::string error;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+    EXPECT_EQ(read, before);
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(3), read, error)) << error;
+    EXPECT_EQ(read, before);
+}
+
+TEST_F(GameDataTest, LanguageFollowsTheSystem) {
+    const std::vector<std::pair<std::string, int32_t>> cases = {
+        {"uk_UA.UTF-8", 11}, {"cs_CZ.UTF-8", 10}, {"zh_TW.UTF-8", 22}, {"ja_JP.UTF-8", 20}};
+    for (const auto& [locale, id] : cases) {
+        SetLocale(locale);
+        GameData* data = Start();
+        EXPECT_EQ(data->languageID, id) << locale;
+        data->languageID = 18;
+        data->SetLanguageToSystem();
+        EXPECT_EQ(data->languageID, id) << locale;
+    }
+}

@@ -1,0 +1,419 @@
+// The three save copies on disk: round trips, damaged copies counting as missing, and saves broken
+// off at every step leaving the previous copy readable.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "game/progression/GameDataDefaults.h"
+#include "game/progression/NrbfWriter.h"
+#include "game/progression/PosixSaveFileSystem.h"
+#include "game/progression/SaveFiles.h"
+#include "progression/SaveTestSupport.h"
+
+using savetest::ReplaceFirst;
+using savetest::TempFolder;
+using savetest::Text;
+
+namespace {
+
+// The real file system, made to fail at one chosen step. In `crash` mode the process is taken to
+// have died there: that step and everything after it do nothing at all, not even clean-up.
+class FaultyFileSystem : public SaveFileSystem {
+public:
+    enum Step { AtCreate, AtWrite, AtFlush, AtClose, AtRename };
+    FaultyFileSystem(Step failAt, bool crash) : failAt_(failAt), crash_(crash) {}
+
+    bool ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
+                  std::string& error) override {
+        return real_.ReadFile(path, maxBytes, bytes, error);
+    }
+    bool CreateFile(const std::string& path, int& handle, std::string& error) override {
+        if (Breaks(AtCreate, error)) return false;
+        return real_.CreateFile(path, handle, error);
+    }
+    bool WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) override {
+        if (dead_) return Dead(error);
+        if (failAt_ == AtWrite) {
+            // A full disk: half of the bytes reach the file, then the write fails.
+            real_.WriteAll(handle, data, size / 2, error);
+            Breaks(AtWrite, error);
+            return false;
+        }
+        return real_.WriteAll(handle, data, size, error);
+    }
+    bool Flush(int handle, std::string& error) override {
+        if (Breaks(AtFlush, error)) return false;
+        return real_.Flush(handle, error);
+    }
+    bool Close(int handle, std::string& error) override {
+        if (dead_) {
+            std::string ignored;
+            real_.Close(handle, ignored);  // the descriptor goes with the process
+            return Dead(error);
+        }
+        if (failAt_ == AtClose) {
+            real_.Close(handle, error);
+            Breaks(AtClose, error);
+            return false;
+        }
+        return real_.Close(handle, error);
+    }
+    bool Rename(const std::string& from, const std::string& to, std::string& error) override {
+        if (Breaks(AtRename, error)) return false;
+        return real_.Rename(from, to, error);
+    }
+    void Remove(const std::string& path) override {
+        if (!dead_) real_.Remove(path);
+    }
+    void FlushFolder(const std::string& folder) override {
+        if (!dead_) real_.FlushFolder(folder);
+    }
+
+private:
+    bool Breaks(Step step, std::string& error) {
+        if (dead_) return Dead(error);
+        if (step != failAt_) return false;
+        error = "injected failure";
+        if (crash_) dead_ = true;
+        return true;
+    }
+    bool Dead(std::string& error) {
+        error = "process gone";
+        return false;
+    }
+    PosixSaveFileSystem real_;
+    Step failAt_;
+    bool crash_;
+    bool dead_ = false;
+};
+
+std::vector<uint8_t> Serialized(const SerializedGameData& record) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(record.Serialize(bytes, error)) << error;
+    return bytes;
+}
+
+class SaveFilesTest : public ::testing::Test {
+protected:
+    std::string Copy(int copy) const {
+        return SaveFiles::PathOfCopy(copy, persistent.path, application.path);
+    }
+    void SaveAll(const SerializedGameData& record) {
+        for (int copy = 1; copy <= 3; ++copy) {
+            std::string error;
+            ASSERT_TRUE(SaveFiles::SaveCopy(Copy(copy), record, error)) << error;
+        }
+    }
+
+    TempFolder persistent;
+    TempFolder application;
+    const SerializedGameData first = savetest::DistinctRecord(1);
+    const SerializedGameData second = savetest::DistinctRecord(2);
+};
+
+}  // namespace
+
+TEST_F(SaveFilesTest, CopiesLieWhereTheGameKeepsThem) {
+    EXPECT_EQ(SaveFiles::PathOfCopy(1, "/p", "/a"), "/p/gameSave.dat");
+    EXPECT_EQ(SaveFiles::PathOfCopy(2, "/p", "/a"), "/p/spareGameSave.dat");
+    EXPECT_EQ(SaveFiles::PathOfCopy(3, "/p", "/a"), "/a/spareGameSave.dat");
+    EXPECT_EQ(SaveFiles::PathOfCopy(0, "/p", "/a"), "");
+    EXPECT_EQ(SaveFiles::PathOfCopy(4, "/p", "/a"), "");
+    // An unknown folder never becomes the file system's root.
+    EXPECT_EQ(SaveFiles::PathOfCopy(1, "", "/a"), "");
+    EXPECT_EQ(SaveFiles::PathOfCopy(3, "/p", ""), "");
+    std::string error;
+    EXPECT_FALSE(SaveFiles::SaveCopy("", first, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SaveFilesTest, ASavedCopyLoadsFieldForFieldAndLeavesNoTemporaryFile) {
+    SaveAll(first);
+    for (int copy = 1; copy <= 3; ++copy) {
+        SerializedGameData read;
+        std::string error;
+        ASSERT_TRUE(SaveFiles::LoadCopy(Copy(copy), read, error)) << error;
+        SerializedGameData::ForEachMember([&](const char* name, auto pointer) {
+            EXPECT_TRUE(read.*pointer == first.*pointer) << "copy " << copy << " member " << name;
+        });
+        EXPECT_FALSE(std::filesystem::exists(Copy(copy) + ".tmp"));
+        EXPECT_EQ(savetest::ReadAll(Copy(copy)), Serialized(first));
+    }
+    // Saving again replaces the copy.
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), second, error)) << error;
+    SerializedGameData read;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+    EXPECT_EQ(read, second);
+}
+
+TEST_F(SaveFilesTest, TheFirstReadableCopyIsUsedAndAllThreeAreTried) {
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(2), first, error));
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(3), second, error));
+    SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+    EXPECT_EQ(result.copyUsed, 2);
+    EXPECT_EQ(result.record, first);
+    EXPECT_FALSE(result.errors[0].empty());
+    EXPECT_TRUE(result.errors[1].empty());
+    EXPECT_TRUE(result.errors[2].empty());
+
+    std::filesystem::remove(Copy(2));
+    result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+    EXPECT_EQ(result.copyUsed, 3);
+    EXPECT_EQ(result.record, second);
+
+    std::filesystem::remove(Copy(3));
+    result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+    EXPECT_EQ(result.copyUsed, 0);
+    for (const auto& why : result.errors) EXPECT_FALSE(why.empty());
+}
+
+TEST_F(SaveFilesTest, DamagedCopiesCountAsMissing) {
+    const std::vector<uint8_t> good = Serialized(first);
+    auto patched = [&](std::vector<uint8_t> from, std::vector<uint8_t> to) {
+        std::vector<uint8_t> bytes = good;
+        EXPECT_TRUE(ReplaceFirst(bytes, from, to));
+        return bytes;
+    };
+    // A record of another shape, written correctly by our own writer.
+    auto otherLayout = [&](const std::function<void(NrbfClassLayout&, std::vector<NrbfValue>&)>& change) {
+        NrbfClassLayout layout = SerializedGameData::Layout();
+        std::vector<NrbfValue> values;
+        for (const auto& member : layout.members) {
+            switch (member.type) {
+                case NrbfMemberType::Boolean:
+                    values.emplace_back(false);
+                    break;
+                case NrbfMemberType::Int32:
+                    values.emplace_back(int32_t{0});
+                    break;
+                case NrbfMemberType::Int64:
+                    values.emplace_back(int64_t{0});
+                    break;
+                case NrbfMemberType::Single:
+                    values.emplace_back(0.0f);
+                    break;
+                default:
+                    values.emplace_back(NrbfNull{});
+                    break;
+            }
+        }
+        change(layout, values);
+        std::vector<uint8_t> bytes;
+        NrbfWriter writer(layout);
+        EXPECT_TRUE(writer.Write(values, bytes)) << writer.error();
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> damage;
+    };
+    auto contents = [](std::vector<uint8_t> bytes) {
+        return [bytes](const std::string& path) { savetest::WriteAll(path, bytes); };
+    };
+    const std::vector<Case> cases = {
+        {"missing file", [](const std::string&) {}},
+        {"empty file", contents({})},
+        {"half a file", contents(std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2))},
+        {"one byte short", contents(std::vector<uint8_t>(good.begin(), good.end() - 1))},
+        {"zeros", contents(std::vector<uint8_t>(good.size(), 0))},
+        {"text", contents(Text("gold=1000000\n"))},
+        {"another class", contents(patched(Text("SerializedGameData"), Text("SerializedGameDatA")))},
+        {"another library", contents(patched(Text("Assembly-CSharp,"), Text("Assembly-CSharX,")))},
+        {"a member renamed", contents(patched(Text("goldInPosession"), Text("goldInPossesion")))},
+        {"record type flipped", contents(patched({0x0C, 0x02, 0x00, 0x00, 0x00}, {0xF3, 0x02, 0x00, 0x00, 0x00}))},
+        {"huge array length", contents([] {
+             // In a new player's record the first int array (id 6) has 20 entries.
+             std::vector<uint8_t> bytes = Serialized(GameDataDefaults::NewPlayerRecord("1", 10));
+             EXPECT_TRUE(ReplaceFirst(bytes, savetest::Bytes().U8(0x0F).I32(6).I32(20).data,
+                                      savetest::Bytes().U8(0x0F).I32(6).I32(0x7FFFFFFF).data));
+             return bytes;
+         }())},
+        {"trailing bytes", contents([&] { auto b = good; b.push_back(0x0B); return b; }())},
+        {"a member missing", contents(otherLayout([](NrbfClassLayout& l, std::vector<NrbfValue>& v) {
+             l.members.erase(l.members.begin() + 5);
+             v.erase(v.begin() + 5);
+         }))},
+        {"a member too many", contents(otherLayout([](NrbfClassLayout& l, std::vector<NrbfValue>& v) {
+             l.members.push_back({"gems", NrbfMemberType::Int32});
+             v.emplace_back(int32_t{1});
+         }))},
+        {"gold as a 32-bit int", contents(otherLayout([](NrbfClassLayout& l, std::vector<NrbfValue>& v) {
+             l.members[1].type = NrbfMemberType::Int32;
+             v[1] = int32_t{50};
+         }))},
+        {"levels as a string array", contents(otherLayout([](NrbfClassLayout& l, std::vector<NrbfValue>&) {
+             l.members[36].type = NrbfMemberType::StringArray;
+         }))},
+        {"a named pipe in place of the file",
+         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a directory in place of the file",
+         [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a file larger than any save", [](const std::string& path) {
+             savetest::WriteAll(path, {});
+             std::filesystem::resize_file(path, SaveFiles::kMaxSaveFileBytes + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int damaged = 1; damaged <= 3; ++damaged) {
+            SaveAll(first);
+            std::string error;
+            ASSERT_TRUE(SaveFiles::SaveCopy(Copy(2), second, error));
+            std::filesystem::remove(Copy(damaged));
+            c.damage(Copy(damaged));
+
+            SerializedGameData read;
+            EXPECT_FALSE(SaveFiles::LoadCopy(Copy(damaged), read, error)) << c.what << " in copy " << damaged;
+            EXPECT_FALSE(error.empty()) << c.what;
+
+            const SaveFiles::LoadResult result =
+                SaveFiles::LoadFirstReadable(persistent.path, application.path);
+            EXPECT_FALSE(result.errors[damaged - 1].empty()) << c.what;
+            const int expectedCopy = damaged == 1 ? 2 : 1;
+            EXPECT_EQ(result.copyUsed, expectedCopy) << c.what << " in copy " << damaged;
+            EXPECT_EQ(result.record, expectedCopy == 2 ? second : first) << c.what;
+            std::filesystem::remove_all(Copy(damaged));
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, ACopyCutAtAnyLengthCountsAsMissing) {
+    SaveAll(second);
+    const std::vector<uint8_t> good = Serialized(first);
+    for (size_t length = 0; length < good.size(); ++length) {
+        savetest::WriteAll(Copy(1), std::vector<uint8_t>(good.begin(), good.begin() + length));
+        const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+        ASSERT_EQ(result.copyUsed, 2) << "cut at " << length;
+        ASSERT_EQ(result.record, second);
+    }
+}
+
+TEST_F(SaveFilesTest, AFlippedByteLeavesEitherAnUnreadableCopyOrOneWithOneValueChanged) {
+    SaveAll(second);
+    const std::vector<uint8_t> good = Serialized(first);
+    size_t unreadable = 0;
+    for (size_t at = 0; at < good.size(); ++at) {
+        std::vector<uint8_t> bytes = good;
+        bytes[at] ^= 0xFF;
+        savetest::WriteAll(Copy(1), bytes);
+        const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+        if (result.copyUsed == 2) {
+            ++unreadable;
+            EXPECT_EQ(result.record, second);
+            continue;
+        }
+        // A flip inside a value: the copy reads, and differs from what was saved in that value at most
+        // (a flip in the list's change count, or from one "true" byte to another, changes nothing).
+        ASSERT_EQ(result.copyUsed, 1) << "flip at " << at;
+        int differing = 0;
+        SerializedGameData::ForEachMember([&](const char*, auto pointer) {
+            if (!(result.record.*pointer == first.*pointer)) ++differing;
+        });
+        EXPECT_LE(differing, 1) << "flip at " << at;
+    }
+    EXPECT_GT(unreadable, 0u);
+    EXPECT_LT(unreadable, good.size());
+}
+
+TEST_F(SaveFilesTest, ShortArraysInALoadedCopyArePadded) {
+    SerializedGameData shortRecord = first;
+    shortRecord.characterUnlocked = {false, true};
+    shortRecord.levelHighScore = {5, 6, 7};
+    shortRecord.characterSkinUnlocked = Array2D<bool>(2, 2, true);
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), shortRecord, error)) << error;
+    SerializedGameData read;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+    std::vector<bool> expectedUnlocked(20, false);
+    expectedUnlocked[1] = true;
+    EXPECT_EQ(read.characterUnlocked, expectedUnlocked);
+    std::vector<int32_t> expectedScores(60, 0);
+    expectedScores[0] = 5, expectedScores[1] = 6, expectedScores[2] = 7;
+    EXPECT_EQ(read.levelHighScore, expectedScores);
+    EXPECT_EQ(read.characterSkinUnlocked.GetLength(0), 20);
+    EXPECT_EQ(read.characterSkinUnlocked.GetLength(1), 15);
+    EXPECT_TRUE(read.characterSkinUnlocked(1, 1));
+    EXPECT_TRUE(read.characterSkinUnlocked(10, 0));
+    EXPECT_FALSE(read.characterSkinUnlocked(10, 1));
+    EXPECT_EQ(read.goldInPosession, first.goldInPosession);
+}
+
+TEST_F(SaveFilesTest, ASaveBrokenOffAtAnyStepLeavesThePreviousCopy) {
+    struct Case {
+        FaultyFileSystem::Step step;
+        const char* name;
+    };
+    const std::vector<Case> steps = {{FaultyFileSystem::AtCreate, "create"},
+                                     {FaultyFileSystem::AtWrite, "write (disk full)"},
+                                     {FaultyFileSystem::AtFlush, "flush"},
+                                     {FaultyFileSystem::AtClose, "close"},
+                                     {FaultyFileSystem::AtRename, "rename"}};
+    for (bool crash : {false, true}) {
+        for (const Case& c : steps) {
+            std::string error;
+            ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), first, error)) << error;
+            const std::vector<uint8_t> before = savetest::ReadAll(Copy(1));
+
+            FaultyFileSystem faulty(c.step, crash);
+            error.clear();
+            EXPECT_FALSE(SaveFiles::SaveCopy(Copy(1), second, error, faulty)) << c.name;
+            EXPECT_FALSE(error.empty()) << c.name;
+
+            EXPECT_EQ(savetest::ReadAll(Copy(1)), before) << c.name << (crash ? " (crash)" : "");
+            SerializedGameData read;
+            ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << c.name << ": " << error;
+            EXPECT_EQ(read, first) << c.name;
+            // A failure cleans up after itself; only a crash may leave the temporary file.
+            if (!crash) {
+                EXPECT_FALSE(std::filesystem::exists(Copy(1) + ".tmp")) << c.name;
+            }
+
+            // The next save, on a sound file system, goes through (over a stale temporary file too).
+            ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), second, error)) << c.name << ": " << error;
+            ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error));
+            EXPECT_EQ(read, second) << c.name;
+            EXPECT_FALSE(std::filesystem::exists(Copy(1) + ".tmp")) << c.name;
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, ASaveThatCannotBeMadeFailsAndTouchesNothing) {
+    std::string error;
+    // The folder does not exist.
+    EXPECT_FALSE(SaveFiles::SaveCopy(persistent.path + "/missing/gameSave.dat", first, error));
+    EXPECT_FALSE(error.empty());
+    // A directory stands where the copy should be.
+    std::filesystem::create_directory(Copy(1));
+    error.clear();
+    EXPECT_FALSE(SaveFiles::SaveCopy(Copy(1), first, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(Copy(1)));
+    EXPECT_FALSE(std::filesystem::exists(Copy(1) + ".tmp"));
+    // A record that cannot be encoded never reaches the disk.
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(2), first, error));
+    SerializedGameData bad = second;
+    bad.gameVersion = "\xC0\x80";
+    error.clear();
+    EXPECT_FALSE(SaveFiles::SaveCopy(Copy(2), bad, error));
+    EXPECT_FALSE(error.empty());
+    SerializedGameData read;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(2), read, error));
+    EXPECT_EQ(read, first);
+}
+
+TEST_F(SaveFilesTest, AFolderThatCannotBeWrittenFailsTheSaveAndKeepsTheCopy) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(3), first, error));
+    ASSERT_EQ(chmod(application.path.c_str(), 0555), 0);
+    EXPECT_FALSE(SaveFiles::SaveCopy(Copy(3), second, error));
+    chmod(application.path.c_str(), 0755);
+    SerializedGameData read;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(3), read, error));
+    EXPECT_EQ(read, first);
+}
