@@ -104,50 +104,53 @@ void BuildBattleScreen(NamesHolder& names) {
     names.battleScreen = screen;
     auto* battle = screen->AddComponent<BattleScreen>();
 
+    // The items' holder carries the board's scale: board input reads it to turn points into tiles.
+    const float tileSize = 0.6f;
     SceneObject* board = NewSceneObject("Board", screen);
-    board->localPosition = {0, -0.72f, 0};
-    board->localScale = {0.62f, 0.62f, 1};
+    board->localPosition = {0, -1.06f, 0};
     SceneObject* frame = NewSceneObject("Board Frame", board);
     frame->localPosition = {0, 0, 5};
-    frame->localScale = {5.25f, 6.25f, 1};
+    frame->localScale = {5.25f * tileSize, 6.25f * tileSize, 1};
     auto* frameSprite = frame->AddComponent<SpriteRenderer>();
     frameSprite->sprite = SolidSprite("Textures/UI/BoardFrame", Color::FromBytes(38, 32, 40));
     frameSprite->sortingOrder = -10;
     battle->backgroundTilesHolder = NewSceneObject("Background Tiles", board);
+    battle->backgroundTilesHolder->localScale = {tileSize, tileSize, 1};
     battle->itemsHolder = NewSceneObject("Items", board);
+    battle->itemsHolder->localScale = {tileSize, tileSize, 1};
     // The board's touch area covers the 30 tiles.
     auto* boardArea = board->AddComponent<TouchArea>();
-    boardArea->size = {5, 6};
+    boardArea->size = {5 * tileSize, 6 * tileSize};
     board->AddComponent<BattleInput>();
 
-    battle->levelText = Text(screen, "Level Text", {0, 2.62f, 0}, 0.2f, kParchment);
-    battle->scoreText = Text(screen, "Score Text", {1.05f, 2.05f, 0}, 0.34f, kGold);
+    battle->levelText = Text(screen, "Level Text", {0, 2.64f, 0}, 0.2f, kParchment);
+    battle->scoreText = Text(screen, "Score Text", {1.12f, 1.62f, 0}, 0.34f, kGold);
     battle->scoreText->gameObject()->AddComponent<Animation>();
-    Text(screen, "Score Label", {1.05f, 2.35f, 0}, 0.14f, kParchment)->text = "score";
+    Text(screen, "Score Label", {1.12f, 1.95f, 0}, 0.14f, kParchment)->text = "score";
 
     battle->characterHolder = NewSceneObject("Character", screen);
-    battle->characterHolder->localPosition = {-0.95f, 1.62f, 0};
+    battle->characterHolder->localPosition = {-1.1f, 1.72f, 0};
     battle->characterHolder->AddComponent<Animation>();
     SceneObject* portrait = NewSceneObject("Character Sprite", battle->characterHolder);
-    portrait->localScale = {0.75f, 0.75f, 1};
+    portrait->localScale = {0.68f, 0.68f, 1};
     battle->characterSprite = portrait->AddComponent<SpriteRenderer>();
     battle->characterSprite->sortingOrder = 5;
 
     battle->characterHealthAnimationHolder = NewSceneObject("Character Health", screen);
-    battle->characterHealthAnimationHolder->localPosition = {-0.95f, 1.08f, 0};
+    battle->characterHealthAnimationHolder->localPosition = {-0.42f, 1.5f, 0};
     battle->characterHealthAnimationHolder->AddComponent<Animation>();
     SceneObject* heart = NewSceneObject("Heart", battle->characterHealthAnimationHolder);
-    heart->localPosition = {-0.28f, 0, 0};
-    heart->localScale = {0.22f, 0.22f, 1};
+    heart->localPosition = {-0.2f, 0, 0};
+    heart->localScale = {0.3f, 0.3f, 1};
     auto* heartSprite = heart->AddComponent<SpriteRenderer>();
     heartSprite->sprite = Assets::LoadSprite("Textures/Items/HealingPotion");
     heartSprite->sortingOrder = 5;
-    battle->characterHealthText = Text(battle->characterHealthAnimationHolder, "Health Text", {0.08f, 0, 0}, 0.3f,
+    battle->characterHealthText = Text(battle->characterHealthAnimationHolder, "Health Text", {0.12f, 0, 0}, 0.3f,
                                        Color::FromBytes(230, 72, 46));
 
     battle->characterWeaponHolder = NewSceneObject("Character Weapon", screen);
-    battle->characterWeaponHolder->localPosition = {0.05f, 1.62f, 0};
-    battle->characterWeaponHolder->localScale = {0.62f, 0.62f, 1};
+    battle->characterWeaponHolder->localPosition = {0.3f, 1.62f, 0};
+    battle->characterWeaponHolder->localScale = {0.6f, 0.6f, 1};
 
     battle->characterEffectsHolder = NewSceneObject("Character Effects", battle->characterHolder);
     auto effect = [&](const char* name, const char* picture, Color tint) {
@@ -166,11 +169,11 @@ void BuildBattleScreen(NamesHolder& names) {
     battle->characterHealingEffectSprite = effect("Healing Effect", "Textures/Effects/Healing", Color::White());
 
     battle->topPowerTextGroup = NewSceneObject("Power Text", screen);
-    battle->topPowerTextGroup->localPosition = {0, 2.3f, 0};
+    battle->topPowerTextGroup->localPosition = {0, 2.36f, 0};
     battle->topPowerActionText = Text(battle->topPowerTextGroup, "Power Action Text", {0, 0, 0}, 0.16f, kParchment);
     battle->topPowerTextGroup->SetActive(false);
 
-    SceneObject* restart = MakeButton(screen, "Restart Button", "RestartButtonPressed", {1.3f, -2.7f, 0}, {0.5f, 0.24f}, "restart");
+    SceneObject* restart = MakeButton(screen, "Restart Button", "RestartButtonPressed", {-1.26f, 2.64f, 0}, {0.56f, 0.24f}, "restart");
     auto* restarter = restart->AddComponent<RestartLevelDebugButton>();
     restart->GetComponent<Button>()->action = [restarter] { restarter->RestartButtonPressed(); };
 
