@@ -112,3 +112,6 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     }
     return found;
 }
+
+// Either header gives both classes, whichever is included first.
+#include "engine/Component.h"

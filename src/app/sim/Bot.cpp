@@ -1,9 +1,189 @@
 #include "app/sim/Bot.h"
 
+#include <cstdlib>
+#include <map>
 #include <ostream>
+#include <random>
+#include <string>
 
-// The bot needs the whole merge loop and every item at work; until then it says so.
-int RunBot(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-    err << "gloamvat-sim bot: the battles cannot be played through yet (merging and item behaviour are not in the game)\n";
-    return 2;
+#include "app/sim/SimGame.h"
+#include "app/sim/SimJson.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/alchemy/AlchemyRecipes.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleInput.h"
+#include "game/items/Devices.h"
+#include "game/items/Weapons.h"
+#include "game/items/Item.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
+#include "game/ui/MenuManager.h"
+
+namespace {
+struct Options {
+    int battles = 0;
+    long long seed = 0;
+    int level = 0;
+    int character = 0;
+    int maxMoves = 3000;
+};
+
+bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
+    char* end = nullptr;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return !text.empty() && !*end && value >= low && value <= high;
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& why) {
+    bool haveBattles = false, haveSeed = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (i + 1 >= args.size()) {
+            why = "'" + name + "' needs a value";
+            return false;
+        }
+        long long value = 0;
+        const std::string& text = args[++i];
+        if (name == "--battles" && ParseNumber(text, 1, 100000, value)) {
+            options.battles = static_cast<int>(value);
+            haveBattles = true;
+        } else if (name == "--seed" && ParseNumber(text, 0, 1LL << 40, value)) {
+            options.seed = value;
+            haveSeed = true;
+        } else if (name == "--level" && ParseNumber(text, 0, 59, value)) {
+            options.level = static_cast<int>(value);
+        } else if (name == "--character" && ParseNumber(text, 0, 5, value)) {
+            options.character = static_cast<int>(value);
+        } else if (name == "--max-moves" && ParseNumber(text, 1, 1000000, value)) {
+            options.maxMoves = static_cast<int>(value);
+        } else {
+            why = "bad option '" + name + " " + text + "'";
+            return false;
+        }
+    }
+    if (!haveBattles || !haveSeed) why = "--battles and --seed are required";
+    return haveBattles && haveSeed;
+}
+
+struct Move {
+    int column, row;
+    int dc = 0, dr = 0;  // zero for a tap
+};
+
+bool Mergeable(SceneObject* a, SceneObject* b) {
+    Item* first = a ? a->GetComponent<Item>() : nullptr;
+    Item* second = b ? b->GetComponent<Item>() : nullptr;
+    if (!first || !second || first->thisItemType == ItemType::UndiscoveredTile || second->thisItemType == ItemType::UndiscoveredTile)
+        return false;
+    if (AlchemyRecipes::GetRecipeFromMergingThisObjects(a, b)) return true;
+    if (first->thisItemType == ItemType::Ruby || second->thisItemType == ItemType::Ruby) return true;
+    if ((a->GetComponent<Tools>() && b->GetComponent<WeaponItem>()) || (b->GetComponent<Tools>() && a->GetComponent<WeaponItem>()))
+        return true;
+    return BattleInput::OneObjectIsWeaponAndOtherIsMonster(a, b);
+}
+
+std::vector<Move> LegalMoves(BattleData& data) {
+    std::vector<Move> moves;
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 6; ++row) {
+            SceneObject* object = data.GetItemObjectAtThisCoordinate(column, row);
+            if (!object) continue;
+            if (!data.thisTileIsLockedByEnemyArray[column][row]) moves.push_back({column, row});
+            const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& step : steps)
+                if (Mergeable(object, data.GetItemObjectAtThisCoordinate(column + step[0], row + step[1])))
+                    moves.push_back({column, row, step[0], step[1]});
+        }
+    return moves;
+}
+
+void Play(SimGame& game, const Move& move) {
+    float x = move.column + 0.5f, y = move.row + 0.5f;
+    game.Press(game.BoardToScreen(x, y));
+    if (move.dc || move.dr) {
+        for (int step = 1; step <= 6; ++step)
+            game.Move(game.BoardToScreen(x + move.dc * step / 6.0f, y + move.dr * step / 6.0f));
+        game.Release(game.BoardToScreen(x + move.dc, y + move.dr));
+    } else {
+        game.Release(game.BoardToScreen(x, y));
+    }
+}
+}  // namespace
+
+int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    std::string why;
+    if (!ParseOptions(args, options, why)) {
+        err << "gloamvat-sim bot: " << why << "\n"
+            << "usage: gloamvat-sim bot --battles N --seed S [--level L] [--character C] [--max-moves M]\n";
+        return 2;
+    }
+    int died = 0, unfinished = 0;
+    long long totalTurns = 0, totalScore = 0, errorLines = 0;
+    std::map<std::string, int> errorKinds;
+    for (int battle = 0; battle < options.battles; ++battle) {
+        uint64_t battleSeed = static_cast<uint64_t>(options.seed) * 1000003ULL + static_cast<uint64_t>(battle);
+        SimGame game;
+        Log::Clear();
+        Random::Seed(battleSeed);
+        std::mt19937_64 choices(battleSeed ^ 0x9E3779B97F4A7C15ULL);
+        game.Start();
+        if (GameData* data = GameData::Instance()) {
+            if (options.character < static_cast<int>(data->characterUnlocked.size())) data->characterUnlocked[options.character] = true;
+            data->characterSelected = options.character;
+        }
+        MenuManager* menus = MenuManager::Instance();
+        NamesHolder* names = NamesHolder::Instance();
+        menus->chosenLevelID = options.level;
+        menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
+        BattleData* data = BattleData::Instance();
+        int moves = 0;
+        bool over = false, stuck = false;
+        while (moves < options.maxMoves) {
+            if (!game.Idle()) {
+                stuck = true;
+                break;
+            }
+            if (data->battleState == BattleState::SHOWING_GAME_OVER_PANEL) {
+                over = true;
+                break;
+            }
+            std::vector<Move> legal = LegalMoves(*data);
+            if (legal.empty()) {
+                stuck = true;
+                break;
+            }
+            Play(game, legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(choices)]);
+            ++moves;
+        }
+        int battleErrors = 0;
+        for (const auto& line : Log::Lines())
+            if (line.rfind("ERROR", 0) == 0) {
+                ++battleErrors;
+                ++errorKinds[line.substr(0, 120)];
+            }
+        errorLines += battleErrors;
+        const char* result = over ? "died" : (stuck ? "stuck" : "unfinished");
+        if (over) ++died;
+        else ++unfinished;
+        totalTurns += data->numberOfTurnsSinceBattleStart;
+        totalScore += data->GameScore();
+        out << "{\"battle\":" << battle << ",\"result\":\"" << result << "\",\"level\":" << options.level
+            << ",\"character\":" << options.character << ",\"turns\":" << data->numberOfTurnsSinceBattleStart
+            << ",\"score\":" << data->GameScore() << ",\"moves\":" << moves << ",\"gameTime\":" << Time::time()
+            << ",\"errors\":" << battleErrors << "}\n";
+    }
+    out << "{\"summary\":true,\"battles\":" << options.battles << ",\"died\":" << died << ",\"unfinished\":" << unfinished
+        << ",\"meanTurns\":" << static_cast<double>(totalTurns) / options.battles
+        << ",\"meanScore\":" << static_cast<double>(totalScore) / options.battles << ",\"errorLines\":" << errorLines
+        << ",\"errorKinds\":[";
+    bool first = true;
+    for (const auto& [line, count] : errorKinds) {
+        out << (first ? "" : ",") << "{\"line\":\"" << sim_json::Escape(line) << "\",\"count\":" << count << "}";
+        first = false;
+    }
+    out << "]}\n";
+    return unfinished == 0 && errorLines == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Which recipes the player has discovered: a merge discovers its recipe once.
+// Which recipes the player has discovered. The player data keeps them as the names of their
+// result types, in order of discovery; a merge or a purchase discovers a recipe once, which saves
+// the player data, shows the recipe notice and checks the level's achievement.
 #include <cstdint>
 #include <string>
 
@@ -8,7 +10,15 @@
 
 class AlchemySaveData : public SingletonMono<AlchemySaveData> {
 public:
-    // Adds the recipe's result to the player's unlocked recipes if it is not there yet.
-    void UnlockThisRecipeIfItIsNotUnlocked(const Recipe& recipe, int32_t levelID);
+    // Whether the recipe's result type is discovered.
+    bool TrueIfThisRecipeIsUnlocked(const Recipe& recipe) const;
+    // Whether the type's name is in the player's discovered recipes (exact match).
+    bool TrueIfThisRecipeIsUnlocked(ItemType itemType) const;
+    // The same as the type overload.
     bool IsThisRecipeUnlocked(ItemType resultType) const;
+
+    // Discovers the recipe unless it is known: adds its result's name, saves copy 1 of the player
+    // data, queues the recipe notice and asks the achievements whether every recipe of `levelID`
+    // (the level being played, or the recipe book's page) is now discovered.
+    void UnlockThisRecipeIfItIsNotUnlocked(const Recipe& recipe, int32_t levelID);
 };

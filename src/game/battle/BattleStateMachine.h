@@ -76,7 +76,8 @@ public:
     void DealDamageToEnemiesThatFellAndClearFallData();
     std::vector<SceneObject*> GetListOfEnemiesThatFell();
     void ClearFallDataFromItems();
-    void SpreadTheLightning(std::vector<ObjectRef> alreadyStruck, int32_t attackValue);
+    // `alreadyStruck` grows by the monsters this ring strikes.
+    void SpreadTheLightning(std::vector<ObjectRef>& alreadyStruck, int32_t attackValue);
     void ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
 
     // Closed tiles and locks.

@@ -165,3 +165,42 @@ void BattleStateMachine::ShowCorrectColorForEveryItemOnTheMapDependingonWhetherT
         if (ItemNamesHolder* names = item->namesHolder(); names && names->healthText) names->healthText->color = colour;
     }
 }
+
+// One ring of a chain: every monster orthogonally next to one already struck, not yet struck,
+// takes the full attack once. Callers run it ten times with the same growing list.
+void BattleStateMachine::SpreadTheLightning(std::vector<ObjectRef>& struck, int32_t attackValue) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    auto contains = [](const std::vector<ObjectRef>& list, SceneObject* object) {
+        return std::any_of(list.begin(), list.end(), [&](const ObjectRef& ref) { return ref.get() == object; });
+    };
+    std::vector<ObjectRef> ring;
+    try {
+        for (size_t i = 0; i < struck.size(); ++i) {
+            SceneObject* source = struck[i].get();
+            Item* sourceItem = source ? source->GetComponent<Item>() : nullptr;
+            if (!sourceItem) continue;
+            const int offsets[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+            for (const auto& offset : offsets) {
+                SceneObject* neighbour = data->GetItemObjectAtThisCoordinate(sourceItem->column + offset[0], sourceItem->row + offset[1]);
+                auto* enemy = neighbour ? neighbour->GetComponent<EnemyItem>() : nullptr;
+                if (!enemy || contains(ring, neighbour) || contains(struck, neighbour)) continue;
+                enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, attackValue, {0, 1},
+                                                                                                   DamageType::Electricity);
+                if (Graphics1* graphics = Graphics1::Instance()) {
+                    graphics->ShowLightHitEffectOnThisItem(neighbour, 0);
+                    graphics->ShowYellowLightningFromThisItemToThisItem(source, neighbour);
+                }
+                ring.emplace_back(neighbour);
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Write(std::string("Error when spreading lightning: ") + error.what());
+    }
+    for (auto& member : ring) {
+        if (contains(struck, member.get()))
+            Log::Write("ERROR! trying to add card that is already in the list");
+        else
+            struck.push_back(member);
+    }
+}

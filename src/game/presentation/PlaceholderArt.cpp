@@ -19,51 +19,69 @@ namespace {
 
 // ---- shapes: tests on a point of the unit square, x to the right, y upwards ----
 
-using Shape = std::function<bool(float x, float y)>;
+// A test on a point of the unit square, with the box outside of which it never holds (so that
+// painting visits only the pixels a shape can cover).
+struct Shape {
+    std::function<bool(float x, float y)> contains;
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    bool operator()(float x, float y) const { return contains(x, y); }
+};
 
 Shape Circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+    return {[=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, cx - r, cy - r, cx + r, cy + r};
 }
 
 Shape Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) {
-        float dx = (x - cx) / rx, dy = (y - cy) / ry;
-        return dx * dx + dy * dy <= 1;
-    };
+    return {[=](float x, float y) {
+                float dx = (x - cx) / rx, dy = (y - cy) / ry;
+                return dx * dx + dy * dy <= 1;
+            },
+            cx - rx, cy - ry, cx + rx, cy + ry};
 }
 
 Shape Box(float x0, float y0, float x1, float y1) {
-    return [=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+    return {[=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }, x0, y0, x1, y1};
 }
 
 Shape RoundBox(float x0, float y0, float x1, float y1, float r) {
-    return [=](float x, float y) {
-        float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
+    return {[=](float x, float y) {
+                float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+                return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+            },
+            x0, y0, x1, y1};
 }
 
 // A thick line with round ends.
 Shape Capsule(Vector2 a, Vector2 b, float halfWidth) {
-    return [=](float x, float y) {
-        Vector2 ab = b - a, ap = Vector2(x, y) - a;
-        float length2 = Vector2::Dot(ab, ab);
-        float t = length2 > 0 ? std::clamp(Vector2::Dot(ap, ab) / length2, 0.0f, 1.0f) : 0.0f;
-        Vector2 nearest = a + ab * t;
-        float dx = x - nearest.x, dy = y - nearest.y;
-        return dx * dx + dy * dy <= halfWidth * halfWidth;
-    };
+    return {[=](float x, float y) {
+                Vector2 ab = b - a, ap = Vector2(x, y) - a;
+                float length2 = Vector2::Dot(ab, ab);
+                float t = length2 > 0 ? std::clamp(Vector2::Dot(ap, ab) / length2, 0.0f, 1.0f) : 0.0f;
+                Vector2 nearest = a + ab * t;
+                float dx = x - nearest.x, dy = y - nearest.y;
+                return dx * dx + dy * dy <= halfWidth * halfWidth;
+            },
+            std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
+            std::max(a.y, b.y) + halfWidth};
 }
 
 Shape Ring(float cx, float cy, float inner, float outer) {
-    return [=](float x, float y) {
-        float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-        return d2 >= inner * inner && d2 <= outer * outer;
-    };
+    return {[=](float x, float y) {
+                float d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                return d2 >= inner * inner && d2 <= outer * outer;
+            },
+            cx - outer, cy - outer, cx + outer, cy + outer};
 }
 
 Shape Polygon(std::vector<Vector2> points) {
-    return [points = std::move(points)](float x, float y) {
+    Shape shape{nullptr, 1, 1, 0, 0};
+    for (const Vector2& p : points) {
+        shape.x0 = std::min(shape.x0, p.x);
+        shape.y0 = std::min(shape.y0, p.y);
+        shape.x1 = std::max(shape.x1, p.x);
+        shape.y1 = std::max(shape.y1, p.y);
+    }
+    shape.contains = [points = std::move(points)](float x, float y) {
         bool inside = false;
         for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
             const Vector2 &a = points[i], &b = points[j];
@@ -71,14 +89,18 @@ Shape Polygon(std::vector<Vector2> points) {
         }
         return inside;
     };
+    return shape;
 }
 
 Shape Both(Shape shape, Shape mask) {
-    return [=](float x, float y) { return shape(x, y) && mask(x, y); };
+    float x0 = std::max(shape.x0, mask.x0), y0 = std::max(shape.y0, mask.y0);
+    float x1 = std::min(shape.x1, mask.x1), y1 = std::min(shape.y1, mask.y1);
+    return {[shape = std::move(shape), mask = std::move(mask)](float x, float y) { return shape(x, y) && mask(x, y); }, x0, y0, x1, y1};
 }
 
 Shape Minus(Shape shape, Shape cut) {
-    return [=](float x, float y) { return shape(x, y) && !cut(x, y); };
+    float x0 = shape.x0, y0 = shape.y0, x1 = shape.x1, y1 = shape.y1;
+    return {[shape = std::move(shape), cut = std::move(cut)](float x, float y) { return shape(x, y) && !cut(x, y); }, x0, y0, x1, y1};
 }
 
 // ---- colours ----
@@ -105,14 +127,18 @@ public:
     // Paints the shape, smoothing its edges with four samples per pixel.
     void Paint(const Shape& shape, Color color) {
         static constexpr float kOffsets[2] = {0.25f, 0.75f};
-        for (int j = 0; j < height_; ++j) {
-            for (int i = 0; i < width_; ++i) {
+        const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+        // Pixel columns and rows (rows counted from the top) the shape's box touches.
+        int i0 = std::max(0, static_cast<int>(std::floor(shape.x0 * w)));
+        int i1 = std::min(width_ - 1, static_cast<int>(std::ceil(shape.x1 * w)));
+        int j0 = std::max(0, static_cast<int>(std::floor((1 - shape.y1) * h)));
+        int j1 = std::min(height_ - 1, static_cast<int>(std::ceil((1 - shape.y0) * h)));
+        for (int j = j0; j <= j1; ++j) {
+            for (int i = i0; i <= i1; ++i) {
                 int hits = 0;
                 for (float oy : kOffsets)
                     for (float ox : kOffsets)
-                        if (shape((static_cast<float>(i) + ox) / static_cast<float>(width_),
-                                  1.0f - (static_cast<float>(j) + oy) / static_cast<float>(height_)))
-                            ++hits;
+                        if (shape((static_cast<float>(i) + ox) / w, 1.0f - (static_cast<float>(j) + oy) / h)) ++hits;
                 if (hits) Over(pixels_[static_cast<size_t>(j * width_ + i)], color, static_cast<float>(hits) / 4.0f);
             }
         }

@@ -1,8 +1,34 @@
 #include "game/progression/ContractsLogic.h"
 
-#include "game/progression/GameData.h"
+#include <utility>
 
-void ContractsLogic::IncreaseContractKillCountIfItWasAContractMonster(ItemType, int32_t) {}
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "game/alchemy/AlchemyLogic.h"
+#include "game/alchemy/AlchemySaveData.h"
+#include "game/localisation/TranslationData.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/progression/AchievementLogic.h"
+#include "game/progression/GameData.h"
+#include "game/ui/MessageManager.h"
+
+namespace {
+// A monster with more ingredients behind it than this is too advanced for a contract.
+constexpr size_t kMostIngredientsOfAContractMonster = 2;
+}  // namespace
+
+bool ContractsLogic::LevelHasContractEntries(int32_t levelID) const {
+    GameData* data = GameData::Instance();
+    if (!data) return false;
+    const auto level = static_cast<size_t>(levelID);
+    if (levelID < 0 || level >= data->arrayOfContractMonsterTypesForEachLevel.size() ||
+        level >= data->arrayOfContractMaxNumberOfMonstersForEachLevel.size() ||
+        level >= data->arrayOfContractMonsterKillProgressForEachLevel.size() || level >= data->rewardForCurrentContract.size()) {
+        Log::Write("ERROR! no contract entry for level " + std::to_string(levelID));
+        return false;
+    }
+    return true;
+}
 
 ItemType ContractsLogic::GetCurrentContractMonsterTypeForThisLevelID(int32_t levelID) {
     GameData* data = GameData::Instance();
@@ -11,4 +37,83 @@ ItemType ContractsLogic::GetCurrentContractMonsterTypeForThisLevelID(int32_t lev
     const auto& stored = data->arrayOfContractMonsterTypesForEachLevel[static_cast<size_t>(levelID)];
     if (!stored || stored->empty()) return ItemType::Null;
     return ItemTypeFromName(*stored).value_or(ItemType::Null);
+}
+
+void ContractsLogic::IncreaseContractKillCountIfItWasAContractMonster(ItemType type, int32_t levelID) {
+    const ItemType contractMonster = GetCurrentContractMonsterTypeForThisLevelID(levelID);
+    if (contractMonster == ItemType::Null || type != contractMonster) return;
+    if (!LevelHasContractEntries(levelID)) return;
+    GameData* data = GameData::Instance();
+    const auto level = static_cast<size_t>(levelID);
+    int32_t& progress = data->arrayOfContractMonsterKillProgressForEachLevel[level];
+    const int32_t required = data->arrayOfContractMaxNumberOfMonstersForEachLevel[level];
+    if (progress >= required) return;
+    progress += 1;
+    if (progress != required) return;
+
+    MessageData message;
+    message.messageType = MessageData::MessageType::Generic;
+    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("contractCompleted");
+    message.itemTypeForRecipeMessage = ItemType::ContractItem;
+    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
+        message.spriteForGenericMessage = pictures->GetSpriteForTheItemOfThisType(ItemType::ContractItem);
+    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ContractHasBeenCompleted();
+}
+
+std::vector<ItemType> ContractsLogic::GetListOfDiscoveredMonstersForThisLevel(int32_t levelID) {
+    std::vector<ItemType> monsters;
+    AlchemyLogic* alchemy = AlchemyLogic::Instance();
+    AlchemySaveData* discoveries = AlchemySaveData::Instance();
+    if (!alchemy || !discoveries) return monsters;
+    for (const Recipe& recipe : alchemy->GetListOfRecipesOfThisRecipeTypeForThisLevelID(RecipeType::Monster, levelID))
+        if (discoveries->TrueIfThisRecipeIsUnlocked(recipe)) monsters.push_back(recipe.resultType);
+    return monsters;
+}
+
+ItemType ContractsLogic::DrawNewContractMonsterForThisLevel(int32_t levelID, ItemType currentMonster) {
+    AlchemyLogic* alchemy = AlchemyLogic::Instance();
+    if (!alchemy) return ItemType::Null;
+    std::vector<ItemType> monsters = GetListOfDiscoveredMonstersForThisLevel(levelID);
+    const auto n = static_cast<int32_t>(monsters.size());
+    for (int32_t i = 0; i < n; ++i) std::swap(monsters[static_cast<size_t>(i)], monsters[static_cast<size_t>(Random::Range(i, n))]);
+
+    // The whole array is walked, so the last eligible entry wins.
+    ItemType candidate = ItemType::Null;
+    for (ItemType monster : monsters)
+        if (monster != currentMonster &&
+            alchemy->GetListOfAllIngredientsToCreateThisitemType(monster).size() <= kMostIngredientsOfAContractMonster)
+            candidate = monster;
+    if (candidate != ItemType::Null) return candidate;
+
+    const std::vector<Recipe> levelMonsters = alchemy->GetListOfRecipesOfThisRecipeTypeForThisLevelID(RecipeType::Monster, levelID);
+    return levelMonsters.empty() ? ItemType::Null : levelMonsters.front().resultType;
+}
+
+int32_t ContractsLogic::NumberOfMonstersRequiredForThisLevel(int32_t levelID) { return 5 * (levelID + 1); }
+
+int32_t ContractsLogic::RewardForThisLevelAndNumberOfIngredients(int32_t levelID, int32_t numberOfIngredients) {
+    // 4 x (level + 1) x n gold for each of the 5 x (level + 1) monsters, down to a multiple of 10.
+    const int64_t perMonster = 4LL * (levelID + 1) * numberOfIngredients;
+    const int64_t reward = perMonster * NumberOfMonstersRequiredForThisLevel(levelID) / 10 * 10;
+    return reward < 0 ? 0 : static_cast<int32_t>(reward);
+}
+
+void ContractsLogic::SetNewContractDataForThisLevel(int32_t levelID) {
+    if (!LevelHasContractEntries(levelID)) return;
+    AlchemyLogic* alchemy = AlchemyLogic::Instance();
+    if (!alchemy) return;
+    const ItemType monster = DrawNewContractMonsterForThisLevel(levelID, GetCurrentContractMonsterTypeForThisLevelID(levelID));
+    if (monster == ItemType::Null) {
+        // Only levels without monster recipes get here; their contract stays as it was.
+        Log::Write("WARNING! level " + std::to_string(levelID) + " has no monster recipe to draw a contract from");
+        return;
+    }
+    const auto n = static_cast<int32_t>(alchemy->GetListOfAllIngredientsToCreateThisitemType(monster).size());
+    GameData* data = GameData::Instance();
+    const auto level = static_cast<size_t>(levelID);
+    data->arrayOfContractMonsterTypesForEachLevel[level] = ToString(monster);
+    data->arrayOfContractMaxNumberOfMonstersForEachLevel[level] = NumberOfMonstersRequiredForThisLevel(levelID);
+    data->arrayOfContractMonsterKillProgressForEachLevel[level] = 0;
+    data->rewardForCurrentContract[level] = RewardForThisLevelAndNumberOfIngredients(levelID, n);
 }

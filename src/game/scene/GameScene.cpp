@@ -16,6 +16,7 @@
 #include "game/battle/BattleInput.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/battle/Character.h"
 #include "game/battle/LevelCreator.h"
 #include "game/battle/TypeAndDifficultyGen.h"
 #include "game/items/ItemCreator.h"
@@ -131,6 +132,7 @@ void BuildBattleScreen(NamesHolder& names) {
     battle->characterHolder = NewSceneObject("Character", screen);
     battle->characterHolder->localPosition = {-1.1f, 1.72f, 0};
     battle->characterHolder->AddComponent<Animation>();
+    battle->characterHolder->AddComponent<Character>();
     SceneObject* portrait = NewSceneObject("Character Sprite", battle->characterHolder);
     portrait->localScale = {0.68f, 0.68f, 1};
     battle->characterSprite = portrait->AddComponent<SpriteRenderer>();

@@ -1,0 +1,58 @@
+#include "game/ui/MessageManager.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/ScreenParameters.h"
+#include "game/ui/GenericMessagPanel.h"
+#include "game/ui/RecipeMessagePanel.h"
+
+void MessageManager::ShowMessage(MessageData message) {
+    if (!isInitiated) {
+        pendingMessageList.clear();
+        currentMessageState = MessageState::NoMessagesAreShowing;
+        isInitiated = true;
+    }
+    textsOfAllQueuedMessages.push_back(message.messageText);
+    pendingMessageList.push_back(std::move(message));
+}
+
+void MessageManager::Update() {
+    if (currentMessageState != MessageState::NoMessagesAreShowing || pendingMessageList.empty()) return;
+    currentMessageState = MessageState::MessageIsShowing;
+    MessageData message = std::move(pendingMessageList.front());
+    pendingMessageList.pop_front();
+    ShowThisMessage(message);
+}
+
+void MessageManager::MessageWasHidden() {
+    currentMessageState = MessageState::NoMessagesAreShowing;
+    if (genericMessagePanel) genericMessagePanel->SetActive(false);
+    if (recipeMessagePanel) recipeMessagePanel->SetActive(false);
+}
+
+// A failure leaves the state at MessageIsShowing: no hide animation will report an end.
+void MessageManager::ShowThisMessage(const MessageData& message) {
+    try {
+        if (message.messageType == MessageData::MessageType::RecipeUnlock) {
+            RecipeMessagePanel* panel = recipeMessagePanel ? recipeMessagePanel->GetComponent<RecipeMessagePanel>() : nullptr;
+            if (!panel) throw std::runtime_error("no recipe message panel");
+            if (!message.recipe) throw std::runtime_error("a recipe message without a recipe");
+            recipeMessagePanel->SetActive(true);
+            recipeMessagePanel->SetPosition(
+                {0, ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints - 0.5f, -10});
+            panel->ShowRecipePanelTextAndSprites(message.messageText, *message.recipe);
+            StopAndPlayAnimation(recipeMessagePanel, "show");
+            StartRoutine(panel->HideAfterDelay(2.0f));
+        } else {
+            GenericMessagPanel* panel = genericMessagePanel ? genericMessagePanel->GetComponent<GenericMessagPanel>() : nullptr;
+            if (!panel) throw std::runtime_error("no generic message panel");
+            genericMessagePanel->SetActive(true);
+            panel->ShowMessage(message);
+        }
+    } catch (const std::exception& error) {
+        Log::Write(std::string("ERROR when trying to show message: ") + error.what());
+    }
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/sim/BoardCells.h"
+#include "app/sim/SimGame.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/items/Item.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/ui/MenuManager.h"
+
+namespace {
+struct TurnEffects : ::testing::Test {
+    SimGame game;
+    BattleData* data = nullptr;
+    BattleStateMachine* machine = nullptr;
+
+    void SetUp() override {
+        game.Start();
+        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
+        ASSERT_TRUE(game.Idle());
+        data = BattleData::Instance();
+        machine = BattleStateMachine::Instance();
+        data->maxCharacterHealth = 30;
+        data->SetCurrentCharacterHealth(10);
+    }
+    void Board(std::vector<std::string> rows) { board_cells::ReplaceBoard(rows); }
+    int HealthAt(int column, int row) {
+        Item* item = data->GetItemAtThisCoordinate(column, row);
+        return item ? item->Health() : -1;
+    }
+};
+
+TEST_F(TurnEffects, HealingOverTimeWithDurationThreeHealsFourTimes) {
+    data->numberOfTurnsThatBluePotionShouldWork = 3;
+    data->SetCharacterCurrentEffect(ItemCurrentEffect::HealingOverTime);
+    for (int merge = 0; merge < 6; ++merge) machine->ExecuteCharacterStatusEffect();
+    EXPECT_EQ(data->CurrentCharacterHealth(), 14);
+    EXPECT_EQ(data->CharacterCurrentEffect(), ItemCurrentEffect::NoEffect);
+    EXPECT_EQ(data->numberOfTimesCurrentStatusHasBeenApplied, 0);
+}
+
+TEST_F(TurnEffects, TheCatHitsEveryMonsterOfAHorizontalRunOnce) {
+    Board({". . . . .", ". . . . .", "Zombie1:5 . . . .", "Zombie1:5 . . . .", "Zombie1:5 . . . .",
+           "Zombie1:5 Zombie1:5 Zombie1:5 Zombie1:5 Bones:1"});
+    data->characterID = 2;
+    machine->DealDamageToSeveralEnemiesInARowIfCharacterIsCat();
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(HealthAt(column, 0), 4) << column;
+    for (int row = 1; row < 4; ++row) EXPECT_EQ(HealthAt(0, row), 5) << "a column does not count";
+    data->characterID = 0;
+    machine->DealDamageToSeveralEnemiesInARowIfCharacterIsCat();
+    EXPECT_EQ(HealthAt(1, 0), 4);
+}
+
+TEST_F(TurnEffects, TheMageBurnsTheMergeRowButNotTheMergeTile) {
+    Board({". . . . .", ". . . . .", ". . . . .", "Zombie1:5 Zombie1:5 Zombie1:5 Bones:1 Zombie1:5", ". . . . .", ". . . . ."});
+    data->characterID = 4;
+    machine->BurnEnemiesInASameRowAfterMergeIfItIsMage(1, 2);
+    EXPECT_EQ(HealthAt(0, 2), 4);
+    EXPECT_EQ(HealthAt(1, 2), 5);
+    EXPECT_EQ(HealthAt(2, 2), 4);
+    EXPECT_EQ(HealthAt(3, 2), 1);
+    EXPECT_EQ(HealthAt(4, 2), 4);
+}
+
+TEST_F(TurnEffects, TheWandererHitsOnlyMonstersThatFellAndFlagsAreClearedForEveryone) {
+    Board({". . . . .", ". . . . .", ". . . . .", ". . . . .", "Zombie1:5 Bones:1 . . .", "Zombie1:5 Zombie1:5 . . ."});
+    data->GetItemAtThisCoordinate(0, 1)->thisItemFellDown = true;
+    data->GetItemAtThisCoordinate(1, 1)->thisItemFellDown = true;
+    data->characterID = 1;
+    machine->DealDamageToEnemiesThatFellAndClearFallData();
+    EXPECT_EQ(HealthAt(0, 1), 4);
+    EXPECT_EQ(HealthAt(0, 0), 5);
+    EXPECT_FALSE(data->GetItemAtThisCoordinate(1, 1)->thisItemFellDown);
+    EXPECT_FALSE(data->GetItemAtThisCoordinate(0, 1)->thisItemFellDown);
+}
+
+TEST_F(TurnEffects, AChainReachesTheDiagonalOfASquareOnItsSecondRing) {
+    Board({". . . . .", ". . . . .", ". . . . .", ". . . . .", "Zombie1:9 Zombie1:9 . . .", "Zombie1:9 Zombie1:9 . . ."});
+    std::vector<ObjectRef> struck{ObjectRef(data->GetItemObjectAtThisCoordinate(0, 0))};
+    machine->SpreadTheLightning(struck, 2);
+    EXPECT_EQ(struck.size(), 3u);
+    EXPECT_EQ(HealthAt(1, 0), 7);
+    EXPECT_EQ(HealthAt(0, 1), 7);
+    EXPECT_EQ(HealthAt(1, 1), 9);
+    machine->SpreadTheLightning(struck, 2);
+    EXPECT_EQ(struck.size(), 4u);
+    EXPECT_EQ(HealthAt(1, 1), 7);
+    EXPECT_EQ(HealthAt(0, 0), 9) << "the first monster is not struck by its own chain";
+}
+
+TEST_F(TurnEffects, DangerousMonstersShowTheWarningColour) {
+    Board({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "Zombie1:10 Zombie1:9 Bones:40 . ."});
+    data->SetCurrentCharacterHealth(10);
+    machine->ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
+    auto colour = [&](int column) { return data->GetItemAtThisCoordinate(column, 0)->namesHolder()->healthText->color; };
+    const Color calm{0.8117647f, 0.7764706f, 0.72156864f, 1}, danger{0.9019608f, 0.28235295f, 0.18039216f, 1};
+    EXPECT_EQ(colour(0), danger);
+    EXPECT_EQ(colour(1), calm);
+    EXPECT_EQ(colour(2), calm);
+    board_cells::SetHeldWeapon("Sword1:0");
+    machine->ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
+    EXPECT_EQ(colour(0), danger) << "a weapon of health 0 does not help";
+    board_cells::SetHeldWeapon("Sword1:3");
+    machine->ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
+    EXPECT_EQ(colour(0), calm);
+}
+}  // namespace
