@@ -80,7 +80,7 @@ constexpr TableRow kTableRows[] = {
     // Monsters.
     {T::SkeletonCommon, T::SkeletonCommon, &WithDrop<SkeletonCommon, T::Bones>},
     {T::Skeleton2, T::Skeleton15, &WithDrop<SkeletonCommon, T::Coin>},
-    {T::Skeleton16, T::Skeleton16, &WithDrop<SkeletonExploding, T::Coin>},
+    {T::Skeleton16, T::Skeleton16, &WithDrop<SkeletonExploding, T::Ruby>},
     {T::Zombie1, T::Zombie1, &WithDrop<Zombie, T::Null>},
     {T::Zombie2, T::Zombie14, &WithDrop<Zombie, T::Coin>},
     {T::Zombie15, T::Zombie15, &WithDrop<ZombieExploding, T::Ruby>},
@@ -114,7 +114,7 @@ constexpr TableRow kTableRows[] = {
 
     // Weapons.
     {T::Sword1, T::Sword5, &Plain<Sword>},
-    {T::Sword6, T::Sword7, &Plain<Sword>},
+    {T::Sword6, T::Sword7, &Plain<SwordVampire>},
     {T::Sword8, T::Sword13, &Plain<Sword>},
     {T::Sword14, T::Sword15, &Plain<SwordPoisoned>},
     {T::Sword16, T::Sword18, &Plain<Sword>},

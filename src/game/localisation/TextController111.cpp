@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "game/localisation/TranslationData.h"
 #include "game/localisation/Utf8Text.h"
+#include "game/presentation/TextLayout.h"
 
 void TextController111::Awake() { thisTextMesh = GetComponent<TextMesh>(); }
 
@@ -24,4 +25,5 @@ void TextController111::ShowTranslatedText() {
         else if (textType == TextType::allUpperCase) text = Utf8Text::ToUpper(text);
     }
     thisTextMesh->text = text;
+    if (auto* wrapping = GetComponent<Wrapping>(); wrapping && wrapping->enabled()) wrapping->WrapText();
 }

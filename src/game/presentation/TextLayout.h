@@ -1,0 +1,51 @@
+#pragma once
+// Text on a world-space camera: crisp sizing (SharpTextOnStart), drawing order
+// (SortingOrderForText), and line wrapping of translated texts by words or, for Japanese and
+// Chinese, by characters (Wrapping).
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Renderers.h"
+
+class SharpTextOnStart : public Component {
+public:
+    float sizeInUnits = 1;
+    TextMesh* textMesh = nullptr;
+    float sharpness = 0;
+    float smoothCoef = 20;
+
+    // Font size matching the screen's pixel density, scaled back so the height stays sizeInUnits.
+    void ChangeValues();
+
+protected:
+    void OnEnable() override { ChangeValues(); }
+};
+
+class SortingOrderForText : public Component {
+public:
+    int32_t sortingOrder1 = 0;
+
+protected:
+    void Awake() override;
+};
+
+class Wrapping : public Component {
+public:
+    int32_t maxNumberOfSymbolsInALine = 30;
+    int32_t maxNumberOfSymbols = 30;
+    TextMesh* textMesh = nullptr;
+
+    void WrapText();
+    // The limit for a language: shorter lines for the wide scripts (IDs 18 to 22).
+    static int32_t LimitForLanguage(int32_t maxNumberOfSymbolsInALine, int32_t languageID);
+    static std::string WrapByWords(const std::string& text, int32_t limit);
+    static std::string WrapByCharacters(const std::string& text, int32_t limit);
+
+protected:
+    void OnEnable() override;
+
+private:
+    void SetUp();
+    bool isSetUp_ = false;
+};
