@@ -15,6 +15,7 @@
 #include "app/sim/PlayerFields.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/SimJson.h"
+#include "app/sim/SimMessages.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -390,7 +391,18 @@ private:
             Expect(got == expected, w[2], std::to_string(got));
             return;
         }
-        if (what == "message") throw ScriptError{"on-screen messages are not in the game yet"};
+        if (what == "message") {
+            // Each match moves past the notice it found, so consecutive expectations check the order.
+            if (w.size() < 3) throw ScriptError{"usage: expect message TEXT..."};
+            Game();
+            const std::string text = joinFrom(2);
+            std::vector<std::string> unread = sim_messages::PeekNewTexts(sim_messages::Reader::Expect);
+            std::string got;
+            for (const auto& queued : unread) got += (got.empty() ? "\"" : ", \"") + queued + "\"";
+            Expect(sim_messages::ConsumeText(sim_messages::Reader::Expect, text), "a message \"" + text + "\"",
+                   got.empty() ? "none" : got);
+            return;
+        }
         if (what == "counter") throw ScriptError{"the battle powers are not in the game yet"};
 
         BattleData& data = Battle();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/sim/SimMessages.h"
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
@@ -83,7 +84,10 @@ std::string Dump(size_t logFrom) {
     }
     out << ",\"powers\":[]";
     out << ",\"gold\":" << (gameData ? gameData->goldInPosession : 0);
-    out << ",\"messages\":[]";
+    out << ",\"messages\":[";
+    const std::vector<std::string> messages = sim_messages::TakeNewTexts(sim_messages::Reader::Dump);
+    for (size_t i = 0; i < messages.size(); ++i) out << (i ? "," : "") << Quote(messages[i]);
+    out << "]";
     out << ",\"log\":[";
     const auto& lines = Log::Lines();
     for (size_t i = logFrom; i < lines.size(); ++i) out << (i > logFrom ? "," : "") << Quote(lines[i]);

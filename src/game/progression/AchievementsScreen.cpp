@@ -1,0 +1,88 @@
+#include "game/progression/AchievementsScreen.h"
+
+#include <algorithm>
+
+#include "engine/Assets.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenParameters.h"
+#include "game/progression/AchievementData.h"
+#include "game/progression/AchievementMenuElement.h"
+#include "game/ui/MenuManager.h"
+
+namespace {
+void EnsureScreenParameters() {
+    if (ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints == 0 &&
+        ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints == 0)
+        ScreenParameters::Initialize();
+}
+float Top() { return ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints; }
+float Bottom() { return ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints; }
+}  // namespace
+
+void AchievementsScreen::RefreshScreen() {
+    for (SceneObject* row : listOfAchievements)
+        if (row) Destroy(row);
+    listOfAchievements.clear();
+
+    PrefabsAndTextures* prefabs = PrefabsAndTextures::Instance();
+    const Template* rowTemplate = prefabs ? prefabs->GetAchievementMenuElementPrefab() : nullptr;
+    if (!rowTemplate) {
+        Log::Write("ERROR! no achievement row template; the achievements list stays empty");
+    } else {
+        for (int32_t id = 0; id < AchievementData::numberOfAchievements; ++id) {
+            SceneObject* row = Instantiate(rowTemplate, achievementsHolder);
+            if (!row) continue;
+            listOfAchievements.push_back(row);
+            row->localPosition = {0, -rowHeight * static_cast<float>(id) - firstRowOffset, 0};
+            if (auto* element = row->GetComponent<AchievementMenuElement>())
+                element->ShowAchievementWithThisID(id);
+            else
+                Log::Write("ERROR! the achievement row template has no AchievementMenuElement");
+        }
+    }
+
+    EnsureScreenParameters();
+    if (backButtonHolder) backButtonHolder->localPosition = {0, 0.2f - Bottom(), -1};
+    currentYPositionOfTheAchievementsRectangleInWorldPoints = Top() - 0.2f;
+    if (achievementsAndTitleHolder) achievementsAndTitleHolder->localPosition = {0, currentYPositionOfTheAchievementsRectangleInWorldPoints, 5};
+}
+
+void AchievementsScreen::Update() { MoveAchievementsList(Time::deltaTime()); }
+
+void AchievementsScreen::MoveAchievementsList(float frameTime) {
+    float& y = currentYPositionOfTheAchievementsRectangleInWorldPoints;
+    const float top = Top() - 0.2f;
+    const float lowestEnd = 1.4f - Bottom();
+    const float length = firstRowOffset + rowHeight * static_cast<float>(listOfAchievements.size());
+
+    if (isMovingAchievementsUpOrDown) {
+        const Vector3 pointer = Input::mousePosition();
+        if (ScreenParameters::numberOfPixelsInOneWorldPoint > 0)
+            y += (pointer.y - initialTouchPosition.y) / ScreenParameters::numberOfPixelsInOneWorldPoint;
+        initialTouchPosition = pointer;
+    }
+    if (y < top) y = std::min(y + springSpeed * frameTime, top);
+    if (y >= top && y - length > lowestEnd) {
+        // A list shorter than the screen rests at the top instead of being pulled past it.
+        y = std::max({y - springSpeed * frameTime, lowestEnd + length, top});
+    }
+    if (achievementsAndTitleHolder) achievementsAndTitleHolder->localPosition = {0, y, 5};
+}
+
+void AchievementsScreen::MouseDownOnBigItemsColldier() {
+    isMovingAchievementsUpOrDown = true;
+    initialTouchPosition = Input::mousePosition();
+}
+
+void AchievementsScreen::MouseUpOnBigItemsCollider() { isMovingAchievementsUpOrDown = false; }
+
+// The button itself plays the menu click.
+void AchievementsScreen::BackButtonPressed() {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+}
