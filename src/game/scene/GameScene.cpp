@@ -43,6 +43,7 @@
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/SwipeControl.h"
 
 namespace {
 const Color kParchment = Color::FromBytes(207, 198, 184);
@@ -290,6 +291,8 @@ void GameScene::Build() {
     BuildMainMenu(*names);
     BuildBattleScreen(*names);
     BuildOtherScreens(*names);
+
+    managers->AddComponent<SwipeControl>();
 
     // Last: its creation runs the start-up and shows the main menu.
     managers->AddComponent<MenuManager>();

@@ -1,0 +1,28 @@
+#pragma once
+// Turns a vertical swipe on the menus into a switch between the main menu and the level
+// selection. Reads only the first touch, by its phase.
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include "game/core/Direction.h"
+
+class SwipeControl : public Component {
+public:
+    Vector2 startPos;
+    Vector2 directionVector;
+    SceneObject* debugText = nullptr;
+    bool directionVectorChosen = false;
+    bool swipeIsInProcess = false;
+
+    Direction swipeDirection() const { return swipeDirection_; }
+    // The direction a finished swipe names: NULL when it is shorter than 0.09 screen widths or
+    // exactly diagonal.
+    static Direction ClassifySwipe(Vector2 vector, float screenWidth);
+
+protected:
+    void Update() override;
+
+private:
+    void ActOnSwipe(Direction direction);
+    Direction swipeDirection_ = Direction::NULL_;
+};
