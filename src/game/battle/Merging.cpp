@@ -93,6 +93,15 @@ void VampireGains(int32_t amount) {
     if (data && data->characterID == 3) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + amount);
 }
 
+// The dragged item moves onto its target's tile, which it empties first.
+void TakeTheTileOf(Item* item1, Item* item2) {
+    item1->column = item2->column;
+    item1->row = item2->row;
+    if (BattleStateMachine* machine = BattleStateMachine::Instance()) machine->DestroyThisItemObject(item2->gameObject());
+    item1->PlaceThisItemAtTheCorrectPosition();
+    item1->PlaceItemSpriteAtTheCorrectLocalPosition();
+}
+
 void ShowGoldPopup(int32_t column, int32_t row, ItemType type, int32_t value) {
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, type, value);
 }
@@ -181,11 +190,7 @@ void BattleStateMachine::MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Ite
         item1->SetHealth(item1->Health() + item2->Health());
         mergeColumn = item1->column;
         mergeRow = item1->row;
-        item1->column = item2->column;
-        item1->row = item2->row;
-        DestroyThisItemObject(item2->gameObject());
-        item1->PlaceThisItemAtTheCorrectPosition();
-        item1->PlaceItemSpriteAtTheCorrectLocalPosition();
+        TakeTheTileOf(item1, item2);
     }
     DecreasePowers();
     ExecuteItemsStatusEffectsAfterMerge(nullptr);
@@ -207,11 +212,7 @@ void BattleStateMachine::MergeWeaponAndTools(Item* item1, Item* item2) {
         if (item1->GetComponent<WeaponItem>()) item1->SetHealth(item1->Health() + item2->Health());
         mergeColumn = item1->column;
         mergeRow = item1->row;
-        item1->column = item2->column;
-        item1->row = item2->row;
-        DestroyThisItemObject(item2->gameObject());
-        item1->PlaceThisItemAtTheCorrectPosition();
-        item1->PlaceItemSpriteAtTheCorrectLocalPosition();
+        TakeTheTileOf(item1, item2);
     }
     DecreasePowers();
     BurnEnemiesInASameRowAfterMergeIfItIsMage(mergeColumn, mergeRow);

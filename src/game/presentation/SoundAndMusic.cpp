@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "game/progression/GameData.h"
 
-void SoundObject::SetUp() {
+void AttachedAudio::SetUp() {
     if (isAwake) return;
     audioSource = gameObject()->GetComponent<AudioSource>();
     if (audioSource) {
@@ -16,39 +16,26 @@ void SoundObject::SetUp() {
     isAwake = true;
 }
 
-void SoundObject::PlayAttachedSound(float volumeModifier, float pitchModifier) {
+void AttachedAudio::ApplyModifiers(float volumeModifier, float pitchModifier) {
     SetUp();
-    if (audioSource) {
-        audioSource->volume = baseVolume * volumeModifier;
-        audioSource->pitch = basePitch * pitchModifier;
-    }
+    if (!audioSource) return;
+    audioSource->volume = baseVolume * volumeModifier;
+    audioSource->pitch = basePitch * pitchModifier;
+}
+
+void AttachedAudio::Stop() { gameObject()->SetActive(false); }
+
+void SoundObject::PlayAttachedSound(float volumeModifier, float pitchModifier) {
+    ApplyModifiers(volumeModifier, pitchModifier);
     if (gameObject()->activeSelf()) gameObject()->SetActive(false);
     gameObject()->SetActive(true);
 }
 
-void SoundObject::Stop() { gameObject()->SetActive(false); }
-
-void MusicObject::SetUp() {
-    if (isAwake) return;
-    audioSource = gameObject()->GetComponent<AudioSource>();
-    if (audioSource) {
-        baseVolume = audioSource->volume;
-        basePitch = audioSource->pitch;
-    }
-    isAwake = true;
-}
-
 void MusicObject::PlayAttachedMusicIfItIsNotPlaying(float volumeModifier, float pitchModifier) {
-    SetUp();
-    if (audioSource) {
-        audioSource->volume = baseVolume * volumeModifier;
-        audioSource->pitch = basePitch * pitchModifier;
-    }
+    ApplyModifiers(volumeModifier, pitchModifier);
     if (gameObject()->activeSelf()) return;
     gameObject()->SetActive(true);
 }
-
-void MusicObject::Stop() { gameObject()->SetActive(false); }
 
 void MusicController::Awake() {
     source = gameObject()->GetComponent<AudioSource>();

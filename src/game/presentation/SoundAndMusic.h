@@ -9,8 +9,9 @@
 #include "engine/Audio.h"
 #include "game/core/SingletonMono.h"
 
-// A sound effect: an audio source on its own object.
-class SoundObject : public Component {
+// What a sound effect and a music track share: the audio source of their own object and its
+// volume and pitch when first set up.
+class AttachedAudio : public Component {
 public:
     AudioSource* audioSource = nullptr;
     float baseVolume = 1;
@@ -18,27 +19,24 @@ public:
     bool isAwake = false;
 
     void SetUp();
-    void PlayAttachedSound(float volumeModifier, float pitchModifier);
     void Stop();
 
 protected:
     void Awake() override { SetUp(); }
+    // Sets the source's volume and pitch to the base values times the modifiers.
+    void ApplyModifiers(float volumeModifier, float pitchModifier);
 };
 
-// A music track: the same shape, but it never restarts while it plays.
-class MusicObject : public Component {
+// A sound effect: plays by switching its object off and on, so it restarts from the beginning.
+class SoundObject : public AttachedAudio {
 public:
-    AudioSource* audioSource = nullptr;
-    float baseVolume = 1;
-    float basePitch = 1;
-    bool isAwake = false;
+    void PlayAttachedSound(float volumeModifier, float pitchModifier);
+};
 
-    void SetUp();
+// A music track: never restarts while it plays.
+class MusicObject : public AttachedAudio {
+public:
     void PlayAttachedMusicIfItIsNotPlaying(float volumeModifier, float pitchModifier);
-    void Stop();
-
-protected:
-    void Awake() override { SetUp(); }
 };
 
 // Fades a track in: silent for 2 s after it is switched on, then up to full volume over 5 s.
