@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/sim/BoardCells.h"
+#include "support/StartedBattle.h"
 #include "app/sim/SimGame.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
@@ -24,17 +24,10 @@ TEST(SwipeControlTest, ClassifiesByTheLongerAxis) {
     for (const Case& c : cases) EXPECT_EQ(SwipeControl::ClassifySwipe(c.vector, 1080), c.direction) << c.vector.x << "," << c.vector.y;
 }
 
-struct Input : ::testing::Test {
-    SimGame game;
-    BattleData* data = nullptr;
+struct Input : StartedBattle {
     void SetUp() override {
-        game.Start();
-        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
-        ASSERT_TRUE(game.Idle());
-        data = BattleData::Instance();
-        data->maxCharacterHealth = 30;
-        data->SetCurrentCharacterHealth(30);
-        board_cells::ReplaceBoard({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "Sword1:2 Coin:3 . . ."});
+        StartedBattle::SetUp();
+        Board({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "Sword1:2 Coin:3 . . ."});
     }
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/BoardCells.h"
+#include "support/StartedBattle.h"
 #include "app/sim/SimGame.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
@@ -14,17 +14,9 @@
 namespace {
 // A battle whose board is numbered: the coin at (c, r) is worth 10 c + r + 1, so every item can
 // be told by its number after it moved.
-struct BoardMoves : ::testing::Test {
-    SimGame game;
-    BattleData* data = nullptr;
-    BattleStateMachine* machine = nullptr;
-
+struct BoardMoves : StartedBattle {
     void SetUp() override {
-        game.Start();
-        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
-        ASSERT_TRUE(game.Idle());
-        data = BattleData::Instance();
-        machine = BattleStateMachine::Instance();
+        StartedBattle::SetUp();
         // Sword and potion numbers never form coin runs.
         std::vector<std::string> rows;
         for (int row = 5; row >= 0; --row) {
@@ -33,7 +25,7 @@ struct BoardMoves : ::testing::Test {
                 line += std::string((column + row) % 2 ? "Sword1:" : "HealingPotion:") + std::to_string(Number(column, row)) + " ";
             rows.push_back(line);
         }
-        board_cells::ReplaceBoard(rows);
+        Board(rows);
     }
     static int Number(int column, int row) { return 10 * column + row + 1; }
     int At(int column, int row) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/sim/SimGame.h"
+#include "support/StartedBattle.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
@@ -19,21 +19,7 @@ namespace {
 using S = BattleState;
 
 // A started game with a level built and waiting for the player.
-struct Battle : ::testing::Test {
-    SimGame game;
-    BattleData* data = nullptr;
-    BattleStateMachine* machine = nullptr;
-
-    void SetUp() override {
-        game.Start();
-        MenuManager::Instance()->chosenLevelID = 0;
-        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
-        ASSERT_TRUE(game.Idle());
-        data = BattleData::Instance();
-        machine = BattleStateMachine::Instance();
-        data->maxCharacterHealth = 20;
-        data->SetCurrentCharacterHealth(20);
-    }
+struct Battle : StartedBattle {
 
     // A plain item on the tile, whatever the opening walk put there.
     void PutCoin(int column, int row) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/BoardCells.h"
+#include "support/StartedBattle.h"
 #include "app/sim/SimGame.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
@@ -13,24 +13,10 @@
 #include "game/ui/MenuManager.h"
 
 namespace {
-struct TurnEffects : ::testing::Test {
-    SimGame game;
-    BattleData* data = nullptr;
-    BattleStateMachine* machine = nullptr;
-
+struct TurnEffects : StartedBattle {
     void SetUp() override {
-        game.Start();
-        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
-        ASSERT_TRUE(game.Idle());
-        data = BattleData::Instance();
-        machine = BattleStateMachine::Instance();
-        data->maxCharacterHealth = 30;
+        StartedBattle::SetUp();
         data->SetCurrentCharacterHealth(10);
-    }
-    void Board(std::vector<std::string> rows) { board_cells::ReplaceBoard(rows); }
-    int HealthAt(int column, int row) {
-        Item* item = data->GetItemAtThisCoordinate(column, row);
-        return item ? item->Health() : -1;
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sim/BoardCells.h"
+#include "support/StartedBattle.h"
 #include "app/sim/SimGame.h"
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
@@ -50,15 +50,10 @@ TEST(TypeAndDifficultyGen, BasicListsExistOnlyForTheSevenLevels) {
     EXPECT_FALSE(generator->GetListOfBasicMonstersForThisLevel(9));
 }
 
-struct InBattle : ::testing::Test {
-    SimGame game;
-    BattleData* data = nullptr;
+struct InBattle : StartedBattle {
     void SetUp() override {
-        game.Start();
-        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
-        ASSERT_TRUE(game.Idle());
-        data = BattleData::Instance();
-        board_cells::ReplaceBoard({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "Bones:5 . . . ."});
+        StartedBattle::SetUp();
+        Board({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "Bones:5 . . . ."});
         Log::Clear();
     }
 };
