@@ -391,16 +391,23 @@ private:
             Expect(got == expected, w[2], std::to_string(got));
             return;
         }
-        if (what == "message") {
-            // Each match moves past the notice it found, so consecutive expectations check the order.
-            if (w.size() < 3) throw ScriptError{"usage: expect message TEXT..."};
+        if (what == "message" || what == "nomessage") {
+            // A match moves past the notice it found, so consecutive expectations check the order;
+            // nomessage looks at the same unread notices without moving.
+            if (w.size() < 3) throw ScriptError{"usage: expect " + what + " TEXT..."};
             Game();
             const std::string text = joinFrom(2);
             std::vector<std::string> unread = sim_messages::PeekNewTexts(sim_messages::Reader::Expect);
             std::string got;
             for (const auto& queued : unread) got += (got.empty() ? "\"" : ", \"") + queued + "\"";
-            Expect(sim_messages::ConsumeText(sim_messages::Reader::Expect, text), "a message \"" + text + "\"",
-                   got.empty() ? "none" : got);
+            if (what == "nomessage") {
+                bool found = false;
+                for (const auto& queued : unread) found = found || queued == text;
+                Expect(!found, "no message \"" + text + "\"", got);
+            } else {
+                Expect(sim_messages::ConsumeText(sim_messages::Reader::Expect, text), "a message \"" + text + "\"",
+                       got.empty() ? "none" : got);
+            }
             return;
         }
         if (what == "counter") throw ScriptError{"the battle powers are not in the game yet"};

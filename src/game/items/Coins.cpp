@@ -1,8 +1,57 @@
 #include "game/items/Coins.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/Random.h"
+#include "game/battle/BattleData.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/SoundAndMusic.h"
+
+namespace {
+// Random::Range excludes its upper end: 1 .. 4.
+int32_t CoinStartingHealth() { return Random::Range(1, 5); }
+
+void PlaySound(SoundObject* SoundAndMusic::*sound) {
+    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
+        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
+}
+
+// Merged rubies can grow without bound; the score stops at the largest int instead of wrapping
+// to a negative value (which the score would store as 0).
+void AddToTheScore(int32_t amount) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    int64_t score = static_cast<int64_t>(data->GameScore()) + amount;
+    data->SetGameScore(static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max())));
+}
+
+// The tap of both: figure, sound, pay, then the default removal.
+void PayOnTap(Item& item, SoundObject* SoundAndMusic::*sound) {
+    if (Graphics1* graphics = Graphics1::Instance())
+        graphics->ShowCoinUpPrefabWithThisTypeAndValue(item.column, item.row, item.thisItemType, item.Health());
+    PlaySound(sound);
+    item.GiveGoldWhenActivatedOrMerged();
+    item.RechargePowersWhenActivatedOrMerged();
+}
+}  // namespace
 
 void Coin::SetItemColor() { thisItemColor = Color::FromBytes(244, 180, 27); }
-int32_t Coin::GetInitialHealth() { return Random::Range(1, 5); }
+int32_t Coin::GetInitialHealth() { return CoinStartingHealth(); }
 
-int32_t Ruby::GetInitialHealth() { return Random::Range(1, 5); }
+void Coin::ClickOnThisItem() {
+    PayOnTap(*this, &SoundAndMusic::Coin);
+    Item::ClickOnThisItem();
+}
+
+void Coin::GiveGoldWhenActivatedOrMerged() { AddToTheScore(Health()); }
+
+int32_t Ruby::GetInitialHealth() { return CoinStartingHealth(); }
+
+void Ruby::ClickOnThisItem() {
+    PayOnTap(*this, &SoundAndMusic::Gem);
+    Item::ClickOnThisItem();
+}
+
+void Ruby::GiveGoldWhenActivatedOrMerged() { AddToTheScore(Health()); }

@@ -10,5 +10,17 @@ public:
 class Stone : public Item {};
 class Iron : public Item {};
 class Rope : public Item {};
-class Branch : public Item {};
-class Embers : public Item {};
+
+// Breaks with the sound of wood.
+class Branch : public Item {
+public:
+    void PlayDeathSound() override;
+    void PlayActivationSound() override;
+};
+
+// Dies out with the fire element's sound.
+class Embers : public Item {
+public:
+    void PlayDeathSound() override;
+    void PlayActivationSound() override;
+};

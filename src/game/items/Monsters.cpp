@@ -4,39 +4,133 @@
 
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/Character.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/SoundAndMusic.h"
+
+namespace {
+void Play(SoundObject* SoundAndMusic::*sound) {
+    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
+        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
+}
+
+Graphics1* Effects() { return Graphics1::Instance(); }
+}  // namespace
+
+// ---- Shared by every monster ------------------------------------------------------------------
 
 void EnemyItem::SetIdleAnimationType() { itemIdleAnimationType = ItemIdleAnimationType::Breathing; }
+void EnemyItem::PlayDeathSound() { Play(&SoundAndMusic::MonsterActivation); }
+void EnemyItem::PlayActivationSound() { Play(&SoundAndMusic::MonsterActivation); }
+
+void EnemyItem::ClickOnThisItem() {
+    if (Character* character = Character::Instance()) character->AttackThisEnemyItemObject(gameObject());
+}
 
 ItemType EnemyItem::GetNextItemTypeForThisType() { return assignedNextItemType; }
 
 int32_t EnemyItem::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(
     ItemType, int32_t damageValue, Vector2 directionFromWeaponToThisEnemy, DamageType damageType) {
-    int32_t dealt = std::min(damageValue, Health());
-    GetThisMuchDamage(dealt, directionFromWeaponToThisEnemy, damageType);
+    return ReceiveAtMostThisMonstersHealth(damageValue, directionFromWeaponToThisEnemy, damageType);
+}
+
+// A negative strike would heal the monster and repair the weapon that dealt it, so it counts as
+// no damage at all.
+int32_t EnemyItem::ReceiveAtMostThisMonstersHealth(int32_t damageValue, Vector2 direction, DamageType damageType) {
+    int32_t dealt = std::max(0, std::min(damageValue, Health()));
+    GetThisMuchDamage(dealt, direction, damageType);
     return dealt;
+}
+
+int32_t EnemyItem::CatchFireAndReceive(int32_t damageValue, Vector2 direction, DamageType damageType) {
+    if (damageType == DamageType::Fire) {
+        if (Graphics1* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
+        Play(&SoundAndMusic::FireWandHit);
+        // Setting the effect again restarts its tick count.
+        SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsBurning);
+    }
+    return ReceiveAtMostThisMonstersHealth(damageValue, direction, damageType);
 }
 
 int32_t EnemyItem::RandomHealthUpToDifficultyPlus(int32_t lowest, int32_t aboveDifficulty) {
     BattleData* data = BattleData::Instance();
-    int32_t difficulty = data ? data->currentDifficulty : 0;
+    int32_t difficulty = data ? std::max(0, data->currentDifficulty) : 0;
     // Random::Range excludes its upper end.
     return Random::Range(lowest, difficulty + aboveDifficulty + 1);
 }
 
+// ---- Skeletons --------------------------------------------------------------------------------
+
 int32_t SkeletonCommon::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 4); }
+void SkeletonCommon::ShowDeathEffect() {
+    if (Graphics1* graphics = Effects()) graphics->ShowSkeletonExplosion(column, row);
+}
+void SkeletonCommon::PlayDeathSound() { Play(&SoundAndMusic::SkeletonDeath); }
+void SkeletonCommon::ShowActivationEffect() { ShowDeathEffect(); }
+void SkeletonCommon::PlayActivationSound() { Play(&SoundAndMusic::SkeletonDeath); }
 
 int32_t SkeletonExploding::GetInitialHealth() { return Random::Range(1, 5); }
 ItemType SkeletonExploding::GetBombItemTypeIfThisItemIsAMine() { return ItemType::BombCommon; }
+
+// ---- Zombies ----------------------------------------------------------------------------------
 
 int32_t Zombie::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(2, 6); }
 
 int32_t ZombieExploding::GetInitialHealth() { return Random::Range(3, 10); }
 ItemType ZombieExploding::GetBombItemTypeIfThisItemIsAMine() { return ItemType::BombCommon; }
 
+// ---- Trees ------------------------------------------------------------------------------------
+
 int32_t Tree::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 4); }
+void Tree::ShowDeathEffect() {
+    if (Graphics1* graphics = Effects()) graphics->ShowTreeExplosion(column, row);
+}
+void Tree::PlayDeathSound() { Play(&SoundAndMusic::TreeBreak); }
+void Tree::ShowActivationEffect() { ShowDeathEffect(); }
+void Tree::PlayActivationSound() { Play(&SoundAndMusic::TreeBreak); }
+int32_t Tree::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType, int32_t damageValue,
+                                                                                          Vector2 direction, DamageType damageType) {
+    return CatchFireAndReceive(damageValue, direction, damageType);
+}
+
+// ---- Fire elements ----------------------------------------------------------------------------
+
 int32_t FireElement::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(3, 9); }
+void FireElement::ShowDeathEffect() {
+    if (Graphics1* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
+}
+void FireElement::PlayDeathSound() { Play(&SoundAndMusic::FireElementDeath); }
+void FireElement::ShowActivationEffect() { ShowDeathEffect(); }
+void FireElement::PlayActivationSound() { Play(&SoundAndMusic::FireElementDeath); }
+
+int32_t FireElement::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType, int32_t damageValue,
+                                                                                                 Vector2 direction,
+                                                                                                 DamageType damageType) {
+    if (damageType != DamageType::Fire) return ReceiveAtMostThisMonstersHealth(damageValue, direction, damageType);
+    GetThisMuchHealth(1, {0, 1}, DamageType::Fire);
+    if (Graphics1* graphics = Effects()) graphics->ShowFireImplosionAtThisCoordinate(column, row);
+    // The flame is swallowed whole, so the fire weapon wears out by its full strike.
+    return std::max(0, damageValue);
+}
+
+// ---- Mushrooms and jellyfish ------------------------------------------------------------------
+
 int32_t Mushroom::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 3); }
+int32_t Mushroom::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType, int32_t damageValue,
+                                                                                              Vector2 direction,
+                                                                                              DamageType damageType) {
+    return CatchFireAndReceive(damageValue, direction, damageType);
+}
+
 int32_t Gellyfish::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(3, 7); }
+int32_t Gellyfish::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType, int32_t damageValue,
+                                                                                               Vector2 direction,
+                                                                                               DamageType damageType) {
+    return CatchFireAndReceive(damageValue, direction, damageType);
+}
+
+// ---- The other families -----------------------------------------------------------------------
+
 int32_t IronKnight::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 3); }
 int32_t Mage::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(3, 8); }
 int32_t StoneMonster::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 4); }

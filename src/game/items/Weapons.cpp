@@ -1,15 +1,166 @@
 #include "game/items/Weapons.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/battle/Character.h"
+#include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
+#include "game/items/UndiscoveredTile.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/SoundAndMusic.h"
+
+namespace {
+void Play(SoundObject* SoundAndMusic::*sound) {
+    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
+        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
+}
+
+bool IsOnTheBoard(BattleData* data, SceneObject* object) {
+    return std::any_of(data->listOfAllItemObjectsOnTheMap.begin(), data->listOfAllItemObjectsOnTheMap.end(),
+                       [&](const ObjectRef& ref) { return ref.get() == object; });
+}
+
+// A knock-back: the monster and the item at (column, row) change places after the turn's input.
+// Nothing is queued when that tile is off the board or empty.
+void QueueSwapOfThisEnemyWithTheItemAt(SceneObject* enemyObject, int32_t column, int32_t row) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    if (SceneObject* partner = data->GetItemObjectAtThisCoordinate(column, row))
+        data->listOfItemsSwapPendingData.emplace_back(enemyObject, partner);
+}
+
+// The one row or column move of the turn; a newer request replaces an older one.
+void QueueRowOrColumnMoveAtThisEnemy(const Item& enemy, Direction direction) {
+    if (BattleData* data = BattleData::Instance()) data->rowOrColumnPendingData = RowOrColumnPendingData(enemy.column, enemy.row, direction);
+}
+
+// Closed tiles left and right of the monster are removed without being opened.
+void ClearClosedTilesBesideThisEnemy(const Item& enemy) {
+    BattleData* data = BattleData::Instance();
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (!data || !machine) return;
+    int32_t column = enemy.column, row = enemy.row;
+    for (int32_t side : {column - 1, column + 1}) {
+        SceneObject* object = data->GetItemObjectAtThisCoordinate(side, row);
+        if (object && object->GetComponent<UndiscoveredTile>())
+            machine->ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Null, 0);
+    }
+}
+
+// Ten rings of chain lightning from the struck monster; the monster itself is not struck again.
+void SendLightningChainFromThisEnemy(SceneObject* enemyObject, int32_t attackValue) {
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (!machine) return;
+    std::vector<ObjectRef> struck{ObjectRef(enemyObject)};
+    for (int32_t ring = 0; ring < 10; ++ring) machine->SpreadTheLightning(struck, attackValue);
+}
+
+EnemyItem* EnemyOf(SceneObject* enemyObject) { return enemyObject ? enemyObject->GetComponent<EnemyItem>() : nullptr; }
+}  // namespace
+
+// ---- WeaponItem -------------------------------------------------------------------------------
 
 int32_t WeaponItem::GetInitialHealth() { return Random::Range(1, 4); }
 
-// The strike itself comes with the weapons' combat rules; until then a strike changes nothing.
-void WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject*) {}
+void WeaponItem::ClickOnThisItem() { GiveThisWeaponToCharacter(); }
+
+bool WeaponItem::IsHeldByTheCharacter() const {
+    BattleData* data = BattleData::Instance();
+    return data && data->CharacterWeaponObject() == gameObject();
+}
+
+void WeaponItem::GiveThisWeaponToCharacter() {
+    BattleData* data = BattleData::Instance();
+    if (!data || IsHeldByTheCharacter()) return;
+    Play(&SoundAndMusic::NewWeapon);
+    SceneObject* self = gameObject();
+
+    // The weapon in hand goes back onto the tile this one leaves.
+    if (SceneObject* old = data->CharacterWeaponObject())
+        if (Item* oldWeapon = old->GetComponent<Item>()) {
+            oldWeapon->column = column;
+            oldWeapon->row = row;
+            data->listOfAllItemObjectsOnTheMap.emplace_back(old);
+            oldWeapon->PlaceThisItemAtTheCorrectPosition();
+            oldWeapon->PlaceItemSpriteAtTheCorrectLocalPosition();
+            old->localScale = oldWeapon->GetCorrectScaleForThisItem();
+            if (ItemNamesHolder* names = oldWeapon->namesHolder()) {
+                if (names->shadow) names->shadow->SetActive(true);
+                if (names->tileHolder) names->tileHolder->SetActive(true);
+                StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemAppearScale");
+            }
+        }
+
+    // This one leaves the board list but keeps its tile in column and row.
+    data->RemoveItemObjectFromTheMapList(self);
+    ItemNamesHolder* names = namesHolder();
+    if (names && names->tileHolder) names->tileHolder->SetActive(false);
+    if (BattleScreen* screen = BattleScreen::Instance(); screen && screen->characterWeaponHolder)
+        self->SetParent(screen->characterWeaponHolder, false);
+    self->localPosition = {0, 0, 0};
+    self->localScale = GetCorrectScaleForThisItem() * 0.5f;
+    if (names) StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemAppearScale");
+    data->SetCharacterWeaponObject(self);
+    if (names && names->shadow) names->shadow->SetActive(false);
+}
+
+void WeaponItem::GetThisMuchDamage(int32_t damageValue, Vector2, DamageType) {
+    // A weapon already used up this frame (its object goes at the frame's end) takes nothing more,
+    // so it cannot burst or be removed twice.
+    if (gameObject()->IsDestroyPending()) return;
+    SetHealth(health - damageValue);
+    if (Health() > 0) return;
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (IsHeldByTheCharacter()) {
+        // The held weapon simply vanishes from the hand.
+        if (machine) machine->DestroyThisItemObject(gameObject());
+        if (BattleData* data = BattleData::Instance()) data->SetCharacterWeaponObject(nullptr);
+        return;
+    }
+    ShowDeathEffectAndSound();
+    if (machine) machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(gameObject(), GetNextItemTypeForThisType());
+}
+
+bool WeaponItem::ThisEnemyCanBeAttacked(SceneObject* enemyObject, bool logWhy) {
+    const char* why = nullptr;
+    BattleData* data = BattleData::Instance();
+    if (!enemyObject)
+        why = "ERROR! trying to attack null enemy";
+    else if (!enemyObject->GetComponent<EnemyItem>())
+        why = "ERROR! trying to attack enemy without item script";
+    else if (!data || !IsOnTheBoard(data, enemyObject))
+        why = "ERROR! trying to attack enemy that is not in the enemies list";
+    if (why && logWhy) Log::Write(why);
+    return why == nullptr;
+}
+
+Vector2 WeaponItem::DirectionTowardsThisEnemy(const Item& enemy) const {
+    if (IsHeldByTheCharacter()) return {0, 1};
+    return {static_cast<float>(enemy.column - column), static_cast<float>(enemy.row - row)};
+}
+
+void WeaponItem::HealTheCharacterByAtLeastOne(int32_t amount) {
+    if (Character* character = Character::Instance()) character->GetThisMuchHealth(std::max(1, amount));
+}
+
+// The plain strike: at most the weapon's number, and the weapon pays what the monster answers.
+void WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
+    EnemyItem* enemy = EnemyOf(enemyObject);
+    int32_t damage = DamageAgainstThisEnemy(enemyObject);
+    Vector2 direction = DirectionTowardsThisEnemy(*enemy);
+    int32_t dealt = enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(
+        thisItemType, damage, direction, GetDamageTypeOfThisWeapon());
+    GetThisMuchDamage(dealt, direction * -1.0f, DamageType::EnemyClaws);
+}
 
 DamageType WeaponItem::GetDamageTypeOfThisWeapon() { return DamageType::Sword; }
 
@@ -19,13 +170,234 @@ int32_t WeaponItem::DamageAgainstThisEnemy(SceneObject* enemyObject) const {
     return std::min(enemy->Health(), Health());
 }
 
+// The extras of each family run only against a valid target; a strike on anything else ends in
+// the plain strike's error line (or, for the scythe and the wand, in their sound alone).
+
+// ---- Swords -----------------------------------------------------------------------------------
+
+void Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
+        Play(&SoundAndMusic::Sword1);
+        Item* enemy = EnemyOf(enemyObject);
+        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(enemy->column, enemy->row);
+    }
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void SwordVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
+    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void SwordVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
+    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void SwordPoisoned::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) EnemyOf(enemyObject)->SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsPoisoned);
+    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void SwordCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) QueueRowOrColumnMoveAtThisEnemy(*EnemyOf(enemyObject), Direction::UP);
+    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+// ---- Clubs ------------------------------------------------------------------------------------
+
+void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
+        Play(&SoundAndMusic::ClubHit);
+        Item* enemy = EnemyOf(enemyObject);
+        // Only a monster that outlives the strike is knocked back.
+        if (enemy->Health() > Health() && enemy->column > 0)
+            QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column - 1, enemy->row);
+    }
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void ClubVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
+    Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void ClubVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
+    Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false))
+        if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
+            int32_t row = EnemyOf(enemyObject)->row;
+            for (int32_t column = 0; column < 5; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
+        }
+    Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+// ---- Hammers ----------------------------------------------------------------------------------
+
+void Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) Play(&SoundAndMusic::ThrowHitSound);
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void HammerVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
+    Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void StoneHammerVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
+    Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void StoneHammerWanderer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) ClearClosedTilesBesideThisEnemy(*EnemyOf(enemyObject));
+    Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+// ---- Hooks, whips and the lasso ----------------------------------------------------------------
+
+void Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
+        Item* enemy = EnemyOf(enemyObject);
+        if (enemy->Health() > Health()) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, enemy->row - 1);
+    }
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void HookVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
+    Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
+        Play(&SoundAndMusic::Whip);
+        Item* enemy = EnemyOf(enemyObject);
+        if (enemy->Health() > Health()) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, enemy->row + 1);
+    }
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void WhipVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
+    Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void WhipCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) ClearClosedTilesBesideThisEnemy(*EnemyOf(enemyObject));
+    Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void WhipLightning::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
+        Play(&SoundAndMusic::Whip);
+        SendLightningChainFromThisEnemy(enemyObject, GetAttackValue(enemyObject));
+    }
+    Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
 int32_t WhipLightning::GetAttackValue(SceneObject* enemyObject) { return DamageAgainstThisEnemy(enemyObject); }
 
+void Lasso::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
+        Item* enemy = EnemyOf(enemyObject);
+        if (enemy->Health() > Health() && enemy->row > 0) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, 0);
+    }
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+// ---- Scythes ----------------------------------------------------------------------------------
+
+void Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    Play(&SoundAndMusic::Sythe);
+    HitEnemyAndAjacentEnemies(enemyObject);
+}
+
 DamageType Scythe::GetDamageTypeOfThisWeapon() { return DamageType::Sword; }
-void Scythe::HitEnemyAndAjacentEnemies(SceneObject*) {}
+
+void Scythe::HitEnemyAndAjacentEnemies(SceneObject* enemyObject) {
+    // Swung at something that is no monster, the scythe does nothing; a missing target is an error.
+    if (enemyObject && !EnemyOf(enemyObject)) return;
+    if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
+    BattleData* data = BattleData::Instance();
+    Item* enemy = EnemyOf(enemyObject);
+    int32_t column = enemy->column, row = enemy->row;
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSytheSheetAndParticles(column, row);
+    int32_t damage = DamageAgainstThisEnemy(enemyObject);
+    for (int32_t side : {column + 1, column - 1}) {
+        SceneObject* object = data->GetItemObjectAtThisCoordinate(side, row);
+        // A scythe swung from beside the monster does not cut itself.
+        if (!object || object == gameObject()) continue;
+        if (Item* item = object->GetComponent<Item>()) item->GetThisMuchDamage(damage, {0, 1}, GetDamageTypeOfThisWeapon());
+    }
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void ScytheVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
+    Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void ScytheVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
+    Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+void ScytheCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) QueueRowOrColumnMoveAtThisEnemy(*EnemyOf(enemyObject), Direction::RIGHT);
+    Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
+// ---- Fire wands -------------------------------------------------------------------------------
+
+void FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    Play(&SoundAndMusic::FireWandFire);
+    if (enemyObject && !EnemyOf(enemyObject)) return;
+    if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
+    BattleData* data = BattleData::Instance();
+    Item* enemy = EnemyOf(enemyObject);
+    int32_t column = enemy->column, row = enemy->row;
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireWandShotAtThisCoordinate(column, row, Direction::UP);
+    int32_t damage = DamageAgainstThisEnemy(enemyObject);
+    // The flame goes on up through two more tiles, burning the monsters there for free.
+    for (int32_t above : {row + 1, row + 2}) {
+        SceneObject* object = data->GetItemObjectAtThisCoordinate(column, above);
+        if (EnemyItem* monster = EnemyOf(object))
+            monster->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, damage, {0, 1},
+                                                                                                   DamageType::Fire);
+    }
+    WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
 
 DamageType FireWand::GetDamageTypeOfThisWeapon() { return DamageType::Fire; }
+
+void FireWandLightning::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) SendLightningChainFromThisEnemy(enemyObject, GetAttackValue(enemyObject));
+    FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+}
+
 int32_t FireWandLightning::GetAttackValue(SceneObject* enemyObject) { return DamageAgainstThisEnemy(enemyObject); }
+
+// ---- Lightning spells -------------------------------------------------------------------------
+
+void LightningSpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
+    Play(&SoundAndMusic::LightningGold);
+    EnemyItem* enemy = EnemyOf(enemyObject);
+    int32_t attack = GetAttackValue(enemyObject);
+    Vector2 direction = DirectionTowardsThisEnemy(*enemy);
+    int32_t dealt = enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, attack, direction,
+                                                                                                        DamageType::Electricity);
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(enemyObject, 0);
+    GetThisMuchDamage(dealt, direction * -1.0f, DamageType::EnemyClaws);
+    // The struck monster stays readable until the frame ends, so the chain starts from its tile
+    // even when the strike killed it.
+    SendLightningChainFromThisEnemy(enemyObject, attack);
+}
 
 DamageType LightningSpell::GetDamageTypeOfThisWeapon() { return DamageType::Electricity; }
 int32_t LightningSpell::GetAttackValue(SceneObject* enemyObject) { return DamageAgainstThisEnemy(enemyObject); }
@@ -40,4 +412,32 @@ int32_t LightningSpellMushroom::GetAttackValue(SceneObject* enemyObject) {
     int32_t value = DamageAgainstThisEnemy(enemyObject);
     if (enemyObject && enemyObject->GetComponent<Mushroom>()) value *= 2;
     return value;
+}
+
+// ---- Poison bottles ---------------------------------------------------------------------------
+
+void PoisonBottle::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
+    EnemyItem* enemy = EnemyOf(enemyObject);
+    enemy->SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsPoisoned);
+    Play(&SoundAndMusic::PoisonBottle);
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
+    int32_t damage = DamageAgainstThisEnemy(enemyObject);
+    Vector2 direction = DirectionTowardsThisEnemy(*enemy);
+    enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, damage, direction, DamageType::Sword);
+    // A thrown bottle is always used up, whatever the monster answered.
+    GetThisMuchDamage(Health(), direction * -1.0f, DamageType::EnemyClaws);
+}
+
+void PoisonBottlePurple::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
+    if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
+    EnemyItem* enemy = EnemyOf(enemyObject);
+    Play(&SoundAndMusic::PoisonBottle);
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
+    // Brings the monster down to 1, or finishes one that has only 1; the bottle's number plays no part.
+    int32_t targetHealth = enemy->Health();
+    int32_t damage = targetHealth >= 2 ? targetHealth - 1 : 1;
+    Vector2 direction = DirectionTowardsThisEnemy(*enemy);
+    enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, damage, direction, DamageType::Sword);
+    GetThisMuchDamage(Health(), direction * -1.0f, DamageType::EnemyClaws);
 }

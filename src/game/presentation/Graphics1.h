@@ -3,6 +3,7 @@
 // The effects themselves arrive with the visual-effects work; each call names its effect.
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "game/core/Direction.h"
 #include "game/core/SingletonMono.h"
 #include "game/items/ItemType.h"
 
@@ -21,4 +22,13 @@ public:
 
     // How many effects were asked for since start-up (the simulator and tests read it).
     int32_t effectsRequested = 0;
+    void ShowSytheSheetAndParticles(int32_t column, int32_t row);
+    void ShowFireWandShotAtThisCoordinate(int32_t column, int32_t row, Direction direction);
+    void ShowPoisonExplosionAtThisCoordinate(int32_t column, int32_t row);
+    void ShowBombExplosion(int32_t column, int32_t row);
+    void ShowCameraShakeAnimation1();
+    void ShowWoodExplosion(int32_t column, int32_t row);
+    void ShowSkeletonExplosion(int32_t column, int32_t row);
+    void ShowTreeExplosion(int32_t column, int32_t row);
+    void ShowFireImplosionAtThisCoordinate(int32_t column, int32_t row);
 };

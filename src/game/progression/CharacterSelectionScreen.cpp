@@ -144,7 +144,8 @@ void CharacterSelectionScreen::UpgradeButtonPressed() {
     GameData* data = GameData::Instance();
     if (!data) return;
     const int32_t c = ShownCharacterID(*data, numberOfCharacters);
-    if (static_cast<size_t>(c) >= data->characterLevel.size()) return;
+    // The upgrade group is hidden for a locked character; its button must not work either.
+    if (!Flag(data->characterUnlocked, c) || static_cast<size_t>(c) >= data->characterLevel.size()) return;
     const int32_t l = data->characterLevel[static_cast<size_t>(c)];
     const int32_t m = Entry(data->characterMaxLevel, c, 0);
     if (l >= m) return;

@@ -21,9 +21,11 @@ void MessageManager::ShowMessage(MessageData message) {
 
 void MessageManager::Update() {
     if (currentMessageState != MessageState::NoMessagesAreShowing || pendingMessageList.empty()) return;
-    currentMessageState = MessageState::MessageIsShowing;
     MessageData message = std::move(pendingMessageList.front());
     pendingMessageList.pop_front();
+    // A scene without message panels (a headless one) only records the notices.
+    if (!genericMessagePanel && !recipeMessagePanel) return;
+    currentMessageState = MessageState::MessageIsShowing;
     ShowThisMessage(message);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one-at-a-time queue of on-screen notices (recipe discovered, contract completed,
 // achievement earned, unlocks). Notices may be raised several in one frame; they are shown in
-// the order raised, each after the previous panel's hide animation has reported its end.
+// the order raised, each after the previous panel's hide animation has reported its end. A scene
+// that gives the manager no panels at all only records the notices' texts.
 #include <cstdint>
 #include <deque>
 #include <string>

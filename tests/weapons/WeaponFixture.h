@@ -1,0 +1,66 @@
+#pragma once
+// A started battle on a board of closed tiles, with helpers to place items, hand the character a
+// weapon and strike with it directly (below the input and the turn).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/StartedBattle.h"
+#include "app/sim/BoardCells.h"
+#include "engine/Log.h"
+#include "game/battle/BattleData.h"
+#include "game/items/Item.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/items/Weapons.h"
+
+struct WeaponFixture : StartedBattle {
+    void SetUp() override {
+        StartedBattle::SetUp();
+        ClosedBoard();
+        Log::Clear();
+    }
+
+    void ClosedBoard() { Board(std::vector<std::string>(6, ". . . . .")); }
+    void Place(int column, int row, const std::string& cell) { board_cells::PlaceOne(column, row, cell); }
+
+    SceneObject* At(int column, int row) const { return data->GetItemObjectAtThisCoordinate(column, row); }
+    Item* ItemAt(int column, int row) const { return data->GetItemAtThisCoordinate(column, row); }
+    ItemType TypeAt(int column, int row) const {
+        Item* item = ItemAt(column, row);
+        return item ? item->thisItemType : ItemType::Null;
+    }
+    WeaponItem* WeaponAt(int column, int row) const {
+        SceneObject* object = At(column, row);
+        return object ? object->GetComponent<WeaponItem>() : nullptr;
+    }
+
+    WeaponItem* Held() const {
+        SceneObject* object = data->CharacterWeaponObject();
+        return object ? object->GetComponent<WeaponItem>() : nullptr;
+    }
+    WeaponItem* Hold(const std::string& cell) {
+        board_cells::SetHeldWeapon(cell);
+        return Held();
+    }
+    // The held weapon strikes the monster at the tile, as a tap on the monster would.
+    void StrikeWithTheHeldWeapon(int column, int row) { Held()->AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(At(column, row)); }
+
+    bool OnTheBoardList(SceneObject* object) const {
+        const auto& list = data->listOfAllItemObjectsOnTheMap;
+        return std::any_of(list.begin(), list.end(), [&](const ObjectRef& ref) { return ref.get() == object; });
+    }
+
+    int CountLogLines(const std::string& text) const {
+        const auto& lines = Log::Lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
+    // How many times a sound started since `from` entries of the audio record.
+    int TimesPlayed(const std::string& clip, size_t from = 0) {
+        const auto& played = game.audio().played;
+        return static_cast<int>(std::count_if(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())), played.end(),
+                                              [&](const HeadlessAudio::Played& entry) { return entry.clip == clip; }));
+    }
+};
