@@ -1,6 +1,8 @@
 // Blast patterns of every bomb class, read straight after the tap (before anything falls).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,25 @@ TEST_F(StartedBattle, BlastsDoNotOpenOrDamageClosedTiles) {
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->thisItemType, ItemType::UndiscoveredTile);
         EXPECT_EQ(tile->Health(), before);
+    }
+}
+// What a merge-made bomb opens around itself: dynamite only left and right, other bombs all four.
+TEST_F(StartedBattle, MergedBombsOpenTheirNeighbours) {
+    struct Case {
+        const char* bomb;
+        bool opensAboveAndBelow;
+    };
+    for (Case opening : {Case{"Dynamite1:1", false}, Case{"DynamitePoison1:1", false}, Case{"BombBig:1", true}, Case{"CharacterGoldBomb:1", true}}) {
+        Board({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."});
+        board_cells::PlaceOne(2, 2, opening.bomb);
+        data->GetItemAtThisCoordinate(2, 2)->OpenAjacentItemsInAllDirections();
+        auto closed = [&](int column, int row) { return data->GetItemAtThisCoordinate(column, row)->thisItemType == ItemType::UndiscoveredTile; };
+        EXPECT_FALSE(closed(1, 2)) << opening.bomb;
+        EXPECT_FALSE(closed(3, 2)) << opening.bomb;
+        EXPECT_EQ(closed(2, 3), !opening.opensAboveAndBelow) << opening.bomb;
+        EXPECT_EQ(closed(2, 1), !opening.opensAboveAndBelow) << opening.bomb;
+        EXPECT_TRUE(closed(1, 1)) << opening.bomb << ": no diagonals";
+        game.Frames(1);
     }
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/Platform.h"
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
+#include "game/alchemy/AlchemyLogic.h"
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/battle/BattleData.h"
@@ -43,6 +44,7 @@
 #include "game/ui/GameOverPanel.h"
 #include "game/ui/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MessageManager.h"
 #include "game/ui/SwipeControl.h"
 
 namespace {
@@ -277,6 +279,8 @@ void GameScene::Build() {
     managers->AddComponent<ItemCreator>();
     managers->AddComponent<TypeAndDifficultyGen>();
     managers->AddComponent<AlchemySaveData>();
+    managers->AddComponent<AlchemyLogic>();
+    managers->AddComponent<MessageManager>();
     managers->AddComponent<LevelCreator>();
     managers->AddComponent<LevelDestroyer>();
     managers->AddComponent<BattlePowerLogic>();

@@ -1,0 +1,65 @@
+#pragma once
+// A started battle on a board of closed tiles, with helpers to place devices and look at what
+// they did, below the input and the turn.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/StartedBattle.h"
+#include "app/sim/BoardCells.h"
+#include "engine/Log.h"
+#include "game/battle/BattleData.h"
+#include "game/items/Item.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/Movement.h"
+
+struct DeviceFixture : StartedBattle {
+    void SetUp() override {
+        StartedBattle::SetUp();
+        ClosedBoard();
+        Log::Clear();
+    }
+
+    void ClosedBoard() { Board(std::vector<std::string>(6, ". . . . .")); }
+    void Place(int column, int row, const std::string& cell) { board_cells::PlaceOne(column, row, cell); }
+
+    SceneObject* At(int column, int row) const { return data->GetItemObjectAtThisCoordinate(column, row); }
+    Item* ItemAt(int column, int row) const { return data->GetItemAtThisCoordinate(column, row); }
+    template <class T>
+    T* DeviceAt(int column, int row) const {
+        SceneObject* object = At(column, row);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    ItemType TypeAt(int column, int row) const {
+        Item* item = ItemAt(column, row);
+        return item ? item->thisItemType : ItemType::Null;
+    }
+
+    // The z angle of the item picture that devices turn, in degrees.
+    static float PictureDegrees(Item* item) { return item->namesHolder()->itemSprite->gameObject()->rotation().zDegrees(); }
+    static float DirectionDegrees(Direction direction) { return Movement::GetQuaternionFromDirection(direction).zDegrees(); }
+    // Angles that differ by a whole turn are the same.
+    static bool SameAngle(float a, float b) {
+        float difference = std::fmod(std::fabs(a - b), 360.0f);
+        return difference < 0.01f || difference > 359.99f;
+    }
+
+    int CountLogLines(const std::string& text) const {
+        const auto& lines = Log::Lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
+    // How many times a sound started since `from` entries of the audio record.
+    int TimesPlayed(const std::string& clip, size_t from = 0) {
+        const auto& played = game.audio().played;
+        return static_cast<int>(std::count_if(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())),
+                                              played.end(),
+                                              [&](const HeadlessAudio::Played& entry) { return entry.clip == clip; }));
+    }
+    size_t SoundsSoFar() { return game.audio().played.size(); }
+    int EffectsSoFar() const { return Graphics1::Instance()->effectsRequested; }
+};
