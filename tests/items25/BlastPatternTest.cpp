@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/items/Bombs.h"
 #include "support/StartedBattle.h"
 
 namespace {
@@ -116,6 +117,7 @@ TEST_F(StartedBattle, BlastsDoNotOpenOrDamageClosedTiles) {
         EXPECT_EQ(tile->Health(), before);
     }
 }
+
 // What a merge-made bomb opens around itself: dynamite only left and right, other bombs all four.
 TEST_F(StartedBattle, MergedBombsOpenTheirNeighbours) {
     struct Case {
@@ -132,6 +134,41 @@ TEST_F(StartedBattle, MergedBombsOpenTheirNeighbours) {
         EXPECT_EQ(closed(2, 3), !opening.opensAboveAndBelow) << opening.bomb;
         EXPECT_EQ(closed(2, 1), !opening.opensAboveAndBelow) << opening.bomb;
         EXPECT_TRUE(closed(1, 1)) << opening.bomb << ": no diagonals";
+        game.Frames(1);
+    }
+}
+
+// The drops explode only through their detonators: a tap just uses them up.
+TEST_F(StartedBattle, TappedDropsDoNotExplode) {
+    for (const char* drop : {"WaterDrop:3", "PoisonDrop:3"}) {
+        Board({"Stone:9 Stone:9 Stone:9 Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9",
+               std::string("Stone:9 Zombie2:9 ") + drop + " Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9",
+               "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9"});
+        data->GetItemAtThisCoordinate(2, 3)->ClickOnThisItem();
+        EXPECT_EQ(data->GetItemObjectAtThisCoordinate(2, 3), nullptr) << drop;
+        EXPECT_EQ(HealthAt(1, 3), 9) << drop;
+        EXPECT_EQ(HealthAt(2, 4), 9) << drop;
+        game.Frames(1);
+    }
+}
+
+// Set off by a detonator, a drop blasts its four neighbours; the poison drop poisons monsters.
+TEST_F(StartedBattle, DetonatedDropsBlastTheirNeighbours) {
+    struct Case {
+        const char* drop;
+        bool poisons;
+    };
+    for (Case blast : {Case{"WaterDrop:3", false}, Case{"PoisonDrop:0", true}}) {
+        Board({"Stone:9 Stone:9 Stone:9 Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9",
+               std::string("Stone:9 Zombie2:9 ") + blast.drop + " Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9",
+               "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9"});
+        auto* drop = data->GetItemObjectAtThisCoordinate(2, 3)->GetComponent<Bomb>();
+        ASSERT_NE(drop, nullptr);
+        drop->DealDamageToCellsOrHealThem();
+        int loss = std::max(drop->Health(), 1);
+        for (auto [column, row] : {std::pair{1, 3}, {3, 3}, {2, 4}, {2, 2}}) EXPECT_EQ(HealthAt(column, row), 9 - loss) << blast.drop;
+        EXPECT_EQ(data->GetItemAtThisCoordinate(1, 3)->ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsPoisoned, blast.poisons);
+        EXPECT_EQ(data->GetItemAtThisCoordinate(3, 3)->ThisTtemCurrentEffect(), ItemCurrentEffect::NoEffect);
         game.Frames(1);
     }
 }

@@ -169,7 +169,8 @@ TEST(SdlGame, RefusesAnUnknownArgumentWithUsage) {
     EXPECT_NE(said.find("usage:"), std::string::npos) << said;
 }
 
-TEST(SdlGame, SavesAScreenshotOfTheWindowUnderXvfb) {
+// The battle screen fills the lower part of the window with the board; the menus leave it dark.
+TEST(SdlGame, SavesAScreenshotOfTheBattleScreenUnderXvfb) {
     if (RunShell("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     Folder folder;
     auto shot = folder.path / "shot.png";
@@ -179,13 +180,24 @@ TEST(SdlGame, SavesAScreenshotOfTheWindowUnderXvfb) {
     // not ours (the in-process tests check our own code for leaks).
     std::string command = "env XDG_DATA_HOME='" + (folder.path / "data").string() +
                           "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" +
-                          GLOAMVAT_GAME + "' --screenshot '" + shot.string() +
+                          GLOAMVAT_GAME + "' --battle 0 --screenshot '" + shot.string() +
                           "' --after 0.5 --size 270x480 2> '" + log.string() + "'";
     ASSERT_EQ(RunShell(command), 0) << ReadAll(log);
     SDL_Surface* picture = IMG_Load(shot.string().c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_EQ(picture->w, 270);
     EXPECT_EQ(picture->h, 480);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    int lit = 0, counted = 0;
+    for (int y = 240; y < 460; y += 4)
+        for (int x = 10; x < 260; x += 4) {
+            const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            ++counted;
+            if (p[0] + p[1] + p[2] > 120) ++lit;  // brighter than the dark background and frame
+        }
+    EXPECT_GT(lit, counted / 3) << "the board's tiles should cover the lower half";
+    SDL_FreeSurface(rgba);
     SDL_FreeSurface(picture);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path / "data" / "Gloamvat" / "Gloamvat"));
 }
