@@ -188,7 +188,7 @@ void BattleStateMachine::SpreadTheLightning(std::vector<ObjectRef>& struck, int3
                 enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, attackValue, {0, 1},
                                                                                                    DamageType::Electricity);
                 if (Graphics1* graphics = Graphics1::Instance()) {
-                    graphics->ShowLightHitEffectOnThisItem(neighbour, 0);
+                    graphics->ShowLightHitEffectOnThisItem(neighbour, false);
                     graphics->ShowYellowLightningFromThisItemToThisItem(source, neighbour);
                 }
                 ring.emplace_back(neighbour);

@@ -392,7 +392,7 @@ void LightningSpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneOb
     Vector2 direction = DirectionTowardsThisEnemy(*enemy);
     int32_t dealt = enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, attack, direction,
                                                                                                         DamageType::Electricity);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(enemyObject, 0);
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(enemyObject, false);
     GetThisMuchDamage(dealt, direction * -1.0f, DamageType::EnemyClaws);
     // The struck monster stays readable until the frame ends, so the chain starts from its tile
     // even when the strike killed it.

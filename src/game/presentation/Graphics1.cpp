@@ -8,7 +8,7 @@ void Graphics1::ShowCoinUpPrefabWithThisTypeAndValue(int32_t, int32_t, ItemType,
 void Graphics1::ShowUndiscoveredBreak1AtThisCoordinate(int32_t, int32_t) { ++effectsRequested; }
 void Graphics1::ShowMonsterClawsSheetAndParticles(int32_t, int32_t) { ++effectsRequested; }
 void Graphics1::ShowSwordSheetAndParticles(int32_t, int32_t) { ++effectsRequested; }
-void Graphics1::ShowLightHitEffectOnThisItem(SceneObject*, float) { ++effectsRequested; }
+void Graphics1::ShowLightHitEffectOnThisItem(SceneObject*, bool) { ++effectsRequested; }
 void Graphics1::ShowYellowLightningFromThisItemToThisItem(SceneObject*, SceneObject*) { ++effectsRequested; }
 void Graphics1::ShowSytheSheetAndParticles(int32_t, int32_t) { ++effectsRequested; }
 void Graphics1::ShowFireWandShotAtThisCoordinate(int32_t, int32_t, Direction) { ++effectsRequested; }

@@ -16,7 +16,7 @@ public:
     void ShowUndiscoveredBreak1AtThisCoordinate(int32_t column, int32_t row);
     void ShowMonsterClawsSheetAndParticles(int32_t column, int32_t row);
     void ShowSwordSheetAndParticles(int32_t column, int32_t row);
-    void ShowLightHitEffectOnThisItem(SceneObject* itemObject, float delay);
+    void ShowLightHitEffectOnThisItem(SceneObject* itemObject, bool trueIfBlueFalseIfGold);
     void ShowYellowLightningFromThisItemToThisItem(SceneObject* from, SceneObject* to);
     void ShowCoinUpPrefabWithThisTypeAndValue(int32_t column, int32_t row, ItemType type, int32_t value);
 
