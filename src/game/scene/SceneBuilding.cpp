@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Assets.h"
+#include "game/powers/PowerData.h"
 #include "game/ui/Button.h"
 
 namespace scene_building {
@@ -126,6 +127,15 @@ void RegisterSceneArt() {
             Assets::RegisterSprite(std::string("Textures/Items/") + characters[id] + "_" + std::to_string(skin),
                                    [colour] { return Portrait(colour); });
         }
+    // The nine powers: a rune stone each, told apart by colour.
+    const Color powerColours[] = {Color::FromBytes(220, 70, 60),  Color::FromBytes(210, 170, 60), Color::FromBytes(240, 230, 90),
+                                  Color::FromBytes(110, 200, 70), Color::FromBytes(150, 110, 80), Color::FromBytes(170, 90, 210),
+                                  Color::FromBytes(120, 120, 130), Color::FromBytes(80, 190, 200), Color::FromBytes(244, 180, 27)};
+    for (int id = 0; id <= 8; ++id) {
+        Color colour = powerColours[id];
+        Assets::RegisterSprite("Textures/Powers/" + PowerData::GetPowerNameBasedOnPowerID(id),
+                               [colour] { return Plate(colour, Color(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1), 64, 0.5f); });
+    }
     Assets::RegisterSprite("Textures/Effects/Fire", [] { return Plate(Color::FromBytes(240, 110, 30), Color::FromBytes(255, 200, 60), 32, 0.5f); });
     Assets::RegisterSprite("Textures/Effects/Poison", [] { return Plate(Color::FromBytes(90, 190, 60), Color::FromBytes(160, 240, 110), 32, 0.5f); });
     Assets::RegisterSprite("Textures/Effects/Healing", [] { return Plate(Color::FromBytes(70, 140, 230), Color::FromBytes(150, 200, 255), 32, 0.5f); });
