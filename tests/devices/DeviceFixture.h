@@ -22,19 +22,10 @@ struct DeviceFixture : StartedBattle {
         Log::Clear();
     }
 
-    void ClosedBoard() { Board(std::vector<std::string>(6, ". . . . .")); }
-    void Place(int column, int row, const std::string& cell) { board_cells::PlaceOne(column, row, cell); }
-
-    SceneObject* At(int column, int row) const { return data->GetItemObjectAtThisCoordinate(column, row); }
-    Item* ItemAt(int column, int row) const { return data->GetItemAtThisCoordinate(column, row); }
     template <class T>
     T* DeviceAt(int column, int row) const {
         SceneObject* object = At(column, row);
         return object ? object->GetComponent<T>() : nullptr;
-    }
-    ItemType TypeAt(int column, int row) const {
-        Item* item = ItemAt(column, row);
-        return item ? item->thisItemType : ItemType::Null;
     }
 
     // The z angle of the item picture that devices turn, in degrees.

@@ -20,15 +20,6 @@ struct WeaponFixture : StartedBattle {
         Log::Clear();
     }
 
-    void ClosedBoard() { Board(std::vector<std::string>(6, ". . . . .")); }
-    void Place(int column, int row, const std::string& cell) { board_cells::PlaceOne(column, row, cell); }
-
-    SceneObject* At(int column, int row) const { return data->GetItemObjectAtThisCoordinate(column, row); }
-    Item* ItemAt(int column, int row) const { return data->GetItemAtThisCoordinate(column, row); }
-    ItemType TypeAt(int column, int row) const {
-        Item* item = ItemAt(column, row);
-        return item ? item->thisItemType : ItemType::Null;
-    }
     WeaponItem* WeaponAt(int column, int row) const {
         SceneObject* object = At(column, row);
         return object ? object->GetComponent<WeaponItem>() : nullptr;

@@ -8,32 +8,11 @@
 #include <variant>
 
 namespace {
+using namespace nrbf_codes;
 
-constexpr uint8_t kRecordClassWithMembersAndTypes = 0x05;
-constexpr uint8_t kRecordSystemClassWithMembersAndTypes = 0x04;
-constexpr uint8_t kRecordBinaryObjectString = 0x06;
-constexpr uint8_t kRecordBinaryArray = 0x07;
-constexpr uint8_t kRecordMemberReference = 0x09;
-constexpr uint8_t kRecordObjectNull = 0x0A;
-constexpr uint8_t kRecordMessageEnd = 0x0B;
-constexpr uint8_t kRecordBinaryLibrary = 0x0C;
-constexpr uint8_t kRecordObjectNullMultiple256 = 0x0D;
-constexpr uint8_t kRecordObjectNullMultiple = 0x0E;
-constexpr uint8_t kRecordArraySinglePrimitive = 0x0F;
-constexpr uint8_t kRecordArraySingleString = 0x11;
 
-constexpr uint8_t kBinaryTypePrimitive = 0;
-constexpr uint8_t kBinaryTypeString = 1;
-constexpr uint8_t kBinaryTypeSystemClass = 3;
-constexpr uint8_t kBinaryTypeStringArray = 6;
-constexpr uint8_t kBinaryTypePrimitiveArray = 7;
 
-constexpr uint8_t kPrimitiveBoolean = 1;
-constexpr uint8_t kPrimitiveInt32 = 8;
-constexpr uint8_t kPrimitiveInt64 = 9;
-constexpr uint8_t kPrimitiveSingle = 0x0B;
 
-constexpr uint8_t kBinaryArrayRectangular = 2;
 constexpr int32_t kMaxId = std::numeric_limits<int32_t>::max();
 
 struct BinaryTypeInfo {
