@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct BlastCase {
     std::vector<Loss> losses;
     bool poisons = false;
 };
+
+// Names the case in test listings (instead of its raw bytes).
+void PrintTo(const BlastCase& c, std::ostream* out) { *out << c.bomb << " at " << c.column << "," << c.row; }
 
 const std::vector<Loss> kOrthogonal5 = {{0, 1, 5}, {1, 0, 5}, {-1, 0, 5}, {0, -1, 5}};
 

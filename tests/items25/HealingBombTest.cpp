@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "support/StartedBattle.h"
@@ -16,6 +17,9 @@ struct HealCase {
     ItemType expectedType;  // Null: the tile is empty
     int expectedHealth;
 };
+
+// Names the case in test listings (instead of its raw bytes).
+void PrintTo(const HealCase& c, std::ostream* out) { *out << c.bomb << " beside " << c.neighbour; }
 
 const HealCase kCases[] = {
     {"a stronger monster ends where it started", "BombHealing:3", "Zombie2:10", ItemType::Zombie2, 10},
