@@ -5,22 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/sim/ScenarioRunner.h"
+#include "support/RunScenario.h"
 
 namespace {
-struct Result {
-    std::string output;
-    int passed, failed;
-    bool error;
-};
-
-Result RunScenario(const std::string& script) {
-    std::ostringstream out;
-    ScenarioRunner runner(out);
-    std::istringstream in(script);
-    runner.RunScript("t.scn", in);
-    return {out.str(), runner.passed(), runner.failed(), runner.hadError()};
-}
+using Result = ScenarioResult;
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;

@@ -3,22 +3,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/sim/ScenarioRunner.h"
+#include "support/RunScenario.h"
 
 namespace {
-struct Result {
-    std::string output;
-    int passed, failed;
-    bool error;
-};
-
-Result RunScenario(const std::string& script) {
-    std::ostringstream out;
-    ScenarioRunner runner(out);
-    std::istringstream in(script);
-    runner.RunScript("t.scn", in);
-    return {out.str(), runner.passed(), runner.failed(), runner.hadError()};
-}
+using Result = ScenarioResult;
 
 TEST(ScenarioRunner, ExpectationsCountAndFailuresNameTheirLine) {
     Result r = RunScenario("battle 0\nexpect turns 0\nexpect turns 5   # wrong on purpose\nexpect screen battleScreen\n");
