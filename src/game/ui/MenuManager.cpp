@@ -7,11 +7,22 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/presentation/SoundAndMusic.h"
+#include "game/progression/AchievementLogic.h"
+#include "game/progression/AchievementsScreen.h"
+#include "game/progression/CharacterSelectionScreen.h"
+#include "game/progression/CharacterUpgradeInfoScreen.h"
+#include "game/progression/ContractsScreen.h"
 #include "game/progression/GameData.h"
 
 namespace {
 void SetActive(SceneObject* object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// The arriving screen's own refresh, where the screen carries its component.
+template <class Screen>
+void Refresh(SceneObject* screen) {
+    if (auto* component = screen->GetComponent<Screen>()) component->RefreshScreen();
 }
 }  // namespace
 
@@ -81,9 +92,18 @@ void MenuManager::SceneTransitionFinished() {
         ArriveAtTheMainMenu();
     } else if (activeScreen == names->battleScreen) {
         ArriveAtTheBattle();
-    } else if (activeScreen == names->contractsScreen || activeScreen == names->powersScreen ||
-               activeScreen == names->characterSelectionScreen) {
+    } else if (activeScreen == names->achievementsScreen) {
+        Refresh<AchievementsScreen>(activeScreen);
+    } else if (activeScreen == names->contractsScreen) {
         SetActive(names->goldAndEmeraldsMenuGroup, true);
+        Refresh<ContractsScreen>(activeScreen);
+    } else if (activeScreen == names->powersScreen) {
+        SetActive(names->goldAndEmeraldsMenuGroup, true);
+    } else if (activeScreen == names->characterSelectionScreen) {
+        SetActive(names->goldAndEmeraldsMenuGroup, true);
+        Refresh<CharacterSelectionScreen>(activeScreen);
+    } else if (activeScreen == names->characterUpgradeInfoScreen) {
+        if (auto* panel = activeScreen->GetComponent<CharacterUpgradeInfoScreen>()) panel->RefreshPanel();
     } else if (activeScreen == names->preferencesScreen || activeScreen == names->languagesScreen ||
                activeScreen == names->creditsScreen) {
         if (data) {
@@ -106,6 +126,10 @@ void MenuManager::ArriveAtTheMainMenu() {
     SetActive(names->goldAndEmeraldsMenuGroup, true);
     if (names->cameraHolder) names->cameraHolder->SetPosition({0, 0, 0});
     SetActive(names->mainMenuScreen, true);
+    if (AchievementLogic* achievements = AchievementLogic::Instance()) {
+        achievements->CheckIfAllCharactersHaveBeenUnlocked();
+        achievements->CheckIfAllPowersHaveBeenUnlocked();
+    }
 }
 
 void MenuManager::ArriveAtTheBattle() {
