@@ -138,7 +138,8 @@ void MenuManager::ArriveAtTheBattle() {
         sounds->PlayThisMusicIfItIsNotPlayingAndStopOtherMusics(sounds->battleMusicObject);
     SetActive(names->battleScreen, true);
     if (LevelCreator* creator = LevelCreator::Instance()) creator->ClearLevelInstantlyAndCreateAndShowLevel(chosenLevelID);
-    if (GameData* data = GameData::Instance(); data && data->shouldShowTutorial) data->shouldShowTutorial = false;
+    // The first battle's tutorial clears shouldShowTutorial once it is shown; until the tutorial panel
+    // is in the game the flag stays set, so a new player does not lose it.
 }
 
 void MenuManager::TurnOffAllScreens() {
