@@ -9,31 +9,41 @@
 
 namespace scene_building {
 namespace {
+// The button plate is three units wide for one tall; buttons scale it to their size.
+constexpr int kButtonAspect = 3;
+
 uint32_t Pack(Color c) {
     auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
     return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
 }
 
-// A rounded plate, `size` pixels square, optionally with a lighter rim.
-std::shared_ptr<Sprite> Plate(Color fill, Color rim, int size, float radiusFraction) {
+// A rounded plate of `width` x `height` pixels (one unit tall), with a lighter rim.
+std::shared_ptr<Sprite> Plate(Color fill, Color rim, int width, int height, float radiusFraction) {
     auto image = std::make_shared<Image>();
-    image->width = image->height = size;
-    image->rgba.resize(static_cast<size_t>(size * size));
-    float radius = size * radiusFraction;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float dx = std::fmax(std::fmax(radius - x, x - (size - 1 - radius)), 0.0f);
-            float dy = std::fmax(std::fmax(radius - y, y - (size - 1 - radius)), 0.0f);
+    image->width = width;
+    image->height = height;
+    image->rgba.resize(static_cast<size_t>(width * height));
+    float radius = height * radiusFraction;
+    float rimWidth = height * 0.04f;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float dx = std::fmax(std::fmax(radius - x, x - (width - 1 - radius)), 0.0f);
+            float dy = std::fmax(std::fmax(radius - y, y - (height - 1 - radius)), 0.0f);
             float d = std::sqrt(dx * dx + dy * dy);
-            Color c = d > radius ? Color::Clear() : (d > radius - size * 0.04f || x < 2 || y < 2 || x > size - 3 || y > size - 3 ? rim : fill);
-            if (radius <= 0) c = fill;
-            image->rgba[static_cast<size_t>(y * size + x)] = Pack(c);
+            bool edge = x < 2 || y < 2 || x > width - 3 || y > height - 3 || d > radius - rimWidth;
+            Color c = radius <= 0 ? fill : (d > radius ? Color::Clear() : (edge ? rim : fill));
+            image->rgba[static_cast<size_t>(y * width + x)] = Pack(c);
         }
     auto sprite = std::make_shared<Sprite>();
     sprite->image = image;
-    sprite->width = sprite->height = size;
-    sprite->pixelsPerUnit = static_cast<float>(size);
+    sprite->width = width;
+    sprite->height = height;
+    sprite->pixelsPerUnit = static_cast<float>(height);
     return sprite;
+}
+
+std::shared_ptr<Sprite> Plate(Color fill, Color rim, int size, float radiusFraction) {
+    return Plate(fill, rim, size, size, radiusFraction);
 }
 
 // A portrait placeholder: a hooded head shape in the character's colour.
@@ -81,7 +91,7 @@ SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std:
     area->size = size;
     area->sortingOrder = 10;
     SceneObject* plate = NewSceneObject("Plate", object);
-    plate->localScale = {size.x, size.y, 1};
+    plate->localScale = {size.x / kButtonAspect, size.y, 1};
     auto* sprite = plate->AddComponent<SpriteRenderer>();
     sprite->sprite = Assets::LoadSprite("Textures/UI/Button");
     sprite->sortingOrder = 40;
@@ -115,7 +125,7 @@ std::shared_ptr<const AudioClip> SoundClip(const std::string& name) {
 
 void RegisterSceneArt() {
     Assets::RegisterSprite("Textures/UI/Button", [] {
-        return Plate(Color::FromBytes(214, 176, 104), Color::FromBytes(246, 222, 160), 64, 0.22f);
+        return Plate(Color::FromBytes(214, 176, 104), Color::FromBytes(246, 222, 160), kButtonAspect * 64, 64, 0.3f);
     });
     const char* characters[] = {"Character_Knight", "Character_Wanderer", "Character_Cat",
                                 "Character_Vampire", "Character_Mage", "Character_ExplosionMaster"};
