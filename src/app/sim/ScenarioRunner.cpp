@@ -154,7 +154,6 @@ private:
             NeedWords(w, 2, "dt SECONDS");
             float seconds = ToFloat(w[1], "the frame time");
             if (seconds <= 0 || seconds > 1) throw ScriptError{"the frame time must lie in (0, 1] seconds"};
-            if (game_) game_->frameTime = seconds;
             pendingFrameTime_ = seconds;
         } else if (c == "frames") {
             NeedWords(w, 2, "frames N");

@@ -92,4 +92,5 @@ protected:
     void Update() override;
     // Starts a 0.2 s slide of an item object to its tile on this component.
     void SlideToTile(SceneObject* itemObject, int32_t column, int32_t row);
+    void SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow);
 };

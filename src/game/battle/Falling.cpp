@@ -163,25 +163,23 @@ void BattleStateMachine::MovePendingRowOrColumnIfAny() {
     SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, "pending shift");
 }
 
-namespace {
-// Slides the item of one tile to its neighbour along a line, or does nothing for an empty tile.
-void SlideAlong(BattleStateMachine& machine, BattleData& data, int32_t fromColumn, int32_t fromRow, int32_t toColumn,
-                int32_t toRow, void (BattleStateMachine::*slide)(SceneObject*, int32_t, int32_t)) {
-    SceneObject* object = data.GetItemObjectAtThisCoordinate(fromColumn, fromRow);
+// Slides the item of one tile to its neighbour along a line; an empty tile moves nothing.
+void BattleStateMachine::SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow) {
+    BattleData* data = BattleData::Instance();
+    SceneObject* object = data ? data->GetItemObjectAtThisCoordinate(fromColumn, fromRow) : nullptr;
     Item* item = object ? object->GetComponent<Item>() : nullptr;
     if (!item) return;
     item->column = toColumn;
     item->row = toRow;
-    (machine.*slide)(object, toColumn, toRow);
+    SlideToTile(object, toColumn, toRow);
 }
-}  // namespace
 
 // The wrapping item is remembered before the others move; it jumps to the far end last.
 void BattleStateMachine::MoveThisRowRight(int32_t row) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(4, row));
-    for (int32_t column = 4; column >= 1; --column) SlideAlong(*this, *data, column - 1, row, column, row, &BattleStateMachine::SlideToTile);
+    for (int32_t column = 4; column >= 1; --column) SlideAlongTheLine(column - 1, row, column, row);
     if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), 0, row);
 }
 
@@ -189,7 +187,7 @@ void BattleStateMachine::MoveThisRowLeft(int32_t row) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(0, row));
-    for (int32_t column = 0; column <= 3; ++column) SlideAlong(*this, *data, column + 1, row, column, row, &BattleStateMachine::SlideToTile);
+    for (int32_t column = 0; column <= 3; ++column) SlideAlongTheLine(column + 1, row, column, row);
     if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), 4, row);
 }
 
@@ -197,7 +195,7 @@ void BattleStateMachine::MoveThisColumnDown(int32_t column) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, 0));
-    for (int32_t row = 0; row <= 4; ++row) SlideAlong(*this, *data, column, row + 1, column, row, &BattleStateMachine::SlideToTile);
+    for (int32_t row = 0; row <= 4; ++row) SlideAlongTheLine(column, row + 1, column, row);
     if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), column, 5);
 }
 
@@ -205,6 +203,6 @@ void BattleStateMachine::MoveThisColumnUp(int32_t column) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, 5));
-    for (int32_t row = 5; row >= 1; --row) SlideAlong(*this, *data, column, row - 1, column, row, &BattleStateMachine::SlideToTile);
+    for (int32_t row = 5; row >= 1; --row) SlideAlongTheLine(column, row - 1, column, row);
     if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), column, 0);
 }

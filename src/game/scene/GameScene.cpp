@@ -184,8 +184,7 @@ void BuildBattleScreen(NamesHolder& names) {
 
     // The game-over panel lies over the board; its holder stays on, the panel is switched.
     names.gameOverPanelHolder = NewSceneObject("Game Over Panel Holder", screen);
-    auto* panelLogic = names.gameOverPanelHolder->AddComponent<GameOverPanel>();
-    (void)panelLogic;
+    names.gameOverPanelHolder->AddComponent<GameOverPanel>();
     SceneObject* panel = NewSceneObject("Game Over Panel", names.gameOverPanelHolder);
     panel->localPosition = {0, 0, -5};
     SceneObject* backdrop = NewSceneObject("Backdrop", panel);
