@@ -258,10 +258,15 @@ private:
             Stepper().Wait(seconds);
             Stepper().Release(centre);
         } else if (c == "button") {
-            NeedWords(w, 2, "button OPERATION");
+            if (w.size() != 2 && w.size() != 3) throw ScriptError{"usage: button OPERATION [N]"};
             Game();
-            Button* button = Button::FindVisible(w[1]);
-            if (!button) throw ScriptError{"no visible button for '" + w[1] + "'"};
+            std::vector<Button*> buttons = Button::FindAllVisible(w[1]);
+            if (buttons.empty()) throw ScriptError{"no visible button for '" + w[1] + "'"};
+            int index = w.size() == 3 ? ToInt(w[2], "the button's index") : 0;
+            if (index < 0 || index >= static_cast<int>(buttons.size()))
+                throw ScriptError{"there are " + std::to_string(buttons.size()) + " visible buttons for '" + w[1] +
+                                  "', not " + w[2]};
+            Button* button = buttons[static_cast<size_t>(index)];
             Camera* camera = Camera::main();
             TouchArea* area = button->GetComponent<TouchArea>();
             if (!camera || !area) throw ScriptError{"the button '" + w[1] + "' cannot be pressed"};

@@ -27,12 +27,17 @@ void Button::Press() {
 }
 
 Button* Button::FindVisible(const std::string& operation) {
-    Button* found = nullptr;
+    std::vector<Button*> all = FindAllVisible(operation);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Button*> Button::FindAllVisible(const std::string& operation) {
+    std::vector<Button*> found;
     if (Scene* scene = Scene::Current())
         scene->ForEachObject([&](SceneObject* object) {
-            if (found || !object->activeInHierarchy()) return;
+            if (!object->activeInHierarchy()) return;
             if (auto* button = object->GetComponent<Button>(); button && button->enabled() && button->operation == operation)
-                found = button;
+                found.push_back(button);
         });
     return found;
 }

@@ -4,6 +4,7 @@
 // buttons by it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Input.h"
 
@@ -17,6 +18,9 @@ public:
     void Press();
     // The visible button bound to that operation, or null.
     static Button* FindVisible(const std::string& operation);
+    // Every visible button bound to that operation, in scene order (a list's order, for rows
+    // built one after the other).
+    static std::vector<Button*> FindAllVisible(const std::string& operation);
 
 protected:
     void Awake() override;

@@ -11,7 +11,7 @@
 #include "game/progression/NrbfWriter.h"
 #include "game/progression/PosixSaveFileSystem.h"
 #include "game/progression/SaveFiles.h"
-#include "progression/SaveTestSupport.h"
+#include "saves/SaveTestSupport.h"
 
 using savetest::ReplaceFirst;
 using savetest::TempFolder;

@@ -4,7 +4,7 @@
 
 #include "game/powers/PowerData.h"
 #include "game/progression/CharacterData.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 using CatalogueTest = ProgressionFixture;

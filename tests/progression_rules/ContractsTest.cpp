@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/progression/ContractsLogic.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 using T = ItemType;

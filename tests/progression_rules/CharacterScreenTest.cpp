@@ -5,7 +5,7 @@
 #include "game/progression/CharacterSelectionScreen.h"
 #include "game/progression/CharacterUpgradeInfoScreen.h"
 #include "game/ui/ItemInfoPanel.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 class CharacterScreenTest : public ProgressionFixture {

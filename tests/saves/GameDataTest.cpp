@@ -13,7 +13,7 @@
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
-#include "progression/SaveTestSupport.h"
+#include "saves/SaveTestSupport.h"
 
 namespace {
 

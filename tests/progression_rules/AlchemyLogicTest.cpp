@@ -9,7 +9,7 @@
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/alchemy/AlchemySaveData.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 using T = ItemType;

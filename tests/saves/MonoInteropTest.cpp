@@ -13,7 +13,7 @@
 
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/SaveFiles.h"
-#include "progression/SaveTestSupport.h"
+#include "saves/SaveTestSupport.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ protected:
         const std::string mcs = FindProgram("mcs");
         if (mono_.empty() || mcs.empty()) return;
         tools_ = new savetest::TempFolder();
-        const std::string interop = std::string(GLOAMVAT_SOURCE_DIR) + "/tests/progression/interop/";
+        const std::string interop = std::string(GLOAMVAT_SOURCE_DIR) + "/tests/saves/interop/";
         // The library takes the name the save files give it, "Assembly-CSharp".
         std::string output;
         if (RunCommand(Quote(mcs) + " -target:library -out:" + Quote(tools_->File("/Assembly-CSharp.dll")) +

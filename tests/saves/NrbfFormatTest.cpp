@@ -7,7 +7,7 @@
 
 #include "game/progression/NrbfReader.h"
 #include "game/progression/NrbfWriter.h"
-#include "progression/SaveTestSupport.h"
+#include "saves/SaveTestSupport.h"
 
 using savetest::Bytes;
 using savetest::ReplaceFirst;

@@ -6,7 +6,7 @@
 #include "game/ui/GenericMessagPanel.h"
 #include "game/ui/MessageAnimationHolder.h"
 #include "game/ui/RecipeMessagePanel.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 class MessageManagerTest : public ProgressionFixture {

@@ -6,7 +6,7 @@
 #include "game/powers/PowerData.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/CharacterData.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 using TextKeysTest = ProgressionFixture;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "game/progression/UnlockManager.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 class UnlockTest : public ProgressionFixture {

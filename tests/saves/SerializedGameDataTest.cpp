@@ -6,7 +6,7 @@
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/NrbfWriter.h"
 #include "game/progression/SerializedGameData.h"
-#include "progression/SaveTestSupport.h"
+#include "saves/SaveTestSupport.h"
 
 namespace {
 

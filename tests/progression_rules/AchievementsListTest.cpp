@@ -4,7 +4,7 @@
 #include "game/presentation/ScreenParameters.h"
 #include "game/progression/AchievementMenuElement.h"
 #include "game/progression/AchievementsScreen.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 class AchievementsListTest : public ProgressionFixture {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progression/ContractsScreen.h"
-#include "progression_logic/ProgressionFixture.h"
+#include "progression_rules/ProgressionFixture.h"
 
 namespace {
 class ContractsScreenTest : public ProgressionFixture {
