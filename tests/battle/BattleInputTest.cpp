@@ -7,7 +7,7 @@
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/ui/ItemInfoPanel.h"
+#include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/SwipeControl.h"
 

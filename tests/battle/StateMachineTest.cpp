@@ -12,7 +12,7 @@
 #include "game/items/ItemCreator.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
-#include "game/ui/GameOverPanel.h"
+#include "game/screens/GameOverPanel.h"
 #include "game/ui/MenuManager.h"
 
 namespace {

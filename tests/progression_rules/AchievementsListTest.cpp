@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/presentation/ScreenParameters.h"
-#include "game/progression/AchievementMenuElement.h"
-#include "game/progression/AchievementsScreen.h"
+#include "game/screens/AchievementMenuElement.h"
+#include "game/screens/AchievementsScreen.h"
 #include "progression_rules/ProgressionFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/presentation/NamesHolder.h"
-#include "game/progression/CharacterSelectionScreen.h"
-#include "game/progression/CharacterUpgradeInfoScreen.h"
-#include "game/ui/ItemInfoPanel.h"
+#include "game/screens/CharacterSelectionScreen.h"
+#include "game/screens/CharacterUpgradeInfoScreen.h"
+#include "game/screens/ItemInfoPanel.h"
 #include "progression_rules/ProgressionFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The contracts screen: the level row, the contract of the chosen level and collecting its reward.
 #include <gtest/gtest.h>
 
-#include "game/progression/ContractsScreen.h"
+#include "game/screens/ContractsScreen.h"
 #include "progression_rules/ProgressionFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animation.h"
-#include "game/ui/GenericMessagPanel.h"
+#include "game/screens/GenericMessagPanel.h"
 #include "game/ui/MessageAnimationHolder.h"
-#include "game/ui/RecipeMessagePanel.h"
+#include "game/screens/RecipeMessagePanel.h"
 #include "progression_rules/ProgressionFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/scene/GameScene.h"
-#include "game/ui/GameOverPanel.h"
+#include "game/screens/GameOverPanel.h"
 #include "game/ui/MenuManager.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
-#include "game/ui/ItemInfoPanel.h"
+#include "game/screens/ItemInfoPanel.h"
 
 namespace {
 bool OnBoard(int32_t column, int32_t row) { return column >= 0 && column <= 4 && row >= 0 && row <= 5; }

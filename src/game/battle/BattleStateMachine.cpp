@@ -8,7 +8,7 @@
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 #include "game/ui/AdsManager.h"
-#include "game/ui/GameOverPanel.h"
+#include "game/screens/GameOverPanel.h"
 
 void BattleStateMachine::ChangeBattleStateToThis(BattleState newState, const std::string&) {
     if (BattleData* data = BattleData::Instance()) data->battleState = newState;

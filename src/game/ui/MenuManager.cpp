@@ -8,21 +8,17 @@
 #include "game/presentation/ScreenParameters.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
-#include "game/progression/AchievementsScreen.h"
-#include "game/progression/CharacterSelectionScreen.h"
-#include "game/progression/CharacterUpgradeInfoScreen.h"
-#include "game/progression/ContractsScreen.h"
 #include "game/progression/GameData.h"
+#include "game/ui/RefreshableScreen.h"
 
 namespace {
 void SetActive(SceneObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// The arriving screen's own refresh, where the screen carries its component.
-template <class Screen>
+// The arriving screen's own refresh, where the screen carries one.
 void Refresh(SceneObject* screen) {
-    if (auto* component = screen->GetComponent<Screen>()) component->RefreshScreen();
+    if (auto* component = screen->GetComponent<RefreshableScreen>()) component->RefreshScreen();
 }
 }  // namespace
 
@@ -93,17 +89,17 @@ void MenuManager::SceneTransitionFinished() {
     } else if (activeScreen == names->battleScreen) {
         ArriveAtTheBattle();
     } else if (activeScreen == names->achievementsScreen) {
-        Refresh<AchievementsScreen>(activeScreen);
+        Refresh(activeScreen);
     } else if (activeScreen == names->contractsScreen) {
         SetActive(names->goldAndEmeraldsMenuGroup, true);
-        Refresh<ContractsScreen>(activeScreen);
+        Refresh(activeScreen);
     } else if (activeScreen == names->powersScreen) {
         SetActive(names->goldAndEmeraldsMenuGroup, true);
     } else if (activeScreen == names->characterSelectionScreen) {
         SetActive(names->goldAndEmeraldsMenuGroup, true);
-        Refresh<CharacterSelectionScreen>(activeScreen);
+        Refresh(activeScreen);
     } else if (activeScreen == names->characterUpgradeInfoScreen) {
-        if (auto* panel = activeScreen->GetComponent<CharacterUpgradeInfoScreen>()) panel->RefreshPanel();
+        Refresh(activeScreen);
     } else if (activeScreen == names->preferencesScreen || activeScreen == names->languagesScreen ||
                activeScreen == names->creditsScreen) {
         if (data) {

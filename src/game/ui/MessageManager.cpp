@@ -6,8 +6,8 @@
 #include "engine/Log.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/ScreenParameters.h"
-#include "game/ui/GenericMessagPanel.h"
-#include "game/ui/RecipeMessagePanel.h"
+#include "game/screens/GenericMessagPanel.h"
+#include "game/screens/RecipeMessagePanel.h"
 
 void MessageManager::ShowMessage(MessageData message) {
     if (!isInitiated) {

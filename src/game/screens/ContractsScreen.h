@@ -7,9 +7,10 @@
 
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "game/ui/RefreshableScreen.h"
 #include "game/core/SingletonMono.h"
 
-class ContractsScreen : public SingletonMono<ContractsScreen> {
+class ContractsScreen : public SingletonMono<ContractsScreen>, public RefreshableScreen {
 public:
     SceneObject* itemSpriteObject = nullptr;
     SceneObject* itemShadowSpriteObject = nullptr;
@@ -25,7 +26,7 @@ public:
     SceneObject* levelSelectionSprite = nullptr;
 
     // The level row, then the selected level's contract (drawn first if the level has none).
-    void RefreshScreen();
+    void RefreshScreen() override;
     void PressGetRewardButton();
     // Opens the item information panel for the contract monster once its recipe is discovered.
     void ClickOntheItem();

@@ -1,4 +1,4 @@
-#include "game/progression/AchievementMenuElement.h"
+#include "game/screens/AchievementMenuElement.h"
 
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementData.h"

@@ -1,3 +1,3 @@
-#include "game/ui/ItemInfoPanel.h"
+#include "game/screens/ItemInfoPanel.h"
 
 void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType type) { shownItemType = type; }

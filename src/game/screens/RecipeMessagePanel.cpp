@@ -1,4 +1,4 @@
-#include "game/ui/RecipeMessagePanel.h"
+#include "game/screens/RecipeMessagePanel.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "game/progression/CharacterSelectionScreen.h"
+#include "game/screens/CharacterSelectionScreen.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ItemInfoPanel.h"
+#include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenElements.h"
 

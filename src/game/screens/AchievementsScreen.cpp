@@ -1,4 +1,4 @@
-#include "game/progression/AchievementsScreen.h"
+#include "game/screens/AchievementsScreen.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/progression/AchievementData.h"
-#include "game/progression/AchievementMenuElement.h"
+#include "game/screens/AchievementMenuElement.h"
 #include "game/ui/MenuManager.h"
 
 namespace {

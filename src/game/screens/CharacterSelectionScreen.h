@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "engine/SceneObject.h"
+#include "game/ui/RefreshableScreen.h"
 #include "game/core/SingletonMono.h"
 
 class GameData;
 
-class CharacterSelectionScreen : public SingletonMono<CharacterSelectionScreen> {
+class CharacterSelectionScreen : public SingletonMono<CharacterSelectionScreen>, public RefreshableScreen {
 public:
     SceneObject* nameText = nullptr;
     SceneObject* levelText = nullptr;
@@ -36,7 +37,7 @@ public:
     int32_t numberOfCharacters = 6;
 
     // Redraws everything for the character shown; the screen switcher calls it on arrival.
-    void RefreshScreen();
+    void RefreshScreen() override;
     void PressOnLeftArrow();
     void PressOnRightArrow();
     // Selects the shown character for battle if it is unlocked.

@@ -1,4 +1,4 @@
-#include "game/ui/GameOverPanel.h"
+#include "game/screens/GameOverPanel.h"
 
 void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool isNewHighScore) {
     shownScore = score;

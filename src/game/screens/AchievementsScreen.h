@@ -7,9 +7,10 @@
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "game/ui/RefreshableScreen.h"
 #include "game/core/SingletonMono.h"
 
-class AchievementsScreen : public SingletonMono<AchievementsScreen> {
+class AchievementsScreen : public SingletonMono<AchievementsScreen>, public RefreshableScreen {
 public:
     SceneObject* backButtonHolder = nullptr;
     SceneObject* achievementsAndTitleHolder = nullptr;
@@ -25,7 +26,7 @@ public:
     static constexpr float springSpeed = 10.0f;  // world units per second
 
     // Rebuilds the rows from the row template and places the back button and the list.
-    void RefreshScreen();
+    void RefreshScreen() override;
     // Press and release on the screen's large drag area.
     void MouseDownOnBigItemsColldier();
     void MouseUpOnBigItemsCollider();

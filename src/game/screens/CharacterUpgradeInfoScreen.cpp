@@ -1,11 +1,11 @@
-#include "game/progression/CharacterUpgradeInfoScreen.h"
+#include "game/screens/CharacterUpgradeInfoScreen.h"
 
 #include <string>
 
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/CharacterData.h"
-#include "game/progression/CharacterSelectionScreen.h"
+#include "game/screens/CharacterSelectionScreen.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenElements.h"

@@ -1,4 +1,4 @@
-#include "game/progression/ContractsScreen.h"
+#include "game/screens/ContractsScreen.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ItemInfoPanel.h"
+#include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenElements.h"
 

@@ -5,8 +5,9 @@
 
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
+#include "game/ui/RefreshableScreen.h"
 
-class CharacterUpgradeInfoScreen : public Component {
+class CharacterUpgradeInfoScreen : public Component, public RefreshableScreen {
 public:
     static constexpr int numberOfRows = 15;
 
@@ -21,5 +22,6 @@ public:
 
     // The screen switcher calls it on arrival.
     void RefreshPanel();
+    void RefreshScreen() override { RefreshPanel(); }
     void BackButtonPressed();
 };

@@ -1,4 +1,4 @@
-#include "game/ui/GenericMessagPanel.h"
+#include "game/screens/GenericMessagPanel.h"
 
 #include "engine/Log.h"
 #include "engine/Renderers.h"
