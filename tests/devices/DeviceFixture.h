@@ -14,6 +14,7 @@
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/Movement.h"
+#include "support/LogLines.h"
 
 struct DeviceFixture : StartedBattle {
     void SetUp() override {
@@ -35,13 +36,6 @@ struct DeviceFixture : StartedBattle {
     static bool SameAngle(float a, float b) {
         float difference = std::fmod(std::fabs(a - b), 360.0f);
         return difference < 0.01f || difference > 359.99f;
-    }
-
-    int CountLogLines(const std::string& text) const {
-        const auto& lines = Log::Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
     }
 
     // How many times a sound started since `from` entries of the audio record.

@@ -291,19 +291,17 @@ TEST_F(ItemCreation, TheLayeringPutsTheTileUnderThePictureUnderTheNumber) {
     // A camera is not needed to collect the frame; the order is the drawing order.
     Create(2, 2, T::Coin);
     RenderList frame = app.CollectFrame();
-    auto indexOf = [&](const std::string& name) {
-        for (size_t i = 0; i < frame.commands.size(); ++i)
-            if (frame.commands[i].objectName == name) return static_cast<int>(i);
-        return -1;
-    };
-    int tile = indexOf("Tile"), picture = indexOf("ItemSprite"), number = indexOf("HealthText");
-    ASSERT_GE(tile, 0);
-    ASSERT_GE(picture, 0);
-    ASSERT_GE(number, 0);
-    EXPECT_LT(tile, picture);
-    EXPECT_LT(picture, number);
-    EXPECT_LT(indexOf("HealthTextShadow2"), indexOf("HealthTextShadow"));
-    EXPECT_LT(indexOf("HealthTextShadow"), number);
+    // Bottom first: each part must be drawn, and after the one before it.
+    const char* const bottomToTop[] = {"Tile", "ItemSprite", "HealthTextShadow2", "HealthTextShadow", "HealthText"};
+    int previous = -1;
+    for (const char* name : bottomToTop) {
+        int index = -1;
+        for (size_t i = 0; i < frame.commands.size() && index < 0; ++i)
+            if (frame.commands[i].objectName == name) index = static_cast<int>(i);
+        ASSERT_GE(index, 0) << name << " is not drawn";
+        EXPECT_GT(index, previous) << name << " is drawn below the part before it";
+        previous = index;
+    }
 }
 
 TEST_F(ItemCreation, TheSharedReceiveRuleDealsAtMostTheMonstersHealth) {

@@ -22,8 +22,8 @@ struct ItemFixture : EngineFixture {
 
     ItemFixture() {
         GameDataPlatform& platform = GameDataPlatform::Current();
-        platform.persistentDataPath = (folder.path / "persistent").string();
-        platform.applicationDataPath = (folder.path / "application").string();
+        platform.persistentDataPath = folder.File("persistent");
+        platform.applicationDataPath = folder.File("application");
         RegisterPlaceholderArt();
         RegisterItemClips();
         RegisterItemPrefab();

@@ -104,7 +104,7 @@ TEST_F(PlaceholderArt, TheTemplatesOwnPicturesAreThere) {
 
 TEST_F(PlaceholderArt, AnImageFileOfTheSamePathTakesThePlaceOfThePainting) {
     std::string previousRoot = Assets::root();
-    std::filesystem::path root = folder.path / "assets";
+    std::filesystem::path root = folder.File("assets");
     std::filesystem::create_directories(root / "Textures/Items");
     std::ofstream(root / "Textures/Items/Coin.png") << "not read until drawn";
     Assets::SetRoot(root.string());

@@ -12,6 +12,7 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/ui/MenuManager.h"
+#include "support/LogLines.h"
 
 namespace {
 using T = ItemType;
@@ -67,14 +68,10 @@ TEST_F(InBattle, ASpriteIsLoadedOnceAndAMissingTemplateIsLoggedEveryTime) {
     EXPECT_EQ(first->name, "Textures/Items/Sword3");
     size_t before = catalogue->prefabDataList.size();
     // A template that does not exist: every ask loads again and logs again.
-    int missing = 0, earlier = 0;
     for (int i = 0; i < 3; ++i) catalogue->GetLightningPrefab();
-    for (const auto& line : Log::Lines()) {
-        if (line == "ERROR! no object at this path! Prefabs/VFX/LightningPrefab") ++missing;
-        if (line.rfind("ERROR! prefabData with filled name ( Prefabs/VFX/LightningPrefab )", 0) == 0) ++earlier;
-    }
-    EXPECT_EQ(missing, 3);
-    EXPECT_EQ(earlier, 3);  // once before the second ask, twice before the third
+    EXPECT_EQ(CountLogLines("ERROR! no object at this path! Prefabs/VFX/LightningPrefab"), 3);
+    // Once before the second ask, twice before the third.
+    EXPECT_EQ(CountLogLines("ERROR! prefabData with filled name ( Prefabs/VFX/LightningPrefab )"), 3);
     EXPECT_EQ(catalogue->prefabDataList.size(), before + 3);
 }
 

@@ -16,7 +16,7 @@
 
 struct LocalisationFixture : ::testing::Test, EngineFixture {
     std::string previousAssetRoot = Assets::root();
-    std::filesystem::path assetFolder = folder.path / "assets";
+    std::filesystem::path assetFolder = folder.File("assets");
     GameData* gameData = nullptr;
 
     LocalisationFixture() {

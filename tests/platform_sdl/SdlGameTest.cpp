@@ -13,20 +13,10 @@
 #include "engine/Input.h"
 #include "platform/sdl/SdlGameOptions.h"
 #include "platform/sdl/SdlInput.h"
+#include "support/TempFolder.h"
+#include "support/ToolsOfTheSetUp.h"
 
 namespace {
-struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gloamvat-sdl-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
 // Runs a shell command line and gives its exit code.
 int RunShell(const std::string& command) {
     int status = std::system(command.c_str());
@@ -161,9 +151,9 @@ TEST(SdlInput, PointerPositionsAreDrawablePixelsFromTheBottomLeft) {
 }
 
 TEST(SdlGame, RefusesAnUnknownArgumentWithUsage) {
-    Folder folder;
-    auto log = folder.path / "stderr.txt";
-    EXPECT_EQ(RunShell(std::string("'") + GLOAMVAT_GAME + "' --frobnicate 2> '" + log.string() + "'"), 2);
+    TempFolder folder("gloamvat-sdl");
+    std::string log = folder.File("stderr.txt");
+    EXPECT_EQ(RunShell(std::string("'") + GLOAMVAT_GAME + "' --frobnicate 2> '" + log + "'"), 2);
     std::string said = ReadAll(log);
     EXPECT_NE(said.find("unknown argument '--frobnicate'"), std::string::npos) << said;
     EXPECT_NE(said.find("usage:"), std::string::npos) << said;
@@ -171,19 +161,19 @@ TEST(SdlGame, RefusesAnUnknownArgumentWithUsage) {
 
 // The battle screen fills the lower part of the window with the board; the menus leave it dark.
 TEST(SdlGame, SavesAScreenshotOfTheBattleScreenUnderXvfb) {
-    if (RunShell("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    Folder folder;
-    auto shot = folder.path / "shot.png";
-    auto log = folder.path / "stderr.txt";
+    if (RunShell("command -v xvfb-run > /dev/null 2>&1") != 0) SKIP_OR_FAIL_WITHOUT_TOOL("xvfb-run (package xvfb)");
+    TempFolder folder("gloamvat-sdl");
+    std::string shot = folder.File("shot.png");
+    std::string log = folder.File("stderr.txt");
     // The game's folders go under the test's own folder, not the user's. In sanitizer builds the
     // leak check is off for this run: D-Bus and Mesa's GL driver keep memory until exit that is
     // not ours (the in-process tests check our own code for leaks).
-    std::string command = "env XDG_DATA_HOME='" + (folder.path / "data").string() +
+    std::string command = "env XDG_DATA_HOME='" + folder.File("data") +
                           "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" +
-                          GLOAMVAT_GAME + "' --battle 0 --screenshot '" + shot.string() +
-                          "' --after 0.5 --size 270x480 2> '" + log.string() + "'";
+                          GLOAMVAT_GAME + "' --battle 0 --screenshot '" + shot +
+                          "' --after 0.5 --size 270x480 2> '" + log + "'";
     ASSERT_EQ(RunShell(command), 0) << ReadAll(log);
-    SDL_Surface* picture = IMG_Load(shot.string().c_str());
+    SDL_Surface* picture = IMG_Load(shot.c_str());
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_EQ(picture->w, 270);
     EXPECT_EQ(picture->h, 480);
@@ -199,5 +189,5 @@ TEST(SdlGame, SavesAScreenshotOfTheBattleScreenUnderXvfb) {
     EXPECT_GT(lit, counted / 3) << "the board's tiles should cover the lower half";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(picture);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path / "data" / "Gloamvat" / "Gloamvat"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("data/Gloamvat/Gloamvat")));
 }

@@ -12,6 +12,7 @@
 
 #include "engine/RenderList.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "support/TempFolder.h"
 
 namespace {
 constexpr int kSide = 200;  // pixels; the camera shows 2 x 2 units, so 100 pixels per unit
@@ -221,9 +222,8 @@ TEST(SdlRenderer, TurnsAndMirrorsSpritesAboutTheirPivot) {
 }
 
 TEST(SdlRenderer, LoadsSvgIconsDrawnInCurrentColourAsTintableWhite) {
-    auto folder = std::filesystem::temp_directory_path() / ("gloamvat-svg-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::string file = (folder / "square.svg").string();
+    TempFolder folder("gloamvat-svg");
+    std::string file = folder.File("square.svg");
     std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">)"
                         << R"(<path fill="currentColor" d="M128 128h256v256H128z"/></svg>)";
     auto sprite = std::make_shared<Sprite>();
@@ -234,7 +234,6 @@ TEST(SdlRenderer, LoadsSvgIconsDrawnInCurrentColourAsTintableWhite) {
     RenderList list = BlueList();
     list.commands.push_back(SpriteCommand(sprite, {0, 0}, Color(1, 1, 0)));
     SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(surface);
     // The square fills the middle half of the icon's 100 pixels.
     ExpectPixels(surface.get(), {{100, 100, {255, 255, 0}}, {80, 120, {255, 255, 0}}, {70, 100, {0, 0, 255}}},
@@ -272,11 +271,10 @@ TEST(SdlRenderer, AnchorsScalesAndBreaksTexts) {
 TEST(SdlRenderer, SavesAFrameAsPng) {
     RenderList list = BlueList();
     list.commands.push_back(SpriteCommand(MakeSprite(2, 2, {kRed, kRed, kRed, kRed}), {0, 0}));
-    auto file =
-        std::filesystem::temp_directory_path() / ("gloamvat-frame-" + std::to_string(getpid()) + ".png");
-    ASSERT_TRUE(SaveRenderListPng(list, 64, 48, file.string()));
-    SdlSurfacePtr loaded(IMG_Load(file.string().c_str()));
-    std::filesystem::remove(file);
+    TempFolder folder("gloamvat-frame");
+    std::string file = folder.File("frame.png");
+    ASSERT_TRUE(SaveRenderListPng(list, 64, 48, file));
+    SdlSurfacePtr loaded(IMG_Load(file.c_str()));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->w, 64);
     EXPECT_EQ(loaded->h, 48);

@@ -10,6 +10,7 @@
 #include "game/items/Monsters.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
+#include "support/LogLines.h"
 #include "support/StartedBattle.h"
 
 namespace {
@@ -20,11 +21,6 @@ class MonsterAnsweringACoin : public EnemyItem {
 public:
     ItemType GetBombItemTypeIfThisItemIsAMine() override { return ItemType::Coin; }
 };
-
-int CountLines(const std::string& text) {
-    const auto& lines = Log::Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-}
 
 struct Mines : StartedBattle {
     const std::string nine = "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9";
@@ -52,7 +48,7 @@ TEST_F(Mines, OnlyTheTappedBombCountsForTheAchievement) {
     int32_t before = GameData::Instance()->achievementProgress.at(kBombsExploded);
     Log::Clear();
     Tap(0, 5);
-    EXPECT_EQ(CountLines("exploding a mine"), 2);
+    EXPECT_EQ(CountLogLines("exploding a mine"), 2);
     EXPECT_EQ(GameData::Instance()->achievementProgress.at(kBombsExploded), before + 1);
 }
 
@@ -61,7 +57,7 @@ TEST_F(Mines, TheBombsOwnTileIsSkippedAndEveryKindOfBombSetsThemOff) {
         Board({std::string(bomb) + " Stone:9 Stone:9 Stone:9 Stone:9", nine, nine, nine, nine, "Stone:9 Stone:9 Stone:9 Stone:9 Skeleton16:2"});
         Log::Clear();
         Tap(0, 5);
-        EXPECT_EQ(CountLines("exploding a mine"), 1) << bomb;
+        EXPECT_EQ(CountLogLines("exploding a mine"), 1) << bomb;
         EXPECT_EQ(data->GetItemObjectAtThisCoordinate(4, 0), nullptr) << bomb;
         game.Frames(1);
     }
@@ -95,7 +91,7 @@ TEST_F(Mines, ABombDestroyedByItsMineIsRemovedOnce) {
     EXPECT_EQ(HealthAt(0, 5), 8);
     EXPECT_EQ(HealthAt(3, 5), 6);
     // One burst for the bomb's death, one for the used-up mine.
-    EXPECT_EQ(CountLines("showing color explosion"), 2);
+    EXPECT_EQ(CountLogLines("showing color explosion"), 2);
     EXPECT_FALSE(Log::Contains("ERROR"));
 }
 
@@ -106,7 +102,7 @@ TEST_F(Mines, AMineBlastKillsAnotherMineAsAMonster) {
            "BombCommon:1 Stone:9 Stone:9 Stone:9 Stone:9"});
     Log::Clear();
     Tap(0, 0);
-    EXPECT_EQ(CountLines("exploding a mine"), 1);
+    EXPECT_EQ(CountLogLines("exploding a mine"), 1);
     EXPECT_EQ(data->GetItemObjectAtThisCoordinate(4, 4), nullptr);
     Item* drop = data->GetItemAtThisCoordinate(4, 5);
     ASSERT_NE(drop, nullptr);

@@ -14,7 +14,7 @@ namespace {
 class AchievementTest : public ProgressionFixture {
 protected:
     AchievementLogic* achievements = AchievementLogic::Instance();
-    std::filesystem::path Copy1() const { return folder.path / "persistent" / "gameSave.dat"; }
+    std::filesystem::path Copy1() const { return folder.File("persistent/gameSave.dat"); }
 };
 }  // namespace
 

@@ -31,7 +31,7 @@ protected:
             if (std::find(missing.begin(), missing.end(), recipe.resultType) == missing.end())
                 data->listOfUnlockedAlchemyRecipes.push_back(ToString(recipe.resultType));
     }
-    std::filesystem::path Copy1() const { return folder.path / "persistent" / "gameSave.dat"; }
+    std::filesystem::path Copy1() const { return folder.File("persistent/gameSave.dat"); }
 };
 }  // namespace
 

@@ -25,8 +25,8 @@ struct ProgressionFixture : ::testing::Test, EngineFixture {
 
     ProgressionFixture() {
         GameDataPlatform& files = GameDataPlatform::Current();
-        files.persistentDataPath = (folder.path / "persistent").string();
-        files.applicationDataPath = (folder.path / "application").string();
+        files.persistentDataPath = folder.File("persistent");
+        files.applicationDataPath = folder.File("application");
         files.versionText = "test";
         files.environment = [](const char* name) -> const char* { return std::string(name) == "LANG" ? "en_GB.UTF-8" : nullptr; };
         files.fileSystem = nullptr;

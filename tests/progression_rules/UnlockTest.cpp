@@ -10,7 +10,7 @@ namespace {
 class UnlockTest : public ProgressionFixture {
 protected:
     UnlockManager* unlocks = UnlockManager::Instance();
-    std::filesystem::path Copy1() const { return folder.path / "persistent" / "gameSave.dat"; }
+    std::filesystem::path Copy1() const { return folder.File("persistent/gameSave.dat"); }
 };
 }  // namespace
 

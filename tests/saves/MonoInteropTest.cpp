@@ -14,6 +14,7 @@
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/SaveFiles.h"
 #include "saves/SaveTestSupport.h"
+#include "support/ToolsOfTheSetUp.h"
 
 namespace {
 
@@ -106,19 +107,22 @@ protected:
     static void SetUpTestSuite() {
         mono_ = FindProgram("mono");
         const std::string mcs = FindProgram("mcs");
-        if (mono_.empty() || mcs.empty()) return;
+        if (mono_.empty() || mcs.empty()) {
+            missing_ = mono_.empty() ? "mono (package mono-runtime)" : "mcs (package mono-mcs)";
+            return;
+        }
         tools_ = new savetest::TempFolder();
         const std::string interop = std::string(GLOAMVAT_SOURCE_DIR) + "/tests/saves/interop/";
         // The library takes the name the save files give it, "Assembly-CSharp".
         std::string output;
-        if (RunCommand(Quote(mcs) + " -target:library -out:" + Quote(tools_->File("/Assembly-CSharp.dll")) +
+        if (RunCommand(Quote(mcs) + " -target:library -out:" + Quote(tools_->File("Assembly-CSharp.dll")) +
                            " " + Quote(interop + "SerializedGameData.cs"),
                        output) != 0) {
             compileError_ = "compiling the record class failed:\n" + output;
             return;
         }
-        if (RunCommand(Quote(mcs) + " -out:" + Quote(tools_->File("/SaveInterop.exe")) +
-                           " -r:" + Quote(tools_->File("/Assembly-CSharp.dll")) + " " +
+        if (RunCommand(Quote(mcs) + " -out:" + Quote(tools_->File("SaveInterop.exe")) +
+                           " -r:" + Quote(tools_->File("Assembly-CSharp.dll")) + " " +
                            Quote(interop + "SaveInterop.cs"),
                        output) != 0)
             compileError_ = "compiling the tool failed:\n" + output;
@@ -129,8 +133,7 @@ protected:
     }
 
     void SetUp() override {
-        if (mono_.empty())
-            GTEST_SKIP() << "Mono is not installed (tools/setup installs mono-mcs and mono-runtime)";
+        if (!missing_.empty()) SKIP_OR_FAIL_WITHOUT_TOOL(missing_);
         ASSERT_TRUE(compileError_.empty()) << compileError_;
     }
 
@@ -138,7 +141,7 @@ protected:
     std::string Tool(const std::string& arguments) {
         std::string output;
         const int status = RunCommand(
-            Quote(mono_) + " " + Quote(tools_->File("/SaveInterop.exe")) + " " + arguments, output);
+            Quote(mono_) + " " + Quote(tools_->File("SaveInterop.exe")) + " " + arguments, output);
         EXPECT_EQ(status, 0) << "mono SaveInterop.exe " << arguments << ":\n" << output;
         return output;
     }
@@ -157,6 +160,7 @@ protected:
     savetest::TempFolder folder;
     static inline std::string mono_;
     static inline std::string compileError_;
+    static inline std::string missing_;
     static inline savetest::TempFolder* tools_ = nullptr;
 };
 
@@ -166,8 +170,8 @@ TEST_F(MonoInteropTest, TheRuntimeReadsEveryMemberOfOurFiles) {
     for (const SerializedGameData& record :
          {savetest::DistinctRecord(1), savetest::DistinctRecord(2),
           GameDataDefaults::NewPlayerRecord("1.4.0", 22), SerializedGameData{}}) {
-        Save(folder.File("/gameSave.dat"), record);
-        const std::string printed = Tool("print " + Quote(folder.File("/gameSave.dat")));
+        Save(folder.File("gameSave.dat"), record);
+        const std::string printed = Tool("print " + Quote(folder.File("gameSave.dat")));
         EXPECT_EQ(printed, Describe(record));
     }
 }
@@ -175,17 +179,17 @@ TEST_F(MonoInteropTest, TheRuntimeReadsEveryMemberOfOurFiles) {
 TEST_F(MonoInteropTest, TheRuntimeWritesBackTheSameBytes) {
     for (const SerializedGameData& record :
          {savetest::DistinctRecord(3), GameDataDefaults::NewPlayerRecord("2.0", 10)}) {
-        Save(folder.File("/gameSave.dat"), record);
-        Tool("copy " + Quote(folder.File("/gameSave.dat")) + " " + Quote(folder.File("/copy.dat")));
-        EXPECT_EQ(savetest::ReadAll(folder.File("/copy.dat")),
-                  savetest::ReadAll(folder.File("/gameSave.dat")));
+        Save(folder.File("gameSave.dat"), record);
+        Tool("copy " + Quote(folder.File("gameSave.dat")) + " " + Quote(folder.File("copy.dat")));
+        EXPECT_EQ(savetest::ReadAll(folder.File("copy.dat")),
+                  savetest::ReadAll(folder.File("gameSave.dat")));
     }
 }
 
 TEST_F(MonoInteropTest, WeLoadWhatTheRuntimeChanged) {
     const SerializedGameData original = savetest::DistinctRecord(4);
-    Save(folder.File("/gameSave.dat"), original);
-    Tool("resave " + Quote(folder.File("/gameSave.dat")) + " " + Quote(folder.File("/spareGameSave.dat")));
+    Save(folder.File("gameSave.dat"), original);
+    Tool("resave " + Quote(folder.File("gameSave.dat")) + " " + Quote(folder.File("spareGameSave.dat")));
 
     SerializedGameData expected = original;  // what the tool's Change does
     expected.goldInPosession += 1000;
@@ -194,11 +198,11 @@ TEST_F(MonoInteropTest, WeLoadWhatTheRuntimeChanged) {
     expected.arrayOfContractMonsterTypesForEachLevel[4] = expected.arrayOfContractMonsterTypesForEachLevel[0];
     expected.characterSkinUnlocked(19, 14) = !expected.characterSkinUnlocked(19, 14);
     expected.generalFloatArray[1] = -0.125f;
-    EXPECT_EQ(Load(folder.File("/spareGameSave.dat")), expected);
+    EXPECT_EQ(Load(folder.File("spareGameSave.dat")), expected);
 }
 
 TEST_F(MonoInteropTest, WeLoadARecordTheRuntimeBuilt) {
-    Tool("sample " + Quote(folder.File("/gameSave.dat")));
+    Tool("sample " + Quote(folder.File("gameSave.dat")));
 
     SerializedGameData e;  // what the tool's Sample builds, with short and null arrays padded
     e.gameVersion = "";
@@ -249,7 +253,7 @@ TEST_F(MonoInteropTest, WeLoadARecordTheRuntimeBuilt) {
     e.achievementProgress.assign(50, 0);
     e.achievementProgress[49] = 49;
 
-    const SerializedGameData loaded = Load(folder.File("/gameSave.dat"));
+    const SerializedGameData loaded = Load(folder.File("gameSave.dat"));
     SerializedGameData::ForEachMember(
         [&](const char* name, auto pointer) { EXPECT_TRUE(loaded.*pointer == e.*pointer) << name; });
     // And the game takes it as its first readable copy.

@@ -1,7 +1,10 @@
 // The three save copies on disk: round trips, damaged copies counting as missing, and saves broken
 // off at every step leaving the previous copy readable.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -95,6 +98,17 @@ std::vector<uint8_t> Serialized(const SerializedGameData& record) {
     std::string error;
     EXPECT_TRUE(record.Serialize(bytes, error)) << error;
     return bytes;
+}
+
+// Takes from this process the capabilities that let the superuser write where permissions forbid
+// it; an ordinary user has none, so for them this changes nothing.
+bool DropThePermissionOverrides() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+    return syscall(SYS_capset, &header, data) == 0;
 }
 
 class SaveFilesTest : public ::testing::Test {
@@ -407,13 +421,22 @@ TEST_F(SaveFilesTest, ASaveThatCannotBeMadeFailsAndTouchesNothing) {
 }
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeWrittenFailsTheSaveAndKeepsTheCopy) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     std::string error;
     ASSERT_TRUE(SaveFiles::SaveCopy(Copy(3), first, error));
     ASSERT_EQ(chmod(application.path.c_str(), 0555), 0);
-    EXPECT_FALSE(SaveFiles::SaveCopy(Copy(3), second, error));
+    // The save runs in a child process that gives up the superuser's right to pass over file
+    // permissions (CI runs as root), so the read-only folder binds whoever runs the tests.
+    EXPECT_EXIT(
+        {
+            if (!DropThePermissionOverrides()) std::_Exit(3);
+            std::string childError;
+            const bool saved = SaveFiles::SaveCopy(Copy(3), second, childError);
+            std::_Exit(saved ? 1 : childError.empty() ? 2 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
     chmod(application.path.c_str(), 0755);
     SerializedGameData read;
-    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(3), read, error));
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(3), read, error)) << error;
     EXPECT_EQ(read, first);
+    EXPECT_FALSE(std::filesystem::exists(Copy(3) + ".tmp"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the save-file tests: hand-built byte streams, temporary folders and player
+// Helpers shared by the save-file tests: hand-built byte streams, file contents and player
 // records in which every member holds a value of its own.
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/progression/SerializedGameData.h"
+#include "support/TempFolder.h"
 
 namespace savetest {
 
@@ -74,27 +75,7 @@ inline std::vector<uint8_t> Text(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gloamvat-saves-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (!mkdtemp(buffer.data())) std::abort();
-        path = buffer.data();
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string File(const std::string& name) const { return path + name; }
-
-    std::string path;
-};
+using TempFolder = ::TempFolder;
 
 inline std::vector<uint8_t> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Weapons.h"
+#include "support/LogLines.h"
 
 struct WeaponFixture : StartedBattle {
     void SetUp() override {
@@ -39,13 +40,6 @@ struct WeaponFixture : StartedBattle {
     bool OnTheBoardList(SceneObject* object) const {
         const auto& list = data->listOfAllItemObjectsOnTheMap;
         return std::any_of(list.begin(), list.end(), [&](const ObjectRef& ref) { return ref.get() == object; });
-    }
-
-    int CountLogLines(const std::string& text) const {
-        const auto& lines = Log::Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
     }
 
     // How many times a sound started since `from` entries of the audio record.
