@@ -1,7 +1,11 @@
 # The two commands of the README: `make run` plays, `make test` runs every test.
+# Each target's steps run in one recipe, after `setup`, so `make -j` cannot start a build before
+# the packages it needs are installed.
 .PHONY: run test setup build build-asan bench screenshot clean
 
-run: setup build
+run: setup
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target gloamvat
 	./build/default/gloamvat
 
 test: setup
@@ -15,14 +19,22 @@ test: setup
 setup:
 	@bash tools/setup
 
-build:
+build: setup
 	cmake --preset default >/dev/null
 	cmake --build --preset default
 
-bench: setup build
+build-asan: setup
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+
+bench: setup
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target gloamvat_bench
 	./build/default/bench/gloamvat_bench
 
-screenshot: setup build
+screenshot: setup
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target gloamvat
 	xvfb-run -a -s "-screen 0 1280x1024x24" ./build/default/gloamvat --screenshot build/screenshot.png --after 1.5
 
 clean:
