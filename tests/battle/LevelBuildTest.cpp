@@ -3,6 +3,7 @@
 #include "app/sim/SimGame.h"
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/LevelCreator.h"
 #include "game/items/Item.h"
@@ -79,5 +80,23 @@ TEST(LevelBuild, RestartingMidTurnLeavesNothingOfTheOldBoard) {
     EXPECT_EQ(data->battleState, BattleState::CREATING_LEVEL);
     ASSERT_TRUE(game.Idle());
     EXPECT_EQ(data->numberOfTurnsSinceBattleStart, 0);
+}
+
+// Counted from 1 for the player, for any level number a caller passes, the largest included.
+TEST(LevelBuild, TheLevelNumberShownCountsFromOne) {
+    SimGame game;
+    game.Start();
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
+    ASSERT_TRUE(game.Idle());
+    const struct {
+        int32_t level;
+        const char* shown;
+    } cases[] = {{0, " 1"}, {59, " 60"}, {2147483647, " 2147483648"}};
+    for (const auto& c : cases) {
+        LevelCreator::Instance()->ClearLevelInstantlyAndCreateAndShowLevel(c.level);
+        const std::string text = BattleScreen::Instance()->levelText->text;
+        ASSERT_GE(text.size(), std::string(c.shown).size()) << text;
+        EXPECT_EQ(text.substr(text.size() - std::string(c.shown).size()), c.shown) << text;
+    }
 }
 }  // namespace

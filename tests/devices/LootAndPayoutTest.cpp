@@ -1,6 +1,8 @@
 // Boxes and their loot, ore paying out, the materials' taps and the gold tools' row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -94,16 +96,20 @@ TEST_F(LootAndPayout, OrePaysItsNumberAndStepsDownAStage) {
         int score;
         T next;  // Null: used up
         int nextHealth;
+        int32_t before = 10;
     };
+    const int32_t largest = std::numeric_limits<int32_t>::max();
     const Case cases[] = {{"Ore1:1", 1, T::Ore2, 1}, {"Ore1:4", 4, T::Ore2, 3}, {"Ore2:2", 2, T::Ore3, 1},
-                          {"Ore2:7", 7, T::Ore3, 6}, {"Ore3:5", 5, T::Null, 0},  {"Ore3:1", 1, T::Null, 0}};
+                          {"Ore2:7", 7, T::Ore3, 6}, {"Ore3:5", 5, T::Null, 0},  {"Ore3:1", 1, T::Null, 0},
+                          // The score stops at the largest int instead of wrapping round.
+                          {"Ore2:7", 7, T::Ore3, 6, largest - 3}};
     for (const Case& c : cases) {
         Place(1, 1, c.ore);
-        data->SetGameScore(10);
+        data->SetGameScore(c.before);
         size_t sounds = SoundsSoFar();
         int effects = EffectsSoFar();
         ItemAt(1, 1)->ClickOnThisItem();
-        EXPECT_EQ(data->GameScore(), 10 + c.score) << c.ore;
+        EXPECT_EQ(data->GameScore(), std::min<int64_t>(int64_t{c.before} + c.score, largest)) << c.ore;
         EXPECT_EQ(TypeAt(1, 1), c.next) << c.ore;
         if (c.next != T::Null) {
             EXPECT_EQ(ItemAt(1, 1)->Health(), c.nextHealth) << c.ore;

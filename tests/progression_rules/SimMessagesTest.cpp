@@ -56,7 +56,7 @@ TEST(SimMessages, MessageWithoutTextIsAnError) {
 }
 
 TEST(SimMessages, DumpListsTheNoticesSinceTheLastDump) {
-    Result r = RunScenario("battle 0\nset score 45\ndump\ndump\nset score 100\ndump\n");
+    Result r = RunScenario("battle 0\nset score 45\ndump\ndump\nset score 100\ndump\nexpect score 100\n");
     ASSERT_FALSE(r.error) << r.output;
     std::istringstream lines(r.output);
     std::string first, second, third;

@@ -16,33 +16,107 @@ TEST(ScenarioRunner, ExpectationsCountAndFailuresNameTheirLine) {
     EXPECT_NE(r.output.find("FAIL t.scn:3: expected 5, got 0"), std::string::npos) << r.output;
 }
 
-TEST(ScenarioRunner, MalformedCommandsEndTheFileWithAReason) {
+// Every line the runner must refuse, and what it says. The file ends at the error, before the
+// expectation after it; a value the game itself would refuse is refused here too, so nothing
+// out of range reaches the game's arithmetic.
+TEST(ScenarioRunner, BadLinesEndTheFileWithAReason) {
     struct Case {
-        const char* script;
-        const char* message;
+        std::string script;
+        std::string message;
     };
+    const std::string battle = "battle 0\n";
+    const std::string then = "expect turns 0\n";
     const Case cases[] = {
-        {"frobnicate\nexpect turns 0\n", "ERROR t.scn:1: unknown command 'frobnicate'"},
-        {"frames many\n", "ERROR t.scn:1: the number of frames must be a whole number, not 'many'"},
-        {"battle 0\nexpect state SLEEPING\n", "ERROR t.scn:2: unknown battle state 'SLEEPING'"},
-        {"battle 0\nplace 7 0 Coin\n", "lies outside the board"},
-        {"battle 0\nplace 0 0 Dragon\n", "unknown item type 'Dragon'"},
-        {"battle 0\nboard\n. . . . .\n. . .\n", "ERROR t.scn:4: a board line needs 5 cells"},
-        {"start\nseed 1\ndata /tmp/x\n", "data belongs before the game starts"},
-        {"expect turns 0\n", ""},  // needs the battle data, which the start-up makes: no error
+        // Commands and their words.
+        {"frobnicate\n" + then, "ERROR t.scn:1: unknown command 'frobnicate'"},
+        {"frames many\n" + then, "ERROR t.scn:1: the number of frames must be a whole number, not 'many'"},
+        {battle + "expect state SLEEPING\n", "ERROR t.scn:2: unknown battle state 'SLEEPING'"},
+        {battle + "place 0 0 Dragon\n" + then, "ERROR t.scn:2: unknown item type 'Dragon'"},
+        {battle + "board\n. . . . .\n. . .\n" + then, "ERROR t.scn:4: a board line needs 5 cells"},
+        {"start\nseed 1\ndata /tmp/x\n" + then, "ERROR t.scn:3: data belongs before the game starts"},
+        {"screen 100\n" + then, "ERROR t.scn:1: usage: screen W H"},
+        // The file itself.
+        {"", "ERROR t.scn:0: nothing was checked: the file has no expectation"},
+        {"# only a comment\n\n", "ERROR t.scn:2: nothing was checked: the file has no expectation"},
+        {battle + "tap 0 0\nidle\n", "ERROR t.scn:3: nothing was checked: the file has no expectation"},
+        {battle + std::string("expect\0 turns 0\n", 16) + then, "ERROR t.scn:2: the line holds a NUL byte"},
+        {battle + "expect log " + std::string(100000, 'x') + "\n" + then,
+         "ERROR t.scn:2: the line is longer than 4096 characters"},
+        // Time: no step may run without end.
+        {"dt 1e-30\nwait 1\n" + then, "ERROR t.scn:2: 1 s at a frame time of 1e-30 s needs more than 1000000 frames"},
+        {"wait 36000\n" + then, "ERROR t.scn:1: 36000 s at a frame time of 0.0166667 s needs more than 1000000 frames"},
+        {battle + "dt 1e-30\nhold 0 0 1\n" + then, "ERROR t.scn:3: 1 s at a frame time of 1e-30 s needs more than 1000000 frames"},
+        {"dt 1e-30\nidle\n" + then,
+         "ERROR t.scn:2: the game did not come to wait for the player within 600 s of game time or 100000 frames"},
+        // Tiles: the board is 5 x 6.
+        {battle + "place 7 0 Coin\n" + then, "ERROR t.scn:2: tile (7, 0) lies outside the board"},
+        {battle + "tap 9 0\n" + then, "ERROR t.scn:2: tile (9, 0) lies outside the board"},
+        {battle + "tap -1 -1\n" + then, "ERROR t.scn:2: tile (-1, -1) lies outside the board"},
+        {battle + "drag 2147483647 0 right\n" + then, "ERROR t.scn:2: tile (2147483647, 0) lies outside the board"},
+        {battle + "drag 0 6 down\n" + then, "ERROR t.scn:2: tile (0, 6) lies outside the board"},
+        {battle + "hold 2147483647 0 1\n" + then, "ERROR t.scn:2: tile (2147483647, 0) lies outside the board"},
+        {battle + "expect locked 5 0 true\n", "ERROR t.scn:2: tile (5, 0) lies outside the board"},
+        {battle + "expect tile 0 -1 *\n", "ERROR t.scn:2: tile (0, -1) lies outside the board"},
+        {battle + "press 1e30 0\n" + then, "ERROR t.scn:2: x must lie in -100 to 100 board units, not 1e30"},
+        {battle + "release 0 -101\n" + then, "ERROR t.scn:2: y must lie in -100 to 100 board units, not -101"},
+        // Levels, characters, healths and counts.
+        {"battle -1\n" + then, "ERROR t.scn:1: the level must lie in 0 to 59, not -1"},
+        {"battle 60\n" + then, "ERROR t.scn:1: the level must lie in 0 to 59, not 60"},
+        {"battle 2147483647\n" + then, "ERROR t.scn:1: the level must lie in 0 to 59, not 2147483647"},
+        {battle + "set character 6 0\n" + then, "ERROR t.scn:2: the character must lie in 0 to 5, not 6"},
+        {battle + "set character 0 15\n" + then, "ERROR t.scn:2: the character's level must lie in 0 to 14, not 15"},
+        {battle + "set maxhealth 20\nset health 21\n" + then, "ERROR t.scn:3: the health must lie in 0 to 20, not 21"},
+        {battle + "set health -1\n" + then, "ERROR t.scn:2: the health must lie in 0 to "},
+        {battle + "set maxhealth 0\n" + then, "ERROR t.scn:2: the maximum health must lie in 1 to 1000000, not 0"},
+        {battle + "set maxhealth 2147483647\n" + then, "ERROR t.scn:2: the maximum health must lie in 1 to 1000000, not 2147483647"},
+        {battle + "set score -5\n" + then, "ERROR t.scn:2: the score must lie in 0 to 1000000000, not -5"},
+        {battle + "set score 2147483647\n" + then, "ERROR t.scn:2: the score must lie in 0 to 1000000000, not 2147483647"},
+        {battle + "set turns -1\n" + then, "ERROR t.scn:2: the number of turns must lie in 0 to 2147483647, not -1"},
+        {battle + "set difficulty 2147483647\n" + then, "ERROR t.scn:2: the difficulty must lie in 0 to "},
+        {battle + "set bluePotionTurns -3\n" + then, "ERROR t.scn:2: the number of turns must lie in 0 to 1000000, not -3"},
+        {battle + "place 0 0 Coin:2000000000\n" + then, "ERROR t.scn:2: the health in 'Coin:2000000000' must lie in 0 to 1000000"},
+        {battle + "place 0 0 Coin:-5\n" + then, "ERROR t.scn:2: the health in 'Coin:-5' must lie in 0 to 1000000"},
+        {battle + "set weapon Sword1:99999999999\n" + then, "ERROR t.scn:2: the health in 'Sword1:99999999999' must lie in 0 to 1000000"},
+        {"button PressPlayButton 2147483647\n" + then, "ERROR t.scn:1: there are 1 visible buttons for 'PressPlayButton', not 2147483647"},
+        // Texts on the player must be UTF-8, or every later save would fail.
+        {"player gameVersion \xC3\x28\n" + then, "ERROR t.scn:1: the value for 'gameVersion' is not valid UTF-8"},
+        {"player gameVersion \xC0\x80\n" + then, "ERROR t.scn:1: the value for 'gameVersion' is not valid UTF-8"},
     };
     for (const Case& c : cases) {
         Result r = RunScenario(c.script);
-        if (*c.message) {
-            EXPECT_TRUE(r.error) << c.script;
-            EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << "\n" << r.output;
-            EXPECT_EQ(r.passed + r.failed, 0) << "the file ends at the error: " << c.script;
-        }
+        const std::string shown = c.script.substr(0, 200);
+        EXPECT_TRUE(r.error) << shown;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << shown << "\n" << r.output;
+        EXPECT_EQ(r.passed + r.failed, 0) << "the file ends at the error: " << shown;
     }
 }
 
+// The largest values a script may give are ones the game's own arithmetic carries: the turn
+// count stops at its largest value, and the largest numbers add up without wrapping.
+TEST(ScenarioRunner, TheLargestValuesAllowedStayInRangeInTheGame) {
+    Result r = RunScenario(
+        "battle 59\n"
+        "set maxhealth 1000000\nset health 1000000\nset score 1000000000\nset turns 2147483646\n"
+        "board\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n"
+        "Coin:1000000 Coin:1000000 . Coin:1000000 Coin:1000000\n"
+        "drag 0 0 right\nidle\nexpect turns 2147483647\n"
+        "drag 3 0 right\nidle\nexpect turns 2147483647\n"
+        "expect score 1004000000\nexpect health 1000000\n");
+    EXPECT_FALSE(r.error) << r.output;
+    EXPECT_EQ(r.failed, 0) << r.output;
+    EXPECT_EQ(r.passed, 4) << r.output;
+}
+
+TEST(ScenarioRunner, BattleValuesCanBeCheckedBeforeAnyBattle) {
+    // The start-up makes the battle data, so no battle is needed to read it.
+    Result r = RunScenario("expect turns 0\nexpect health 0\n");
+    EXPECT_FALSE(r.error) << r.output;
+    EXPECT_EQ(r.passed, 2) << r.output;
+    EXPECT_EQ(r.failed, 0) << r.output;
+}
+
 TEST(ScenarioRunner, DumpIsOneJsonLineWithTheBoard) {
-    Result r = RunScenario("seed 4\nbattle 0\ndump\n");
+    Result r = RunScenario("seed 4\nbattle 0\ndump\nexpect turns 0\n");
     ASSERT_FALSE(r.error) << r.output;
     std::string line = r.output.substr(0, r.output.find('\n'));
     EXPECT_EQ(line.front(), '{');
@@ -53,9 +127,10 @@ TEST(ScenarioRunner, DumpIsOneJsonLineWithTheBoard) {
 }
 
 TEST(ScenarioRunner, TheSameSeedGivesTheSameBoard) {
-    Result first = RunScenario("seed 11\nbattle 0\ndump\n");
-    Result second = RunScenario("seed 11\nbattle 0\ndump\n");
-    Result other = RunScenario("seed 12\nbattle 0\ndump\n");
+    Result first = RunScenario("seed 11\nbattle 0\ndump\nexpect turns 0\n");
+    Result second = RunScenario("seed 11\nbattle 0\ndump\nexpect turns 0\n");
+    Result other = RunScenario("seed 12\nbattle 0\ndump\nexpect turns 0\n");
+    ASSERT_FALSE(first.error || second.error || other.error) << first.output << second.output << other.output;
     auto board = [](const std::string& out) { return out.substr(out.find("\"board\""), out.find("\"powers\"") - out.find("\"board\"")); };
     EXPECT_EQ(board(first.output), board(second.output));
     EXPECT_NE(board(first.output), board(other.output));

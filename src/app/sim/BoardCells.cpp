@@ -20,11 +20,6 @@ std::vector<std::string> Split(const std::string& line) {
     return cells;
 }
 
-void CheckTile(int column, int row) {
-    if (column < 0 || column > 4 || row < 0 || row > 5)
-        throw CellError{"tile (" + std::to_string(column) + ", " + std::to_string(row) + ") lies outside the board"};
-}
-
 // Removes an item without effects, counts or sounds.
 void RemoveQuietly(SceneObject* object) {
     BattleData* data = BattleData::Instance();
@@ -97,6 +92,11 @@ std::vector<std::vector<Cell>> ParseRows(const std::vector<std::string>& rowsTop
 }
 }  // namespace
 
+void CheckTile(int column, int row) {
+    if (column < 0 || column > 4 || row < 0 || row > 5)
+        throw CellError{"tile (" + std::to_string(column) + ", " + std::to_string(row) + ") lies outside the board"};
+}
+
 std::optional<ItemCurrentEffect> EffectFromText(const std::string& text) {
     if (text == "burning") return ItemCurrentEffect::ItemIsBurning;
     if (text == "poisoned") return ItemCurrentEffect::ItemIsPoisoned;
@@ -129,8 +129,11 @@ Cell Parse(const std::string& text, bool forExpectation) {
         std::string number = rest.substr(colon + 1);
         char* end = nullptr;
         long value = std::strtol(number.c_str(), &end, 10);
-        if (number.empty() || *end || value < -1000000000L || value > 1000000000L)
-            throw CellError{"the health in '" + text + "' is not a whole number"};
+        if (number.empty() || *end) throw CellError{"the health in '" + text + "' is not a whole number"};
+        // The game never makes an item's number negative, and merges add numbers up: a bound far
+        // above the game's own keeps every sum inside 32 bits.
+        if (value < 0 || value > kMaxItemHealth)
+            throw CellError{"the health in '" + text + "' must lie in 0 to " + std::to_string(kMaxItemHealth)};
         cell.health = static_cast<int>(value);
         rest = rest.substr(0, colon);
     }

@@ -22,6 +22,11 @@ struct Cell {
     std::optional<ItemCurrentEffect> effect;
 };
 
+// The largest number a cell may give an item.
+constexpr int kMaxItemHealth = 1000000;
+
+// Throws CellError for a tile outside the 5 x 6 board.
+void CheckTile(int column, int row);
 // Throws CellError for a malformed cell or one not allowed here.
 Cell Parse(const std::string& text, bool forExpectation);
 // "burning", "poisoned", "none", or an ItemCurrentEffect name.

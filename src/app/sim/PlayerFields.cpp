@@ -5,6 +5,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "game/localisation/Utf8Text.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SerializedGameData.h"
 
@@ -206,6 +207,11 @@ bool Read(const GameData& data, const std::string& name, std::string& value) {
 }
 
 bool Write(GameData& data, const std::string& name, const std::string& value, std::string& why) {
+    // A text the save files cannot hold would make every later save fail.
+    if (!Utf8Text::IsValid(value)) {
+        why = "the value for '" + name + "' is not valid UTF-8";
+        return false;
+    }
     std::string copy = value;
     return Run(data, name, true, copy, why);
 }

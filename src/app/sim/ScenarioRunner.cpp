@@ -1,5 +1,7 @@
 #include "app/sim/ScenarioRunner.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -22,9 +24,11 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleDifficulty.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataDefaults.h"
 #include "game/ui/Button.h"
 #include "game/ui/MenuManager.h"
 
@@ -42,13 +46,66 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-int ToInt(const std::string& text, const char* what) {
+// The longest line a script may hold: far above any real command, and read no further, so a
+// damaged file cannot make the runner swallow it whole.
+constexpr size_t kMaxLineLength = 4096;
+
+// Limits the game itself keeps: six characters, their upgrade levels, and values far above any
+// the game reaches yet low enough that its sums stay inside 32 bits.
+constexpr long long kCharacterIdCount = 6;
+constexpr long long kMaxHealthValue = 1000000;
+constexpr long long kMaxScore = 1000000000;
+constexpr long long kMaxPotionTurns = 1000000;
+// How far from the board, in tiles, a pointer may be moved.
+constexpr float kMaxPointerDistance = 100;
+
+long long ToWhole(const std::string& text, const char* what) {
     char* end = nullptr;
     errno = 0;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end || errno || value < INT32_MIN || value > INT32_MAX)
-        throw ScriptError{std::string(what) + " must be a whole number, not '" + text + "'"};
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end || errno) throw ScriptError{std::string(what) + " must be a whole number, not '" + text + "'"};
+    return value;
+}
+
+// A whole number the game itself would accept here; the error names the range.
+int ToIntIn(const std::string& text, const char* what, long long low, long long high) {
+    long long value = ToWhole(text, what);
+    if (value < low || value > high)
+        throw ScriptError{std::string(what) + " must lie in " + std::to_string(low) + " to " + std::to_string(high) + ", not " + text};
     return static_cast<int>(value);
+}
+
+int ToInt(const std::string& text, const char* what) {
+    long long value = ToWhole(text, what);
+    if (value < INT32_MIN || value > INT32_MAX) throw ScriptError{std::string(what) + " must be a whole number, not '" + text + "'"};
+    return static_cast<int>(value);
+}
+
+// A board tile, checked as `place` checks it.
+void NeedTile(int column, int row) {
+    try {
+        board_cells::CheckTile(column, row);
+    } catch (const board_cells::CellError& error) {
+        throw ScriptError{error.why};
+    }
+}
+
+// One line of the script, without its end; refuses a line that is too long or holds a NUL byte.
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::istreambuf_iterator<char> at(in), end;
+    if (at == end) return false;
+    for (; at != end; ++at) {
+        char c = *at;
+        if (c == '\n') {
+            ++at;
+            break;
+        }
+        if (c == '\0') throw ScriptError{"the line holds a NUL byte"};
+        if (line.size() == kMaxLineLength) throw ScriptError{"the line is longer than " + std::to_string(kMaxLineLength) + " characters"};
+        line += c;
+    }
+    return true;
 }
 
 float ToFloat(const std::string& text, const char* what) {
@@ -70,13 +127,21 @@ public:
     }
 
     void Run(std::istream& script) {
-        for (std::string line; std::getline(script, line);) lines_.push_back(line);
+        for (std::string line;;) {
+            lineNumber_ = lines_.size() + 1;
+            if (!ReadLine(script, line)) break;
+            lines_.push_back(line);
+        }
+        const int checksBefore = passed_ + failed_;
         for (index_ = 0; index_ < lines_.size(); ++index_) {
             lineNumber_ = index_ + 1;
             auto words = Words(lines_[index_]);
             if (words.empty()) continue;
             Command(words);
         }
+        // A script that checks nothing passes whatever the game does.
+        lineNumber_ = lines_.size();
+        if (passed_ + failed_ == checksBefore) throw ScriptError{"nothing was checked: the file has no expectation"};
     }
 
     size_t lineNumber() const { return lineNumber_; }
@@ -164,10 +229,10 @@ private:
             NeedWords(w, 2, "wait SECONDS");
             float seconds = ToFloat(w[1], "the time");
             if (seconds < 0 || seconds > 36000) throw ScriptError{"the time must lie in 0 to 36000 seconds"};
-            Stepper().Wait(seconds);
+            if (!Stepper().Wait(seconds)) throw FrameCapError(seconds);
         } else if (c == "idle") {
             NeedWords(w, 1, "idle");
-            if (!Stepper().Idle()) throw ScriptError{"the game did not come to wait for the player within 600 s of game time"};
+            if (!Stepper().Idle()) throw IdleError("the game");
         } else if (c == "seed") {
             NeedWords(w, 2, "seed N");
             Random::Seed(static_cast<uint64_t>(ToInt(w[1], "the seed")));
@@ -178,7 +243,8 @@ private:
             std::filesystem::create_directories(w[1], error);
             if (error) throw ScriptError{"cannot use folder '" + w[1] + "': " + error.message()};
             dataFolder_ = std::filesystem::path(w[1]);
-        } else if (c == "screen" && w.size() == 3) {
+        } else if (c == "screen") {
+            NeedWords(w, 3, "screen W H");
             if (game_ && game_->started()) throw ScriptError{"screen belongs before start"};
             screenWidth_ = ToInt(w[1], "the width");
             screenHeight_ = ToInt(w[2], "the height");
@@ -199,14 +265,14 @@ private:
             if (!data || !player_fields::Write(*data, w[1], w[2], why)) throw ScriptError{why.empty() ? "no player data" : why};
         } else if (c == "battle") {
             NeedWords(w, 2, "battle LEVEL");
-            int level = ToInt(w[1], "the level");
+            int level = ToIntIn(w[1], "the level", 0, GameDataDefaults::kLevelCount - 1);
             Game();
             MenuManager* menus = MenuManager::Instance();
             NamesHolder* names = NamesHolder::Instance();
             if (!menus || !names) throw ScriptError{"the menus are not available"};
             menus->chosenLevelID = level;
             menus->SwitchScreenToThis(names->battleScreen, true, Direction::DOWN);
-            if (!Stepper().Idle()) throw ScriptError{"the battle did not come to wait for the player"};
+            if (!Stepper().Idle()) throw IdleError("the battle");
         } else if (c == "board") {
             NeedWords(w, 1, "board");
             NeedBattle("board");
@@ -221,7 +287,7 @@ private:
         } else if (c == "press" || c == "move" || c == "release") {
             NeedWords(w, 3, "press|move|release X Y");
             Game();
-            Vector2 screen = Stepper().BoardToScreen(ToFloat(w[1], "x"), ToFloat(w[2], "y"));
+            Vector2 screen = Stepper().BoardToScreen(NearTheBoard(w[1], "x"), NearTheBoard(w[2], "y"));
             if (c == "press") Stepper().Press(screen);
             else if (c == "move") Stepper().Move(screen);
             else Stepper().Release(screen);
@@ -235,6 +301,7 @@ private:
             NeedWords(w, 4, "drag C R up|down|left|right");
             Game();
             int column = ToInt(w[1], "the column"), row = ToInt(w[2], "the row");
+            NeedTile(column, row);
             int dc = 0, dr = 0;
             if (w[3] == "up") dr = 1;
             else if (w[3] == "down") dr = -1;
@@ -255,7 +322,7 @@ private:
             float seconds = ToFloat(w[3], "the time");
             if (seconds < 0 || seconds > 600) throw ScriptError{"a hold lasts 0 to 600 seconds"};
             Stepper().Press(centre);
-            Stepper().Wait(seconds);
+            if (!Stepper().Wait(seconds)) throw FrameCapError(seconds);
             Stepper().Release(centre);
         } else if (c == "button") {
             if (w.size() != 2 && w.size() != 3) throw ScriptError{"usage: button OPERATION [N]"};
@@ -300,7 +367,33 @@ private:
     }
 
     Vector2 Centre(const std::string& column, const std::string& row) {
-        return Stepper().BoardToScreen(ToInt(column, "the column") + 0.5f, ToInt(row, "the row") + 0.5f);
+        int c = ToInt(column, "the column"), r = ToInt(row, "the row");
+        NeedTile(c, r);
+        return Stepper().BoardToScreen(c + 0.5f, r + 0.5f);
+    }
+
+    // A pointer may leave the board and the window while pressed, but only so far: the game
+    // turns the point into a tile number, which a far-away point would overflow.
+    static float NearTheBoard(const std::string& text, const char* what) {
+        float value = ToFloat(text, what);
+        if (value < -kMaxPointerDistance || value > kMaxPointerDistance)
+            throw ScriptError{std::string(what) + " must lie in -" + std::to_string(static_cast<int>(kMaxPointerDistance)) + " to " +
+                              std::to_string(static_cast<int>(kMaxPointerDistance)) + " board units, not " + text};
+        return value;
+    }
+
+    ScriptError FrameCapError(float seconds) const {
+        std::ostringstream text;
+        text << seconds << " s at a frame time of " << FrameTime() << " s needs more than " << SimGame::kMaxFramesPerWait
+             << " frames";
+        return ScriptError{text.str()};
+    }
+    float FrameTime() const { return game_ ? game_->frameTime : 1.0f / 60.0f; }
+
+    static ScriptError IdleError(const char* what) {
+        return ScriptError{std::string(what) + " did not come to wait for the player within " +
+                           std::to_string(static_cast<int>(SimGame::kMaxIdleSeconds)) + " s of game time or " +
+                           std::to_string(SimGame::kMaxFramesPerIdle) + " frames"};
     }
 
     void Set(const std::vector<std::string>& w) {
@@ -313,8 +406,8 @@ private:
             board_cells::SetHeldWeapon(w[2]);
         } else if (name == "character") {
             NeedWords(w, 4, "set character ID LEVEL");
-            data.characterID = ToInt(w[2], "the character");
-            data.characterLevel = ToInt(w[3], "the level");
+            data.characterID = ToIntIn(w[2], "the character", 0, kCharacterIdCount - 1);
+            data.characterLevel = ToIntIn(w[3], "the character's level", 0, GameDataDefaults::kCharacterLevelCount - 1);
         } else if (name == "effect") {
             NeedWords(w, 3, "set effect NAME");
             auto effect = board_cells::EffectFromText(w[2]);
@@ -322,13 +415,16 @@ private:
             data.SetCharacterCurrentEffect(*effect);
         } else {
             NeedWords(w, 3, "set NAME VALUE");
-            int value = ToInt(w[2], "the value");
-            if (name == "health") data.SetCurrentCharacterHealth(value);
-            else if (name == "maxhealth") data.maxCharacterHealth = value;
-            else if (name == "score") data.SetGameScore(value);
-            else if (name == "turns") data.numberOfTurnsSinceBattleStart = value;
-            else if (name == "difficulty") data.currentDifficulty = value;
-            else if (name == "bluePotionTurns") data.numberOfTurnsThatBluePotionShouldWork = value;
+            const std::string& v = w[2];
+            // The health property would cut a value above the maximum silently.
+            if (name == "health") data.SetCurrentCharacterHealth(ToIntIn(v, "the health", 0, data.maxCharacterHealth));
+            else if (name == "maxhealth") data.maxCharacterHealth = ToIntIn(v, "the maximum health", 1, kMaxHealthValue);
+            else if (name == "score") data.SetGameScore(ToIntIn(v, "the score", 0, kMaxScore));
+            else if (name == "turns") data.numberOfTurnsSinceBattleStart = ToIntIn(v, "the number of turns", 0, INT32_MAX);
+            else if (name == "difficulty")
+                data.currentDifficulty =
+                    ToIntIn(v, "the difficulty", 0, BattleDifficulty::GetCurrentDifficultyBasedOnNumberOfTurns(INT32_MAX));
+            else if (name == "bluePotionTurns") data.numberOfTurnsThatBluePotionShouldWork = ToIntIn(v, "the number of turns", 0, kMaxPotionTurns);
             else throw ScriptError{"unknown battle value '" + name + "'"};
         }
     }
@@ -390,7 +486,7 @@ private:
             NeedWords(w, 3, "expect gold N");
             Game();
             GameData* data = GameData::Instance();
-            long long expected = ToInt(w[2], "the gold");
+            long long expected = ToWhole(w[2], "the gold");
             long long got = data ? data->goldInPosession : 0;
             Expect(got == expected, w[2], std::to_string(got));
             return;
@@ -447,7 +543,7 @@ private:
         } else if (what == "locked") {
             NeedWords(w, 5, "expect locked C R true|false");
             int column = ToInt(w[2], "the column"), row = ToInt(w[3], "the row");
-            if (column < 0 || column > 4 || row < 0 || row > 5) throw ScriptError{"the tile lies outside the board"};
+            NeedTile(column, row);
             if (w[4] != "true" && w[4] != "false") throw ScriptError{"locked is true or false"};
             bool got = data.thisTileIsLockedByEnemyArray[column][row];
             Expect(got == (w[4] == "true"), w[4], got ? "true" : "false");

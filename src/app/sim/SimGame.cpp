@@ -63,9 +63,14 @@ void SimGame::Frames(int count) {
     for (int i = 0; i < count; ++i) app_->Frame(frameTime, false);
 }
 
-void SimGame::Wait(float seconds) {
+bool SimGame::Wait(float seconds) {
+    if (static_cast<double>(seconds) / frameTime > kMaxFramesPerWait) return false;
     double end = Time::timeAsDouble() + seconds;
-    while (Time::timeAsDouble() + 1e-6 < end) app_->Frame(frameTime, false);
+    for (long frame = 0; Time::timeAsDouble() + 1e-6 < end; ++frame) {
+        if (frame >= kMaxFramesPerWait) return false;
+        app_->Frame(frameTime, false);
+    }
+    return true;
 }
 
 bool SimGame::IsWaitingForThePlayer() const {
@@ -93,13 +98,14 @@ bool SimGame::IsWaitingForThePlayer() const {
 }
 
 bool SimGame::Idle() {
-    double limit = Time::timeAsDouble() + 600.0;
+    double limit = Time::timeAsDouble() + kMaxIdleSeconds;
     // At least one frame, so a step requested by the last command is seen.
-    do {
+    for (long frames = 1; frames <= kMaxFramesPerIdle; ++frames) {
         app_->Frame(frameTime, false);
+        if (IsWaitingForThePlayer()) return true;
         if (Time::timeAsDouble() > limit) return false;
-    } while (!IsWaitingForThePlayer());
-    return true;
+    }
+    return false;
 }
 
 Vector2 SimGame::BoardToScreen(float x, float y) const {

@@ -23,11 +23,19 @@ public:
     void Start();
     bool started() const { return started_; }
 
+    // Caps on the frames one step may run, so a script cannot make the runner spin for ever
+    // (a tiny frame time, or a game that never comes to rest).
+    static constexpr long kMaxFramesPerWait = 1000000;
+    static constexpr long kMaxFramesPerIdle = 100000;
+    static constexpr double kMaxIdleSeconds = 600.0;
+
     float frameTime = 1.0f / 60.0f;
     void Frames(int count);
-    // Runs frames until `seconds` of game time have passed.
-    void Wait(float seconds);
-    // Runs frames until the game waits for the player; false after 600 s of game time.
+    // Runs frames until `seconds` of game time have passed; false, having run none, when that
+    // would take more than kMaxFramesPerWait frames at the current frame time.
+    bool Wait(float seconds);
+    // Runs frames until the game waits for the player; false after kMaxIdleSeconds of game time
+    // or kMaxFramesPerIdle frames.
     bool Idle();
     bool IsWaitingForThePlayer() const;
 

@@ -1,5 +1,7 @@
 #include "game/battle/BattleStateMachine.h"
 
+#include <limits>
+
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleDifficulty.h"
@@ -144,7 +146,8 @@ void BattleStateMachine::TryToActivateDelayedCoordinate() {
 void BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    data->numberOfTurnsSinceBattleStart += 1;
+    // The count stops at its largest value instead of wrapping round to a negative turn.
+    if (data->numberOfTurnsSinceBattleStart < std::numeric_limits<int32_t>::max()) data->numberOfTurnsSinceBattleStart += 1;
     data->currentDifficulty = BattleDifficulty::GetCurrentDifficultyBasedOnNumberOfTurns(data->numberOfTurnsSinceBattleStart);
 }
 

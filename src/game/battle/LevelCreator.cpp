@@ -66,7 +66,8 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
     if (screen && screen->levelText) {
         std::string word = "level";
         if (TranslationData* translation = TranslationData::Instance()) word = translation->GetTextBasedOnTextID("level");
-        screen->levelText->text = word + " " + std::to_string(levelID + 1);
+        // Counted from 1 for the player, in 64 bits so no level number can overflow.
+        screen->levelText->text = word + " " + std::to_string(static_cast<int64_t>(levelID) + 1);
     }
 }
 

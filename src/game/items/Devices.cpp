@@ -1,6 +1,7 @@
 #include "game/items/Devices.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -47,8 +48,12 @@ Step StepOf(Direction direction) {
     return {static_cast<int32_t>(vector.x), static_cast<int32_t>(vector.y)};
 }
 
+// As for coins: the score stops at the largest int instead of wrapping to a negative value.
 void AddToTheScore(int32_t amount) {
-    if (BattleData* data = BattleData::Instance()) data->SetGameScore(data->GameScore() + amount);
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    int64_t score = static_cast<int64_t>(data->GameScore()) + amount;
+    data->SetGameScore(static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max())));
 }
 
 void QueueRowOrColumnMove(int32_t column, int32_t row, Direction direction) {
