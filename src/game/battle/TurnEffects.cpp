@@ -101,9 +101,11 @@ void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t colum
     for (int32_t c = 0; c < 5; ++c) {
         if (c == column) continue;
         SceneObject* object = data->GetItemObjectAtThisCoordinate(c, row);
-        if (!object || !object->GetComponent<EnemyItem>()) continue;
-        Item* item = object->GetComponent<Item>();
-        item->GetThisMuchDamage(1, {0, 1}, DamageType::Fire);
+        EnemyItem* enemy = object ? object->GetComponent<EnemyItem>() : nullptr;
+        if (!enemy) continue;
+        // The fire goes through the monster's own answer to fire, as a fire wand's does: trees,
+        // mushrooms and jellyfish catch fire, a fire element feeds on it. Nobody pays it back.
+        enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, 1, {0, 1}, DamageType::Fire);
         if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireImpactAtThisCoordinate(c, row);
         Play(&SoundAndMusic::FireWandHit);
     }
