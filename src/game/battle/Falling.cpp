@@ -11,6 +11,24 @@
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/SoundAndMusic.h"
 
+namespace {
+// The item a knocked monster trades places with, seen from where the monster stands now; none
+// when the knock would leave the board or finds an empty tile.
+SceneObject* KnockBackPartner(const BattleData& data, SceneObject* monster, KnockBack knock) {
+    Item* item = monster ? monster->GetComponent<Item>() : nullptr;
+    if (!item) return nullptr;
+    int32_t column = item->column, row = item->row;
+    switch (knock) {
+        case KnockBack::Left: return data.GetItemObjectAtThisCoordinate(column - 1, row);
+        case KnockBack::Down: return data.GetItemObjectAtThisCoordinate(column, row - 1);
+        case KnockBack::Up: return data.GetItemObjectAtThisCoordinate(column, row + 1);
+        case KnockBack::ToTheBottomRow: return row > 0 ? data.GetItemObjectAtThisCoordinate(column, 0) : nullptr;
+        case KnockBack::None: break;
+    }
+    return nullptr;
+}
+}  // namespace
+
 void BattleStateMachine::SlideToTile(SceneObject* itemObject, int32_t column, int32_t row) {
     Movement* movement = Movement::Instance();
     if (!movement || !itemObject) return;
@@ -124,7 +142,7 @@ void BattleStateMachine::SwapPendingItemsIfThereAreAny() {
     for (size_t i = 0; i < count && i < data->listOfItemsSwapPendingData.size(); ++i) {
         auto& entry = data->listOfItemsSwapPendingData[i];
         SceneObject* first = entry.item1.get();
-        SceneObject* second = entry.item2.get();
+        SceneObject* second = entry.knockBack == KnockBack::None ? entry.item2.get() : KnockBackPartner(*data, first, entry.knockBack);
         Item* item1 = first ? first->GetComponent<Item>() : nullptr;
         Item* item2 = second ? second->GetComponent<Item>() : nullptr;
         if (!item1 || !item2) continue;

@@ -28,13 +28,13 @@ bool IsOnTheBoard(BattleData* data, SceneObject* object) {
                        [&](const ObjectRef& ref) { return ref.get() == object; });
 }
 
-// A knock-back: the monster and the item at (column, row) change places after the turn's input.
-// Nothing is queued when that tile is off the board or empty.
-void QueueSwapOfThisEnemyWithTheItemAt(SceneObject* enemyObject, int32_t column, int32_t row) {
+// A knock-back: after the turn's input, once the board has settled, the monster trades places
+// with its neighbour that way, from wherever it stands then (a fall may have moved it or its
+// neighbours); with no neighbour there, nothing happens. Only a monster that outlives the strike
+// is knocked back.
+void QueueKnockBackOfThisEnemy(SceneObject* enemyObject, const Item& enemy, const Item& weapon, KnockBack knock) {
     BattleData* data = BattleData::Instance();
-    if (!data) return;
-    if (SceneObject* partner = data->GetItemObjectAtThisCoordinate(column, row))
-        data->listOfItemsSwapPendingData.emplace_back(enemyObject, partner);
+    if (data && enemy.Health() > weapon.Health()) data->listOfItemsSwapPendingData.emplace_back(enemyObject, knock);
 }
 
 // The one row or column move of the turn; a newer request replaces an older one.
@@ -209,10 +209,7 @@ void SwordCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* 
 void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
         Play(&SoundAndMusic::ClubHit);
-        Item* enemy = EnemyOf(enemyObject);
-        // Only a monster that outlives the strike is knocked back.
-        if (enemy->Health() > Health() && enemy->column > 0)
-            QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column - 1, enemy->row);
+        QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Left);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
@@ -261,10 +258,7 @@ void StoneHammerWanderer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(Sc
 // ---- Hooks, whips and the lasso ----------------------------------------------------------------
 
 void Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Item* enemy = EnemyOf(enemyObject);
-        if (enemy->Health() > Health()) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, enemy->row - 1);
-    }
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Down);
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
@@ -276,8 +270,7 @@ void HookVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObjec
 void Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
         Play(&SoundAndMusic::Whip);
-        Item* enemy = EnemyOf(enemyObject);
-        if (enemy->Health() > Health()) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, enemy->row + 1);
+        QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Up);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
@@ -303,10 +296,8 @@ void WhipLightning::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObj
 int32_t WhipLightning::GetAttackValue(SceneObject* enemyObject) { return DamageAgainstThisEnemy(enemyObject); }
 
 void Lasso::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Item* enemy = EnemyOf(enemyObject);
-        if (enemy->Health() > Health() && enemy->row > 0) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, 0);
-    }
+    if (ThisEnemyCanBeAttacked(enemyObject, false))
+        QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::ToTheBottomRow);
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
