@@ -10,6 +10,7 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
+#include "game/core/BoardSize.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
@@ -184,16 +185,6 @@ void Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* ene
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
-void SwordVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void SwordVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
 void SwordPoisoned::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) EnemyOf(enemyObject)->SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsPoisoned);
     Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -214,21 +205,11 @@ void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enem
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
-void ClubVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void ClubVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
 void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false))
         if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
             int32_t row = EnemyOf(enemyObject)->row;
-            for (int32_t column = 0; column < 5; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
+            for (int32_t column = 0; column < BoardSize::columns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
         }
     Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
@@ -238,16 +219,6 @@ void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(Sce
 void Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) Play(&SoundAndMusic::ThrowHitSound);
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void HammerVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void StoneHammerVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
 void StoneHammerWanderer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
@@ -262,22 +233,12 @@ void Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enem
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
-void HookVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
 void Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
         Play(&SoundAndMusic::Whip);
         QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Up);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void WhipVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
 void WhipCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
@@ -326,16 +287,6 @@ void Scythe::HitEnemyAndAjacentEnemies(SceneObject* enemyObject) {
         if (Item* item = object->GetComponent<Item>()) item->GetThisMuchDamage(damage, {0, 1}, GetDamageTypeOfThisWeapon());
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void ScytheVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void ScytheVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
 void ScytheCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
