@@ -7,6 +7,13 @@ std::mt19937_64& Random::Engine() {
 
 void Random::Seed(uint64_t seed) { Engine().seed(seed); }
 
+uint64_t Random::SeedFromEntropy() {
+    std::random_device entropy;
+    uint64_t seed = (static_cast<uint64_t>(entropy()) << 32) ^ static_cast<uint64_t>(entropy());
+    Seed(seed);
+    return seed;
+}
+
 float Random::value() {
     // 24 bits give every float step in [0, 1] including both ends.
     constexpr uint32_t kSteps = 1u << 24;

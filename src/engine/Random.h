@@ -1,11 +1,16 @@
 #pragma once
 // The game's one random source. Everything random draws from it, so a seed replays a battle.
+// Numbers are cut from the raw 64-bit Mersenne Twister by remainder (no standard distribution,
+// whose results differ between standard libraries), so a seed deals the same battle everywhere.
 #include <cstdint>
 #include <random>
 
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // Seeds from the system's entropy, so every launch deals fresh boards; returns the seed so
+    // that the run can be replayed with it.
+    static uint64_t SeedFromEntropy();
     // Uniform in [0, 1], both ends possible.
     static float value();
     // Uniform integer in [min, max); returns min when max <= min.

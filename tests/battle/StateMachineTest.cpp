@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/StartedBattle.h"
@@ -101,6 +102,28 @@ TEST_F(Battle, PausesTakeTheLongestInsteadOfAdding) {
     machine->programExecutionTimer = -0.04f;
     machine->IncreaseProgramStateTimerByThis(0.2f, "test");
     EXPECT_FLOAT_EQ(machine->programExecutionTimer, 0.2f);
+}
+
+// The state changes and the pauses that lengthened a wait are kept with who asked for them, the
+// latest few only, for telling where a battle went astray.
+TEST_F(Battle, TheMachineRemembersItsLatestStepsWithWhoAskedForThem) {
+    machine->programExecutionTimer = 0;
+    machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "a long pause");
+    machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, "a shorter pause");
+    machine->ChangeBattleStateToThis(S::MEGRING_ITEMS, "a merge");
+    std::vector<std::string> steps = machine->RecentSteps();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_NE(steps[steps.size() - 2].find("wait 0.30 s (a long pause)"), std::string::npos) << steps[steps.size() - 2];
+    EXPECT_NE(steps.back().find("WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING -> MEGRING_ITEMS (a merge)"), std::string::npos)
+        << steps.back();
+    for (const std::string& step : steps) EXPECT_EQ(step.find("a shorter pause"), std::string::npos) << "it did not lengthen the wait";
+
+    for (int i = 0; i < 100; ++i) machine->ChangeBattleStateToThis(S::MEGRING_ITEMS, "again " + std::to_string(i));
+    steps = machine->RecentSteps();
+    EXPECT_LE(steps.size(), 24u) << "only the latest are kept";
+    EXPECT_NE(steps.back().find("(again 99)"), std::string::npos) << steps.back();
+    EXPECT_NE(steps.front().find("(again 76)"), std::string::npos) << "oldest first: " << steps.front();
+    EXPECT_FALSE(Log::Contains("MEGRING_ITEMS")) << "the steps stay out of the log";
 }
 
 TEST_F(Battle, ATimerEndsBelowZeroAndStepsInTheSameFrame) {

@@ -41,15 +41,26 @@ TEST_F(TurnEffects, TheCatHitsEveryMonsterOfAHorizontalRunOnce) {
     EXPECT_EQ(HealthAt(1, 0), 4);
 }
 
+// The Mage's fire reaches each monster through its own answer to fire: trees and mushrooms catch
+// fire, a fire element feeds on it, anything else just takes 1; the merge tile is spared.
 TEST_F(TurnEffects, TheMageBurnsTheMergeRowButNotTheMergeTile) {
-    Board({". . . . .", ". . . . .", ". . . . .", "Zombie1:5 Zombie1:5 Zombie1:5 Bones:1 Zombie1:5", ". . . . .", ". . . . ."});
+    Board({". . . . .", ". . . . .", ". . . . .", "Tree1:5 Zombie1:5 FireElement1:5 Bones:1 Mushroom1:5", ". . . . .",
+           "Zombie1:5 . . . ."});
     data->characterID = 4;
     machine->BurnEnemiesInASameRowAfterMergeIfItIsMage(1, 2);
-    EXPECT_EQ(HealthAt(0, 2), 4);
-    EXPECT_EQ(HealthAt(1, 2), 5);
-    EXPECT_EQ(HealthAt(2, 2), 4);
-    EXPECT_EQ(HealthAt(3, 2), 1);
-    EXPECT_EQ(HealthAt(4, 2), 4);
+    struct Expected {
+        int column, row, health;
+        ItemCurrentEffect effect;
+    };
+    for (const Expected& e : {Expected{0, 2, 4, ItemCurrentEffect::ItemIsBurning}, Expected{1, 2, 5, ItemCurrentEffect::NoEffect},
+                              Expected{2, 2, 6, ItemCurrentEffect::NoEffect}, Expected{3, 2, 1, ItemCurrentEffect::NoEffect},
+                              Expected{4, 2, 4, ItemCurrentEffect::ItemIsBurning}, Expected{0, 0, 5, ItemCurrentEffect::NoEffect}}) {
+        Item* item = data->GetItemAtThisCoordinate(e.column, e.row);
+        ASSERT_NE(item, nullptr) << e.column << ", " << e.row;
+        EXPECT_EQ(item->Health(), e.health) << e.column << ", " << e.row;
+        EXPECT_EQ(item->ThisTtemCurrentEffect(), e.effect) << e.column << ", " << e.row;
+    }
+    EXPECT_EQ(data->CurrentCharacterHealth(), 10) << "the fire costs the Mage nothing";
 }
 
 TEST_F(TurnEffects, TheWandererHitsOnlyMonstersThatFellAndFlagsAreClearedForEveryone) {

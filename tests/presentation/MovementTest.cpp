@@ -50,13 +50,34 @@ TEST_F(MovementTest, AMoveWithinAHundredthEndsInItsFirstFrame) {
 }
 
 TEST_F(MovementTest, SetTimeMovesLandOnTheTargetEvenWhenFramesAreSlow) {
-    // The cut-off counts fixed steps, so slow frames stop on time and snap to the end.
+    // The cut-off counts game time, so slow frames stop on time and snap to the end.
     for (float dt : {1 / 60.0f, 0.1f, 0.3f}) {
         mover->localPosition = {0, 0, 0};
         owner->StartRoutine(movement->MoveObjectToPositionInSetTime(ObjectRef(mover), {0, -2, 0}, 0.2f, 0));
         int frames = RunUntilDone(dt);
         EXPECT_EQ(mover->localPosition, Vector3(0, -2, 0)) << "frame time " << dt;
         EXPECT_LE(frames, 14) << "frame time " << dt;
+    }
+}
+
+// Whatever the display's rate, a set-time move travels the whole way at its own speed and takes
+// its time: no frame jumps ahead to the end.
+TEST_F(MovementTest, SetTimeMovesRunTheirWholeLengthAtEveryFrameRate) {
+    for (float rate : {30.0f, 60.0f, 120.0f, 144.0f}) {
+        const float dt = 1 / rate;
+        const float speed = 2 / 0.2f;
+        mover->localPosition = {0, 0, 0};
+        owner->StartRoutine(movement->MoveObjectToPositionInSetTime(ObjectRef(mover), {0, -2, 0}, 0.2f, 0));
+        float elapsed = 0, longestStep = 0;
+        while (app.scene().runningRoutineCount() > 0 && elapsed < 1) {
+            float before = mover->localPosition.y;
+            app.Frame(dt, false);
+            elapsed += dt;
+            longestStep = std::fmax(longestStep, before - mover->localPosition.y);
+        }
+        EXPECT_EQ(mover->localPosition, Vector3(0, -2, 0)) << rate << " Hz";
+        EXPECT_LE(longestStep, speed * dt * 1.01f) << rate << " Hz: the move was cut short";
+        EXPECT_GE(elapsed, 0.2f - dt) << rate << " Hz";
     }
 }
 

@@ -16,6 +16,27 @@ TEST(ScenarioRunner, ExpectationsCountAndFailuresNameTheirLine) {
     EXPECT_NE(r.output.find("FAIL t.scn:3: expected 5, got 0"), std::string::npos) << r.output;
 }
 
+// The first failed expectation of a file shows the battle's last steps; a file that passes
+// prints nothing but its count.
+TEST(ScenarioRunner, AFailureShowsTheBattlesLastStepsOnce) {
+    const std::string merge =
+        "battle 0\nboard\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\n"
+        "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\n"
+        "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9\nBones:1 Bones:1 Stone:9 Stone:9 Stone:9\ndrag 0 0 right\nframes 3\n";
+    Result r = RunScenario(merge + "expect turns 5\nexpect turns 6\n");
+    EXPECT_EQ(r.failed, 2);
+    size_t shown = r.output.find("the battle's last steps:");
+    ASSERT_NE(shown, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("the battle's last steps:", shown + 1), std::string::npos) << "once per file:\n" << r.output;
+    EXPECT_NE(r.output.find("WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING -> MEGRING_ITEMS (BattleInput/TryToMergeItems)"),
+              std::string::npos)
+        << r.output;
+
+    Result quiet = RunScenario(merge + "idle\nexpect turns 1\n");
+    EXPECT_EQ(quiet.failed, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("steps"), std::string::npos) << quiet.output;
+}
+
 // Every line the runner must refuse, and what it says. The file ends at the error, before the
 // expectation after it; a value the game itself would refuse is refused here too, so nothing
 // out of range reaches the game's arithmetic.

@@ -157,8 +157,11 @@ TEST_F(SpecialStrikes, ALightningWhipChainsThroughTouchingMonstersAndReachesTheD
     EXPECT_EQ(HealthAt(3, 1), 1);
     EXPECT_EQ(Held(), nullptr) << "the strike of 3 on a monster of 9 uses the whip up; the chain is free";
     // The whip pushes up a surviving target.
-    ASSERT_EQ(data->listOfItemsSwapPendingData.size(), 1u);
-    EXPECT_EQ(data->listOfItemsSwapPendingData[0].item2.get(), At(0, 1));
+    SceneObject* target = At(0, 0);
+    SceneObject* above = At(0, 1);
+    machine->SwapPendingItemsIfThereAreAny();
+    EXPECT_EQ(At(0, 1), target);
+    EXPECT_EQ(At(0, 0), above);
 }
 
 TEST_F(SpecialStrikes, AChainRunsTheWholeLengthOfALineOfMonsters) {
@@ -236,8 +239,11 @@ TEST_F(SpecialStrikes, TheDiscoveryClubOpensEveryClosedTileOfTheMonstersRowThenK
     EXPECT_EQ(TypeAt(4, 3), T::Bones);
     for (int row : {2, 4}) EXPECT_EQ(TypeAt(2, row), T::UndiscoveredTile) << "other rows stay closed";
     EXPECT_EQ(HealthAt(2, 3), 7);
-    ASSERT_EQ(data->listOfItemsSwapPendingData.size(), 1u);
-    EXPECT_EQ(data->listOfItemsSwapPendingData[0].item2.get(), At(1, 3)) << "the partner is what opened on the left";
+    SceneObject* monster = At(2, 3);
+    SceneObject* opened = At(1, 3);
+    machine->SwapPendingItemsIfThereAreAny();
+    EXPECT_EQ(At(1, 3), monster);
+    EXPECT_EQ(At(2, 3), opened) << "the partner is what opened on the left";
 }
 
 TEST_F(SpecialStrikes, TheWandererHammerAndTheCharacterWhipClearClosedTilesBesideTheMonster) {

@@ -108,13 +108,14 @@ TEST_F(Strikes, TheCharacterStrikesWithItsUsableHeldWeapon) {
     EXPECT_EQ(data->CurrentCharacterHealth(), 30);
 }
 
-// The held weapon strikes the monster; a knock-back is queued only when the monster will live.
-TEST_F(Strikes, KnockBacksAreQueuedOnlyForASurvivingMonsterWithAPartner) {
+// The held weapon strikes the monster; a monster that lives is knocked back by the swap step onto
+// its neighbour's tile, and a knock that finds no neighbour does nothing.
+TEST_F(Strikes, KnockBacksMoveOnlyASurvivingMonsterThatHasANeighbourThatWay) {
     struct Case {
         T weapon;
         int weaponHealth;
         int column, row, monsterHealth;
-        int partnerColumn, partnerRow;  // -1: nothing queued
+        int partnerColumn, partnerRow;  // -1: the monster stays where it is
     };
     const Case cases[] = {
         {T::Club1, 2, 2, 2, 5, 1, 2},         {T::Club1, 2, 0, 2, 5, -1, -1},       {T::Club1, 3, 2, 2, 3, -1, -1},
@@ -135,14 +136,17 @@ TEST_F(Strikes, KnockBacksAreQueuedOnlyForASurvivingMonsterWithAPartner) {
         SceneObject* partner = c.partnerColumn >= 0 ? At(c.partnerColumn, c.partnerRow) : nullptr;
         Hold(ToString(c.weapon) + ":" + std::to_string(c.weaponHealth));
         StrikeWithTheHeldWeapon(c.column, c.row);
-        if (c.partnerColumn < 0) {
-            EXPECT_TRUE(data->listOfItemsSwapPendingData.empty()) << what;
-        } else {
-            ASSERT_EQ(data->listOfItemsSwapPendingData.size(), 1u) << what;
-            EXPECT_EQ(data->listOfItemsSwapPendingData[0].item1.get(), monster) << what;
-            EXPECT_EQ(data->listOfItemsSwapPendingData[0].item2.get(), partner) << what;
-        }
         EXPECT_FALSE(data->rowOrColumnPendingData.has_value()) << what;
+        machine->SwapPendingItemsIfThereAreAny();
+        EXPECT_TRUE(data->listOfItemsSwapPendingData.empty()) << what;
+        if (c.partnerColumn < 0) {
+            if (c.monsterHealth > c.weaponHealth) {
+                EXPECT_EQ(At(c.column, c.row), monster) << what;
+            }
+        } else {
+            EXPECT_EQ(At(c.partnerColumn, c.partnerRow), monster) << what;
+            EXPECT_EQ(At(c.column, c.row), partner) << what;
+        }
         game.Frames(1);
     }
 }

@@ -160,6 +160,7 @@ private:
     std::unique_ptr<SimGame> game_;
     size_t dumpLogIndex_ = 0;
     size_t expectLogIndex_ = 0;
+    bool battleStepsShown_ = false;
 
     // The game, created and started on first need.
     SimGame& Game() {
@@ -179,6 +180,15 @@ private:
         }
         ++failed_;
         out_ << "FAIL " << file_ << ":" << lineNumber_ << ": expected " << expected << ", got " << got << "\n";
+        // The first failure of a file also shows the battle's last steps, to tell where it went astray.
+        if (!battleStepsShown_ && game_ && game_->started())
+            if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
+                battleStepsShown_ = true;
+                std::vector<std::string> steps = machine->RecentSteps();
+                size_t first = steps.size() > 16 ? steps.size() - 16 : 0;
+                if (first < steps.size()) out_ << "  the battle's last steps:\n";
+                for (size_t i = first; i < steps.size(); ++i) out_ << "    " << steps[i] << "\n";
+            }
     }
 
     BattleData& Battle() {

@@ -6,6 +6,7 @@
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/battle/TypeAndDifficultyGen.h"
+#include "game/core/CharacterID.h"
 
 void AlchemyLogic::FillDictionariesIfMissing() {
     if (!dictionariesAreFilled) FillRecipeDictionariesWithDataAboutRecipeLevelsAndRecipeIngredients();
@@ -89,7 +90,7 @@ std::vector<Recipe> AlchemyLogic::GetListOfRecipesOfThisRecipeTypeForThisLevelID
         bool keep = false;
         switch (recipeType) {
             case RecipeType::All: keep = true; break;
-            case RecipeType::Character: keep = recipe.characterID != 99; break;
+            case RecipeType::Character: keep = recipe.characterID != CharacterID::EveryCharacter; break;
             case RecipeType::Monster:
             case RecipeType::Weapon:
             case RecipeType::Misc: keep = recipe.recipeType == recipeType; break;
@@ -102,7 +103,7 @@ std::vector<Recipe> AlchemyLogic::GetListOfRecipesOfThisRecipeTypeForThisLevelID
 int32_t AlchemyLogic::GetPriceofThisRecipeItem(const Recipe& recipe) {
     const auto n = static_cast<int32_t>(GetListOfAllIngredientsToCreateThisitemType(recipe.resultType).size());
     if (recipe.recipeType == RecipeType::Misc) return 40 * n;
-    return recipe.characterID == 99 ? 10 * n : 20 * n;
+    return recipe.characterID == CharacterID::EveryCharacter ? 10 * n : 20 * n;
 }
 
 bool AlchemyLogic::TrueIfAllRecipesForThisLevelHaveBeenDiscovered(int32_t levelID) {

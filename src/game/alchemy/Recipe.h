@@ -1,7 +1,7 @@
 #pragma once
 // Recipe: one row of the alchemy table. Two ingredient types merge into the result type; the
 // health rule says how the result's number is made, the category files it in the recipe book,
-// and characterID names the character it belongs to (0 to 5, or 99 for every character).
+// and characterID names the character it belongs to (a CharacterID, or CharacterID::EveryCharacter).
 #include <cstdint>
 #include <string>
 

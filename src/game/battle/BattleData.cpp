@@ -82,6 +82,13 @@ void BattleData::SetCharacterCurrentEffect(ItemCurrentEffect effect) {
     if (shown) shown->SetActive(true);
 }
 
+bool BattleData::ThisTileIsLocked(int32_t column, int32_t row) const {
+    if (column < 0 || row < 0 || static_cast<size_t>(column) >= thisTileIsLockedByEnemyArray.size() ||
+        static_cast<size_t>(row) >= thisTileIsLockedByEnemyArray[column].size())
+        return false;
+    return thisTileIsLockedByEnemyArray[column][row];
+}
+
 SceneObject* BattleData::GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const {
     for (const auto& ref : listOfAllItemObjectsOnTheMap) {
         SceneObject* object = ref.get();

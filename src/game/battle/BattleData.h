@@ -57,6 +57,8 @@ public:
     void SetCharacterWeaponObject(SceneObject* weapon) { characterWeaponObject = ObjectRef(weapon); }
 
     SceneObject* GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const;
+    // The lock array at a tile; false for any tile outside it.
+    bool ThisTileIsLocked(int32_t column, int32_t row) const;
     // The item component at a tile, or null.
     Item* GetItemAtThisCoordinate(int32_t column, int32_t row) const;
     ItemTypeFieldArray GetItemTypeFieldArray() const;

@@ -10,6 +10,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
@@ -24,8 +25,6 @@
 #include "game/screens/ItemInfoPanel.h"
 
 namespace {
-bool OnBoard(int32_t column, int32_t row) { return column >= 0 && column <= 4 && row >= 0 && row <= 5; }
-
 SceneObject* SpriteShiftHolder(SceneObject* itemObject) {
     auto* names = itemObject ? itemObject->GetComponent<ItemNamesHolder>() : nullptr;
     return names ? names->spriteHolderForShiftAnimation : nullptr;
@@ -58,7 +57,7 @@ void BattleInput::ItemHolderMouseDown() {
     Vector2 tile = ItemPositions::GetColumnAndRowFromThisWorldPos(clickPosInWorldPos);
     startingCol = static_cast<int32_t>(tile.x);
     startingRow = static_cast<int32_t>(tile.y);
-    if (OnBoard(startingCol, startingRow))
+    if (BoardSize::Contains(startingCol, startingRow))
         if (BattleData* data = BattleData::Instance())
             itemObjectAtStartingCoordinates = ObjectRef(data->GetItemObjectAtThisCoordinate(startingCol, startingRow));
 }
@@ -193,7 +192,7 @@ void BattleInput::TryToMergeItems(Vector3 pointerWorldPosition) {
 void BattleInput::TryToActivateItem() {
     SceneObject* pressed = itemObjectAtStartingCoordinates.get();
     Item* item = pressed ? pressed->GetComponent<Item>() : nullptr;
-    if (timerSinceMouseDown >= 0.2f || pointerWasTooFarAwayFromOrigin || !OnBoard(startingCol, startingRow) || !item) return;
+    if (timerSinceMouseDown >= 0.2f || pointerWasTooFarAwayFromOrigin || !BoardSize::Contains(startingCol, startingRow) || !item) return;
     BattleData* data = BattleData::Instance();
     BattleStateMachine* machine = BattleStateMachine::Instance();
     if (!data || !machine) return;
@@ -201,17 +200,7 @@ void BattleInput::TryToActivateItem() {
     switch (data->battleState) {
         case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING: {
             if (locked) return;
-            if (data->characterID == 3 && data->CurrentCharacterHealth() >= 2)
-                data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - 1);
-            if (AchievementLogic* achievements = AchievementLogic::Instance()) {
-                achievements->numberOfItemsMergedInARow = 0;
-                achievements->numberOfEnemiesThatWereHitInOneStrike = 0;
-            }
-            item->ClickOnThisItem();
-            machine->ChangeBattleStateToThis(BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK, "BattleInput/TryToActivateItem");
-            machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, "BattleInput/TryToActivateItem");
-            machine->UpdateLockedUndiscoveredTiles();
-            machine->ShowUndiscoveredTiles();
+            machine->ActivateTappedItem(*item, 0.2f, "BattleInput/TryToActivateItem");
             break;
         }
         case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:

@@ -1,10 +1,12 @@
 #include "game/battle/BattleStateMachine.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleDifficulty.h"
+#include "game/core/CharacterID.h"
 #include "game/items/Item.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
@@ -12,21 +14,49 @@
 #include "game/ui/AdsManager.h"
 #include "game/screens/GameOverPanel.h"
 
-void BattleStateMachine::ChangeBattleStateToThis(BattleState newState, const std::string&) {
-    if (BattleData* data = BattleData::Instance()) data->battleState = newState;
+namespace {
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", seconds);
+    return text;
+}
+}  // namespace
+
+void BattleStateMachine::RememberStep(std::string step) {
+    recentSteps_[recentStepsWritten_ % kRecentSteps] = Seconds(Time::timeAsDouble()) + " s: " + std::move(step);
+    ++recentStepsWritten_;
 }
 
-void BattleStateMachine::SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const std::string&) {
-    if (programExecutionTimer < seconds) programExecutionTimer = seconds;
+std::vector<std::string> BattleStateMachine::RecentSteps() const {
+    std::vector<std::string> steps;
+    size_t first = recentStepsWritten_ > kRecentSteps ? recentStepsWritten_ - kRecentSteps : 0;
+    for (size_t i = first; i < recentStepsWritten_; ++i) steps.push_back(recentSteps_[i % kRecentSteps]);
+    return steps;
 }
 
-void BattleStateMachine::IncreaseProgramStateTimerByThis(float seconds, const std::string&) {
+void BattleStateMachine::ChangeBattleStateToThis(BattleState newState, const std::string& label) {
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
+    RememberStep(std::string(BattleStateName(data->battleState)) + " -> " + BattleStateName(newState) + " (" + label + ")");
+    data->battleState = newState;
+}
+
+void BattleStateMachine::SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const std::string& label) {
+    if (programExecutionTimer >= seconds) return;
+    programExecutionTimer = seconds;
+    RememberStep("wait " + Seconds(seconds) + " s (" + label + ")");
+}
+
+void BattleStateMachine::IncreaseProgramStateTimerByThis(float seconds, const std::string& label) {
     if (programExecutionTimer < 0) programExecutionTimer = 0;
     programExecutionTimer += seconds;
+    RememberStep("wait " + Seconds(seconds) + " s more (" + label + ")");
 }
 
-void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const std::string&) {
-    if (programVisualsTimer < seconds) programVisualsTimer = seconds;
+void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const std::string& label) {
+    if (programVisualsTimer >= seconds) return;
+    programVisualsTimer = seconds;
+    RememberStep("visuals wait " + Seconds(seconds) + " s (" + label + ")");
 }
 
 // Timers end slightly below 0 and are not reset; a step runs at most once per frame.
@@ -41,7 +71,7 @@ void BattleStateMachine::Update() {
 void BattleStateMachine::SwitchStateBasedOnPreviousState() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    const char* label = "SwitchStateBasedOnPreviousState";
+    const char* label = "step";
     switch (data->battleState) {
         case BattleState::CREATING_LEVEL:
             ChangeBattleStateToThis(BattleState::ACTIVATING_DELAYED_COORDINATE_THAT_WAS_PRESSED_WHILE_THERE_WAS_SOME_OTHER_STATE, label);
@@ -127,18 +157,20 @@ void BattleStateMachine::TryToActivateDelayedCoordinate() {
     SceneObject* object = data->GetItemObjectAtThisCoordinate(data->delayedColumnPressed, data->delayedRowPressed);
     Item* item = object ? object->GetComponent<Item>() : nullptr;
     if (!item) return;
-    if (item->column >= 0 && item->column < 5 && item->row >= 0 && item->row < 7 &&
-        data->thisTileIsLockedByEnemyArray[item->column][item->row])
-        return;
-    if (data->characterID == 3 && data->CurrentCharacterHealth() >= 2)
+    if (data->ThisTileIsLocked(item->column, item->row)) return;
+    ActivateTappedItem(*item, 0.3f, "TryToActivateDelayedCoordinate");
+}
+
+void BattleStateMachine::ActivateTappedItem(Item& item, float pause, const std::string& label) {
+    if (BattleData* data = BattleData::Instance(); data && data->characterID == CharacterID::Vampire && data->CurrentCharacterHealth() >= 2)
         data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - 1);
     if (AchievementLogic* achievements = AchievementLogic::Instance()) {
         achievements->numberOfItemsMergedInARow = 0;
         achievements->numberOfEnemiesThatWereHitInOneStrike = 0;
     }
-    item->ClickOnThisItem();
-    ChangeBattleStateToThis(BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK, "TryToActivateDelayedCoordinate");
-    SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "TryToActivateDelayedCoordinate");
+    item.ClickOnThisItem();
+    ChangeBattleStateToThis(BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK, label);
+    SetExecutionTimerForThisTimeIfItIsCurrentlyLess(pause, label);
     UpdateLockedUndiscoveredTiles();
     ShowUndiscoveredTiles();
 }

@@ -13,27 +13,33 @@
 
 #include "engine/SceneObject.h"
 #include "game/core/BattleState.h"
+#include "game/core/BoardSize.h"
 #include "game/core/SingletonMono.h"
 #include "game/items/ItemType.h"
 
 class Item;
 class Recipe;
 
-// [column][row] over the 5 x 6 board.
-using BoardBoolGrid = std::array<std::array<bool, 6>, 5>;
+// [column][row] over the board.
+using BoardBoolGrid = std::array<std::array<bool, BoardSize::rows>, BoardSize::columns>;
 
 class BattleStateMachine : public SingletonMono<BattleStateMachine> {
 public:
     float programExecutionTimer = 0;
     float programVisualsTimer = 0;
 
-    // Stepping and timers.
+    // Stepping and timers. The label names who asks; state changes and pauses that lengthen a
+    // wait are remembered with it (see RecentSteps).
     void ChangeBattleStateToThis(BattleState newState, const std::string& label);
     void SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const std::string& label);
     void IncreaseProgramStateTimerByThis(float seconds, const std::string& label);
     virtual void SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const std::string& label);
     virtual void SwitchStateBasedOnPreviousState();
     void TryToActivateDelayedCoordinate();
+    // A tap taken on an unlocked item, at once or replayed: the Vampire pays 1 health for it
+    // (never its last), the merge streaks end, the item acts, and the tap's turn runs after at
+    // least `pause`.
+    void ActivateTappedItem(Item& item, float pause, const std::string& label);
     void IncreasetotalNumberOfTurnsAndGameDifficulty();
     Routine ShowGameOverPanelAfterDelay(float delay);
 
@@ -88,9 +94,20 @@ public:
     bool ThisCoordinatesHaveAtLeastOneEnemyNeighbor(int32_t column, int32_t row) const;
     bool ThisCoordinateContainsEnemyItem(int32_t column, int32_t row) const;
 
+    // The latest state changes and lengthened pauses with their labels and game times, oldest
+    // first, for telling where a battle went astray (the scenario runner shows them with a
+    // failed expectation). Only the last few are kept, so a long battle costs nothing more.
+    std::vector<std::string> RecentSteps() const;
+
 protected:
     void Update() override;
     // Starts a 0.2 s slide of an item object to its tile on this component.
     void SlideToTile(SceneObject* itemObject, int32_t column, int32_t row);
     void SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow);
+
+private:
+    static constexpr size_t kRecentSteps = 24;
+    std::array<std::string, kRecentSteps> recentSteps_;
+    size_t recentStepsWritten_ = 0;
+    void RememberStep(std::string step);
 };

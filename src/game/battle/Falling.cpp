@@ -2,6 +2,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/ItemNamesHolder.h"
@@ -10,6 +11,24 @@
 #include "game/presentation/Movement.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/SoundAndMusic.h"
+
+namespace {
+// The item a knocked monster trades places with, seen from where the monster stands now; none
+// when the knock would leave the board or finds an empty tile.
+SceneObject* KnockBackPartner(const BattleData& data, SceneObject* monster, KnockBack knock) {
+    Item* item = monster ? monster->GetComponent<Item>() : nullptr;
+    if (!item) return nullptr;
+    int32_t column = item->column, row = item->row;
+    switch (knock) {
+        case KnockBack::Left: return data.GetItemObjectAtThisCoordinate(column - 1, row);
+        case KnockBack::Down: return data.GetItemObjectAtThisCoordinate(column, row - 1);
+        case KnockBack::Up: return data.GetItemObjectAtThisCoordinate(column, row + 1);
+        case KnockBack::ToTheBottomRow: return row > 0 ? data.GetItemObjectAtThisCoordinate(column, 0) : nullptr;
+        case KnockBack::None: break;
+    }
+    return nullptr;
+}
+}  // namespace
 
 void BattleStateMachine::SlideToTile(SceneObject* itemObject, int32_t column, int32_t row) {
     Movement* movement = Movement::Instance();
@@ -29,8 +48,8 @@ bool BattleStateMachine::MoveItemsDownifThereAreEmptySlots() {
     BattleData* data = BattleData::Instance();
     if (!data) return false;
     bool anyMoved = false;
-    for (int32_t row = 0; row < 6; ++row)
-        for (int32_t column = 0; column < 5; ++column) {
+    for (int32_t row = 0; row < BoardSize::rows; ++row)
+        for (int32_t column = 0; column < BoardSize::columns; ++column) {
             SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
             if (object && object->GetComponent<Item>() && TryToMoveThisItemObjectAllTheWayDown(object, column, row)) anyMoved = true;
         }
@@ -66,8 +85,8 @@ void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
     BattleData* data = BattleData::Instance();
     ItemCreator* creator = ItemCreator::Instance();
     if (!data || !creator) return;
-    for (int32_t row = 0; row < 6; ++row)
-        for (int32_t column = 0; column < 5; ++column)
+    for (int32_t row = 0; row < BoardSize::rows; ++row)
+        for (int32_t column = 0; column < BoardSize::columns; ++column)
             if (!data->GetItemObjectAtThisCoordinate(column, row))
                 creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
 }
@@ -75,8 +94,8 @@ void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
 bool BattleStateMachine::TrueIfThereIsAtLeastOneEmptyItemOnAField() const {
     BattleData* data = BattleData::Instance();
     if (!data) return false;
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row < 6; ++row)
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row < BoardSize::rows; ++row)
             if (!data->GetItemObjectAtThisCoordinate(column, row)) return true;
     return false;
 }
@@ -88,12 +107,12 @@ BoardBoolGrid BattleStateMachine::GetArrayOfItemPositionsThatSHouldBeTurnedToGem
     BattleData* data = BattleData::Instance();
     if (!data) return marked;
     auto gold = [&](int32_t c, int32_t r) { return IsThisItemObjectGold(data->GetItemObjectAtThisCoordinate(c, r)); };
-    for (int32_t row = 0; row < 6; ++row)
-        for (int32_t column = 0; column + 2 < 5; ++column)
+    for (int32_t row = 0; row < BoardSize::rows; ++row)
+        for (int32_t column = 0; column + 2 < BoardSize::columns; ++column)
             if (gold(column, row) && gold(column + 1, row) && gold(column + 2, row))
                 marked[column][row] = marked[column + 1][row] = marked[column + 2][row] = true;
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row + 2 < 6; ++row)
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row + 2 < BoardSize::rows; ++row)
             if (gold(column, row) && gold(column, row + 1) && gold(column, row + 2))
                 marked[column][row] = marked[column][row + 1] = marked[column][row + 2] = true;
     return marked;
@@ -103,8 +122,8 @@ void BattleStateMachine::TurnCoinsintoGems(const BoardBoolGrid& marked) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     bool anyReplaced = false;
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row < 6; ++row) {
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row < BoardSize::rows; ++row) {
             if (!marked[column][row]) continue;
             SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
             Item* coin = object ? object->GetComponent<Item>() : nullptr;
@@ -124,7 +143,7 @@ void BattleStateMachine::SwapPendingItemsIfThereAreAny() {
     for (size_t i = 0; i < count && i < data->listOfItemsSwapPendingData.size(); ++i) {
         auto& entry = data->listOfItemsSwapPendingData[i];
         SceneObject* first = entry.item1.get();
-        SceneObject* second = entry.item2.get();
+        SceneObject* second = entry.knockBack == KnockBack::None ? entry.item2.get() : KnockBackPartner(*data, first, entry.knockBack);
         Item* item1 = first ? first->GetComponent<Item>() : nullptr;
         Item* item2 = second ? second->GetComponent<Item>() : nullptr;
         if (!item1 || !item2) continue;
@@ -178,8 +197,8 @@ void BattleStateMachine::SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, 
 void BattleStateMachine::MoveThisRowRight(int32_t row) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(4, row));
-    for (int32_t column = 4; column >= 1; --column) SlideAlongTheLine(column - 1, row, column, row);
+    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(BoardSize::columns - 1, row));
+    for (int32_t column = BoardSize::columns - 1; column >= 1; --column) SlideAlongTheLine(column - 1, row, column, row);
     if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), 0, row);
 }
 
@@ -187,22 +206,22 @@ void BattleStateMachine::MoveThisRowLeft(int32_t row) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(0, row));
-    for (int32_t column = 0; column <= 3; ++column) SlideAlongTheLine(column + 1, row, column, row);
-    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), 4, row);
+    for (int32_t column = 0; column + 1 < BoardSize::columns; ++column) SlideAlongTheLine(column + 1, row, column, row);
+    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), BoardSize::columns - 1, row);
 }
 
 void BattleStateMachine::MoveThisColumnDown(int32_t column) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, 0));
-    for (int32_t row = 0; row <= 4; ++row) SlideAlongTheLine(column, row + 1, column, row);
-    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), column, 5);
+    for (int32_t row = 0; row + 1 < BoardSize::rows; ++row) SlideAlongTheLine(column, row + 1, column, row);
+    if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), column, BoardSize::rows - 1);
 }
 
 void BattleStateMachine::MoveThisColumnUp(int32_t column) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, 5));
-    for (int32_t row = 5; row >= 1; --row) SlideAlongTheLine(column, row - 1, column, row);
+    ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, BoardSize::rows - 1));
+    for (int32_t row = BoardSize::rows - 1; row >= 1; --row) SlideAlongTheLine(column, row - 1, column, row);
     if (wrapping) MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(wrapping.get(), column, 0);
 }

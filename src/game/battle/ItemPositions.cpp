@@ -3,9 +3,16 @@
 #include <cmath>
 
 #include "game/battle/BattleScreen.h"
+#include "game/core/BoardSize.h"
+
+namespace {
+// The board is centred on the items' holder, one unit per tile.
+constexpr float kHalfWidth = BoardSize::columns / 2.0f;
+constexpr float kHalfHeight = BoardSize::rows / 2.0f;
+}  // namespace
 
 Vector3 ItemPositions::GetLocalPosV3ForThisColumnAndRow(int column, int row) {
-    return {static_cast<float>(column) - 2.5f + 0.5f, static_cast<float>(row) - 3.0f + 0.5f, 0};
+    return {static_cast<float>(column) - kHalfWidth + 0.5f, static_cast<float>(row) - kHalfHeight + 0.5f, 0};
 }
 
 Vector2 ItemPositions::GetColumnAndRowFromThisWorldPos(Vector3 worldPosition) {
@@ -16,7 +23,7 @@ Vector2 ItemPositions::GetColumnAndRowFromThisWorldPos(Vector3 worldPosition) {
         scale = screen->itemsHolder->localScale.x;
     }
     if (scale == 0) scale = 1;
-    float column = std::trunc((worldPosition.x - holder.x) / scale + 2.5f);
-    float row = std::trunc((worldPosition.y - holder.y) / scale + 3.0f);
+    float column = std::trunc((worldPosition.x - holder.x) / scale + kHalfWidth);
+    float row = std::trunc((worldPosition.y - holder.y) / scale + kHalfHeight);
     return {column, row};
 }

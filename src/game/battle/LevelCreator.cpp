@@ -6,6 +6,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/localisation/TranslationData.h"
@@ -30,14 +31,14 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
     if (gameData && data->characterID >= 0 && data->characterID < static_cast<int32_t>(gameData->characterLevel.size()))
         data->characterLevel = gameData->characterLevel[data->characterID];
 
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row < 6; ++row)
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row < BoardSize::rows; ++row)
             creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
 
     // Locks are recomputed after every opening, so a monster that opens keeps the unvisited
     // closed tiles beside it shut.
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row < 6; ++row) {
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row < BoardSize::rows; ++row) {
             SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
             Item* item = object ? object->GetComponent<Item>() : nullptr;
             if (!item || data->thisTileIsLockedByEnemyArray[column][row]) continue;

@@ -1,25 +1,22 @@
 #include "game/battle/LevelData.h"
 
+#include <iterator>
+
 #include "game/progression/GameData.h"
 
-namespace {
-constexpr int kLevels = 60;
-}
-
 void LevelData::SetLevelDefaultValues(GameData& data) {
-    data.levelHighScore.assign(kLevels, 0);
-    data.levelIsUnlocked.assign(kLevels, false);
+    data.levelHighScore.assign(numberOfLevels, 0);
+    data.levelIsUnlocked.assign(numberOfLevels, false);
     data.levelIsUnlocked[0] = true;
 }
 
-// Level i unlocks when a battle on level levelToUnlockThisLevel[i] reaches scoreToUnlockLevel[i];
-// 99 names a level that never occurs.
+// Level i unlocks when a battle on level levelToUnlockThisLevel[i] reaches scoreToUnlockLevel[i].
 void LevelData::SetLevelHardcodedValues(GameData& data) {
-    data.scoreToUnlockLevel.assign(kLevels, 0);
-    data.levelToUnlockThisLevel.assign(kLevels, 99);
+    data.scoreToUnlockLevel.assign(numberOfLevels, 0);
+    data.levelToUnlockThisLevel.assign(numberOfLevels, levelThatNeverOccurs);
     const int scores[] = {0, 140, 180, 250, 350};
     const int levels[] = {0, 0, 1, 2, 3};
-    for (int i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < std::size(scores); ++i) {
         data.scoreToUnlockLevel[i] = scores[i];
         data.levelToUnlockThisLevel[i] = levels[i];
     }

@@ -1,14 +1,15 @@
 // Closed tiles and their locks.
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 
 void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row < 6; ++row) {
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row < BoardSize::rows; ++row) {
             data->thisTileIsLockedByEnemyArray[column][row] = false;
             Item* item = data->GetItemAtThisCoordinate(column, row);
             if (item && item->thisItemType == ItemType::UndiscoveredTile && ThisCoordinatesHaveAtLeastOneEnemyNeighbor(column, row))
@@ -19,8 +20,8 @@ void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
 void BattleStateMachine::ShowUndiscoveredTiles() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row < 6; ++row)
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row < BoardSize::rows; ++row)
             if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row))
                 if (auto* tile = object->GetComponent<UndiscoveredTile>()) tile->ShowUndiscoveredTileSprite();
 }

@@ -6,6 +6,7 @@
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/CharacterID.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/Devices.h"
@@ -90,7 +91,7 @@ void DecreasePowers() {
 
 void VampireGains(int32_t amount) {
     BattleData* data = BattleData::Instance();
-    if (data && data->characterID == 3) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + amount);
+    if (data && data->characterID == CharacterID::Vampire) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + amount);
 }
 
 // The dragged item moves onto its target's tile, which it empties first.

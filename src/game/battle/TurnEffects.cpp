@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BoardSize.h"
+#include "game/core/CharacterID.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
@@ -21,8 +23,8 @@ template <class Visit>
 void ForEveryTile(Visit visit) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    for (int32_t column = 0; column < 5; ++column)
-        for (int32_t row = 0; row < 6; ++row)
+    for (int32_t column = 0; column < BoardSize::columns; ++column)
+        for (int32_t row = 0; row < BoardSize::rows; ++row)
             if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row)) visit(object);
 }
 
@@ -67,7 +69,7 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesInARow() {
     std::vector<SceneObject*> list;
     BattleData* data = BattleData::Instance();
     if (!data) return list;
-    for (int32_t row = 0; row < 6; ++row)
+    for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t middle = 1; middle <= 3; ++middle) {
             if (!HoldsEnemy(data, middle - 1, row) || !HoldsEnemy(data, middle, row) || !HoldsEnemy(data, middle + 1, row))
                 continue;
@@ -81,7 +83,7 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesInARow() {
 
 void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
     BattleData* data = BattleData::Instance();
-    if (!data || data->characterID != 2) return;
+    if (!data || data->characterID != CharacterID::Cat) return;
     std::vector<ObjectRef> list;
     for (SceneObject* object : GetListOfEnemiesInARow()) list.emplace_back(object);
     if (list.empty()) return;
@@ -97,13 +99,15 @@ void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
 
 void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t column, int32_t row) {
     BattleData* data = BattleData::Instance();
-    if (!data || data->characterID != 4) return;
-    for (int32_t c = 0; c < 5; ++c) {
+    if (!data || data->characterID != CharacterID::Mage) return;
+    for (int32_t c = 0; c < BoardSize::columns; ++c) {
         if (c == column) continue;
         SceneObject* object = data->GetItemObjectAtThisCoordinate(c, row);
-        if (!object || !object->GetComponent<EnemyItem>()) continue;
-        Item* item = object->GetComponent<Item>();
-        item->GetThisMuchDamage(1, {0, 1}, DamageType::Fire);
+        EnemyItem* enemy = object ? object->GetComponent<EnemyItem>() : nullptr;
+        if (!enemy) continue;
+        // The fire goes through the monster's own answer to fire, as a fire wand's does: trees,
+        // mushrooms and jellyfish catch fire, a fire element feeds on it. Nobody pays it back.
+        enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, 1, {0, 1}, DamageType::Fire);
         if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireImpactAtThisCoordinate(c, row);
         Play(&SoundAndMusic::FireWandHit);
     }
@@ -113,8 +117,8 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesThatFell() {
     std::vector<SceneObject*> list;
     BattleData* data = BattleData::Instance();
     if (!data) return list;
-    for (int32_t row = 0; row < 6; ++row)
-        for (int32_t column = 0; column < 5; ++column) {
+    for (int32_t row = 0; row < BoardSize::rows; ++row)
+        for (int32_t column = 0; column < BoardSize::columns; ++column) {
             SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
             if (!object || !object->GetComponent<EnemyItem>()) continue;
             if (object->GetComponent<Item>()->thisItemFellDown) list.push_back(object);
@@ -124,7 +128,7 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesThatFell() {
 
 void BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData() {
     BattleData* data = BattleData::Instance();
-    if (data && data->characterID == 1) {
+    if (data && data->characterID == CharacterID::Wanderer) {
         std::vector<ObjectRef> list;
         for (SceneObject* object : GetListOfEnemiesThatFell()) list.emplace_back(object);
         if (!list.empty()) SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "wanderer hits fallen monsters");

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Coins.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
@@ -87,8 +88,8 @@ void Bomb::PoisonThenDealDamageToCell(int32_t colShift, int32_t rowShift, int32_
 void Bomb::ActivateMines() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    for (int32_t c = 0; c < 5; ++c) {
-        for (int32_t r = 0; r < 6; ++r) {
+    for (int32_t c = 0; c < BoardSize::columns; ++c) {
+        for (int32_t r = 0; r < BoardSize::rows; ++r) {
             if (c == column && r == row) continue;
             SceneObject* object = data->GetItemObjectAtThisCoordinate(c, r);
             Item* item = object ? object->GetComponent<Item>() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/ItemNamesHolder.h"
@@ -65,7 +66,7 @@ void QueueRowOrColumnMove(int32_t column, int32_t row, Direction direction) {
 void OpenClosedTilesOfThisRow(int32_t row) {
     BattleStateMachine* machine = BattleStateMachine::Instance();
     if (!machine) return;
-    for (int32_t column = 0; column < 5; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
+    for (int32_t column = 0; column < BoardSize::columns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
 }
 
 // Removes a closed tile without opening it; anything else stays.
@@ -85,8 +86,8 @@ void RemoveWithoutEffects(SceneObject* object) {
 // Every branch on the board but the totem's own tile opens the closed tiles around it; the
 // character's totem first clears the closed tiles beside each branch.
 void OpenAroundEveryBranch(const Item& totem, bool removeClosedTilesBesideFirst) {
-    for (int32_t column = 0; column < 5; ++column) {
-        for (int32_t row = 0; row < 6; ++row) {
+    for (int32_t column = 0; column < BoardSize::columns; ++column) {
+        for (int32_t row = 0; row < BoardSize::rows; ++row) {
             if (column == totem.column && row == totem.row) continue;
             SceneObject* object = ObjectAt(column, row);
             Branch* branch = object ? object->GetComponent<Branch>() : nullptr;
@@ -216,9 +217,9 @@ void Crystal::OrientSpriteAccordingToDirection() {
 void Crystal2::ClickOnThisItem() {
     Direction across = Movement::GetDirectionRotated90DegreesCW(moveDirection);
     if (across == Direction::LEFT || across == Direction::RIGHT) {
-        for (int32_t c = 0; c < 5; ++c) DealDamageToEnemyInThisCoordinate(c, row);
+        for (int32_t c = 0; c < BoardSize::columns; ++c) DealDamageToEnemyInThisCoordinate(c, row);
     } else if (across == Direction::UP || across == Direction::DOWN) {
-        for (int32_t r = 0; r < 6; ++r) DealDamageToEnemyInThisCoordinate(column, r);
+        for (int32_t r = 0; r < BoardSize::rows; ++r) DealDamageToEnemyInThisCoordinate(column, r);
     }
     Crystal::ClickOnThisItem();
 }

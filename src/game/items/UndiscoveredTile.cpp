@@ -41,7 +41,7 @@ void UndiscoveredTile::ShowUndiscoveredTileSprite() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     ItemNamesHolder* names = namesHolder();
     if (!data || !catalogue || !names) return;
-    bool locked = column >= 0 && column < 5 && row >= 0 && row < 7 && data->thisTileIsLockedByEnemyArray[column][row];
+    bool locked = data->ThisTileIsLocked(column, row);
     if (locked) {
         if (names->itemSprite) names->itemSprite->sprite = catalogue->GetUndiscoveredLockedTileSprite();
         ShowDirectionalLocks();

@@ -10,6 +10,7 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
+#include "game/core/BoardSize.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
@@ -28,13 +29,13 @@ bool IsOnTheBoard(BattleData* data, SceneObject* object) {
                        [&](const ObjectRef& ref) { return ref.get() == object; });
 }
 
-// A knock-back: the monster and the item at (column, row) change places after the turn's input.
-// Nothing is queued when that tile is off the board or empty.
-void QueueSwapOfThisEnemyWithTheItemAt(SceneObject* enemyObject, int32_t column, int32_t row) {
+// A knock-back: after the turn's input, once the board has settled, the monster trades places
+// with its neighbour that way, from wherever it stands then (a fall may have moved it or its
+// neighbours); with no neighbour there, nothing happens. Only a monster that outlives the strike
+// is knocked back.
+void QueueKnockBackOfThisEnemy(SceneObject* enemyObject, const Item& enemy, const Item& weapon, KnockBack knock) {
     BattleData* data = BattleData::Instance();
-    if (!data) return;
-    if (SceneObject* partner = data->GetItemObjectAtThisCoordinate(column, row))
-        data->listOfItemsSwapPendingData.emplace_back(enemyObject, partner);
+    if (data && enemy.Health() > weapon.Health()) data->listOfItemsSwapPendingData.emplace_back(enemyObject, knock);
 }
 
 // The one row or column move of the turn; a newer request replaces an older one.
@@ -184,16 +185,6 @@ void Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* ene
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
-void SwordVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void SwordVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
 void SwordPoisoned::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) EnemyOf(enemyObject)->SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsPoisoned);
     Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -209,29 +200,16 @@ void SwordCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* 
 void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
         Play(&SoundAndMusic::ClubHit);
-        Item* enemy = EnemyOf(enemyObject);
-        // Only a monster that outlives the strike is knocked back.
-        if (enemy->Health() > Health() && enemy->column > 0)
-            QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column - 1, enemy->row);
+        QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Left);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void ClubVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void ClubVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
 void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false))
         if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
             int32_t row = EnemyOf(enemyObject)->row;
-            for (int32_t column = 0; column < 5; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
+            for (int32_t column = 0; column < BoardSize::columns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
         }
     Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
@@ -243,16 +221,6 @@ void Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* en
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
-void HammerVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void StoneHammerVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
 void StoneHammerWanderer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) ClearClosedTilesBesideThisEnemy(*EnemyOf(enemyObject));
     Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -261,30 +229,16 @@ void StoneHammerWanderer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(Sc
 // ---- Hooks, whips and the lasso ----------------------------------------------------------------
 
 void Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Item* enemy = EnemyOf(enemyObject);
-        if (enemy->Health() > Health()) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, enemy->row - 1);
-    }
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Down);
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void HookVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
 void Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
         Play(&SoundAndMusic::Whip);
-        Item* enemy = EnemyOf(enemyObject);
-        if (enemy->Health() > Health()) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, enemy->row + 1);
+        QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Up);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void WhipVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
 void WhipCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
@@ -303,10 +257,8 @@ void WhipLightning::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObj
 int32_t WhipLightning::GetAttackValue(SceneObject* enemyObject) { return DamageAgainstThisEnemy(enemyObject); }
 
 void Lasso::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Item* enemy = EnemyOf(enemyObject);
-        if (enemy->Health() > Health() && enemy->row > 0) QueueSwapOfThisEnemyWithTheItemAt(enemyObject, enemy->column, 0);
-    }
+    if (ThisEnemyCanBeAttacked(enemyObject, false))
+        QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::ToTheBottomRow);
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
@@ -335,16 +287,6 @@ void Scythe::HitEnemyAndAjacentEnemies(SceneObject* enemyObject) {
         if (Item* item = object->GetComponent<Item>()) item->GetThisMuchDamage(damage, {0, 1}, GetDamageTypeOfThisWeapon());
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void ScytheVampire::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject) / 2);
-    Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
-}
-
-void ScytheVampireCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) HealTheCharacterByAtLeastOne(DamageAgainstThisEnemy(enemyObject));
-    Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
 void ScytheCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {

@@ -37,18 +37,30 @@ protected:
     static void HealTheCharacterByAtLeastOne(int32_t amount);
 };
 
+// What share of a strike's worth a vampire weapon gives the character.
+enum class VampireHeal { Half, Full };
+
+// A vampire weapon heals the character before its family's strike, by half or all of what the
+// strike can deal (taken before it), and by at least 1. The family and the share are all that
+// tell the vampire weapons apart.
+template <class Family, VampireHeal share>
+class VampireWeapon : public Family {
+public:
+    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override {
+        if (WeaponItem::ThisEnemyCanBeAttacked(enemyObject, false)) {
+            int32_t worth = this->DamageAgainstThisEnemy(enemyObject);
+            WeaponItem::HealTheCharacterByAtLeastOne(share == VampireHeal::Half ? worth / 2 : worth);
+        }
+        Family::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
+    }
+};
+
 class Sword : public WeaponItem {
 public:
     void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
 };
-class SwordVampire : public Sword {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
-class SwordVampireCharacter : public Sword {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
+class SwordVampire : public VampireWeapon<Sword, VampireHeal::Half> {};
+class SwordVampireCharacter : public VampireWeapon<Sword, VampireHeal::Full> {};
 class SwordPoisoned : public Sword {
 public:
     void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
@@ -64,14 +76,8 @@ class Club : public WeaponItem {
 public:
     void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
 };
-class ClubVampire : public Club {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
-class ClubVampireCharacter : public Club {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
+class ClubVampire : public VampireWeapon<Club, VampireHeal::Half> {};
+class ClubVampireCharacter : public VampireWeapon<Club, VampireHeal::Full> {};
 // Opens every closed tile of the monster's row first.
 class ClubDiscoverySpell : public Club {
 public:
@@ -82,14 +88,8 @@ class Hammer : public WeaponItem {
 public:
     void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
 };
-class HammerVampire : public Hammer {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
-class StoneHammerVampireCharacter : public Hammer {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
+class HammerVampire : public VampireWeapon<Hammer, VampireHeal::Half> {};
+class StoneHammerVampireCharacter : public VampireWeapon<Hammer, VampireHeal::Full> {};
 // Clears the closed tiles left and right of the monster without opening them.
 class StoneHammerWanderer : public Hammer {
 public:
@@ -101,20 +101,14 @@ class Hook : public WeaponItem {
 public:
     void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
 };
-class HookVampire : public Hook {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
+class HookVampire : public VampireWeapon<Hook, VampireHeal::Half> {};
 
 // Pushes a surviving monster one tile up.
 class Whip : public WeaponItem {
 public:
     void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
 };
-class WhipVampire : public Whip {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
+class WhipVampire : public VampireWeapon<Whip, VampireHeal::Half> {};
 class WhipCharacter : public Whip {
 public:
     void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
@@ -139,14 +133,8 @@ public:
     // Also strikes whatever stands left and right of the target, at no cost to the scythe.
     virtual void HitEnemyAndAjacentEnemies(SceneObject* enemyObject);
 };
-class ScytheVampire : public Scythe {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
-class ScytheVampireCharacter : public Scythe {
-public:
-    void AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) override;
-};
+class ScytheVampire : public VampireWeapon<Scythe, VampireHeal::Half> {};
+class ScytheVampireCharacter : public VampireWeapon<Scythe, VampireHeal::Full> {};
 // Also moves the monster's row right once the turn's input is over.
 class ScytheCat : public Scythe {
 public:

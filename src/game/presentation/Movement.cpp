@@ -62,7 +62,9 @@ Routine Movement::MoveObjectToPositionInSetTime(ObjectRef object, Vector3 endPos
             object->localPosition = endPosition;
             co_return;
         }
-        timer += Time::fixedDeltaTime();
+        // The cut-off runs on the same clock as the movement: counted in fixed steps, a fast
+        // display (120 Hz) would cut every move short.
+        timer += Time::deltaTime();
         object->localPosition = Vector3::MoveTowards(object->localPosition, endPosition, speed * Time::deltaTime());
         if (timer > 1.2f * time) {
             object->localPosition = endPosition;

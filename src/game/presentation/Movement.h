@@ -20,7 +20,7 @@ public:
     // Local positions, consumed from the front as they are reached or passed.
     Routine MoveObjectToListOfPositionsWithSetSpeed(ObjectRef object, std::shared_ptr<std::vector<Vector3>> wayPoints,
                                                     float speed, float delay);
-    // Local position; ends on the target at the latest after 1.2 x time on the fixed-step clock.
+    // Local position; ends on the target at the latest after 1.2 x time of game time.
     Routine MoveObjectToPositionInSetTime(ObjectRef object, Vector3 endPosition, float time, float delay);
     // A ballistic arc to a local position; calls `callback` once on landing.
     Routine JumpObjectToPositionInSetTime(ObjectRef object, Vector3 endPosition, float time, float delay,

@@ -6,14 +6,15 @@
 std::string CharacterData::GetCharacterNameBasedOnID(int32_t characterID) {
     static const char* const kNames[] = {"Character_Knight", "Character_Wanderer", "Character_Cat",
                                          "Character_Vampire", "Character_Mage", "Character_ExplosionMaster"};
-    if (characterID >= 0 && characterID <= 5) return kNames[characterID];
+    if (characterID >= 0 && characterID < CharacterID::numberOfCharacters) return kNames[characterID];
     Log::Write("ERROR! wrong character id when trying to get character name");
     return kNames[0];
 }
 
 ItemType CharacterData::GetGoldItemTypeForThisCharacterID(int32_t characterID) {
     constexpr int32_t kFirstCharacterItem = static_cast<int32_t>(ItemType::DiscoverySpell);
-    if (characterID >= 0 && characterID <= 5) return static_cast<ItemType>(kFirstCharacterItem + characterID);
+    if (characterID >= 0 && characterID < CharacterID::numberOfCharacters)
+        return static_cast<ItemType>(kFirstCharacterItem + characterID);
     Log::Write("ERROR! wrong character id when trying to get character recipe");
     return static_cast<ItemType>(kFirstCharacterItem);
 }

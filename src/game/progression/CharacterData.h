@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/items/ItemType.h"
+#include "game/core/CharacterID.h"
 
 class GameData;
 
@@ -14,7 +15,7 @@ class CharacterData {
 public:
     static constexpr int32_t numberOfCharacterRows = 20;
     static constexpr int32_t numberOfCharacterLevels = 15;
-    static constexpr int32_t numberOfCharactersInTheGame = 6;
+    static constexpr int32_t numberOfCharactersInTheGame = CharacterID::numberOfCharacters;
     static constexpr int32_t numberOfSkins = 15;
 
     // The name key; outside 0 to 5 it logs an error and gives "Character_Knight".

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Assets.h"
+#include "game/core/CharacterID.h"
 #include "game/powers/PowerData.h"
 #include "game/ui/Button.h"
 
@@ -131,7 +132,7 @@ void RegisterSceneArt() {
                                 "Character_Vampire", "Character_Mage", "Character_ExplosionMaster"};
     const Color colours[] = {Color::FromBytes(170, 180, 196), Color::FromBytes(150, 120, 84), Color::FromBytes(226, 150, 70),
                              Color::FromBytes(170, 40, 60), Color::FromBytes(96, 110, 210), Color::FromBytes(230, 100, 40)};
-    for (int id = 0; id < 6; ++id)
+    for (int id = 0; id < CharacterID::numberOfCharacters; ++id)
         for (int skin = 0; skin < 3; ++skin) {
             Color colour = colours[id];
             Assets::RegisterSprite(std::string("Textures/Items/") + characters[id] + "_" + std::to_string(skin),

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "platform/sdl/NullAudioDevice.h"
@@ -28,8 +29,11 @@
 
 namespace {
 constexpr float kLongestFrame = 1.0f / 3.0f;
+// A screenshot run steps the game clock by this much per frame, whatever the display does, so
+// that a seed always gives the same picture.
+constexpr float kScreenshotStep = 1.0f / 60.0f;
 // A screenshot waits for game time; if the game stands still (time scale 0) it is taken anyway
-// after this much more real time, so a scripted run never hangs.
+// after this many more unscaled seconds, so a scripted run never hangs.
 constexpr double kScreenshotGrace = 10.0;
 
 struct Folders {
@@ -99,13 +103,13 @@ std::unique_ptr<AudioDevice> OpenAudio(SdlSession& session) {
 }
 }  // namespace
 
-int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
+int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const SdlGameOptions&)> buildScene) {
     std::string program =
         argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "gloamvat";
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     SdlGameOptions options;
     std::string error;
-    if (!SdlGameOptions::Parse(arguments, options, error)) {
+    if (!SdlGameOptions::Parse(arguments, levelCount, options, error)) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
                      SdlGameOptions::Usage(program).c_str());
         return 2;
@@ -119,6 +123,12 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
     struct EchoOff {
         ~EchoOff() { Log::SetEcho(nullptr); }
     } echoOff;
+
+    // Every launch deals fresh boards unless a seed is asked for; the seed is logged so that a
+    // run worth reporting can be replayed with --seed.
+    uint64_t seed = options.seed ? *options.seed : Random::SeedFromEntropy();
+    if (options.seed) Random::Seed(seed);
+    Log::Write("the boards of this run are dealt from --seed " + std::to_string(seed));
 
     SdlSession session;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -165,11 +175,11 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
         Assets::SetRoot(GLOAMVAT_ASSET_DIR);
 #endif
         Application app(&renderer, audio.get(), &platform);
-        if (buildScene) buildScene();
+        if (buildScene) buildScene(options);
+        const bool screenshotRun = !options.screenshotFile.empty();
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
-        const Uint64 started = last;
         int vsyncState = -1;  // as last set: 1 on, 0 off, -1 not yet
         bool running = true;
         while (running) {
@@ -202,12 +212,12 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
             float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
             if (seconds > kLongestFrame) seconds = kLongestFrame;
-            app.Frame(seconds);
+            app.Frame(screenshotRun ? kScreenshotStep : seconds);
 
-            if (!options.screenshotFile.empty()) {
-                double realTime = static_cast<double>(now - started) / frequency;
+            if (screenshotRun) {
+                // Both clocks are the game's own fixed steps here, never the wall clock.
                 if (Time::time() >= options.screenshotAfter ||
-                    realTime >= options.screenshotAfter + kScreenshotGrace) {
+                    Time::realtimeSinceStartup() >= options.screenshotAfter + kScreenshotGrace) {
                     // Read before presenting: after a swap the back buffer is undefined.
                     result = SaveRendererPng(session.renderer, options.screenshotFile) ? 0 : 1;
                     running = false;

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 // Whole decimal numbers only: "540", not "540px", "+540" or "5e2".
@@ -11,6 +13,20 @@ bool ParseSize(const std::string& text, int& value) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
     value = std::atoi(text.c_str());
+    return true;
+}
+
+// A whole decimal number of at most `digits` digits, without sign or spaces.
+bool ParseWhole(const std::string& text, size_t digits, uint64_t& value) {
+    if (text.empty() || text.size() > digits) return false;
+    uint64_t read = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (read > (UINT64_MAX - digit) / 10) return false;
+        read = read * 10 + digit;
+    }
+    value = read;
     return true;
 }
 
@@ -25,7 +41,7 @@ bool ParseSeconds(const std::string& text, float& value) {
 }
 }  // namespace
 
-bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOptions& options,
+bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelCount, SdlGameOptions& options,
                            std::string& error) {
     // Large enough for any real display, small enough that a typo cannot ask for gigabytes.
     constexpr int kMaxSide = 16384;
@@ -37,7 +53,8 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
             read.showHelp = true;
             continue;
         }
-        bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size";
+        bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
+                          argument == "--battle" || argument == "--seed";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
             return false;
@@ -47,7 +64,21 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
             return false;
         }
         const std::string& value = arguments[++i];
-        if (argument == "--screenshot") {
+        if (argument == "--battle") {
+            uint64_t level = 0;
+            if (!ParseWhole(value, 5, level) || level >= static_cast<uint64_t>(levelCount < 0 ? 0 : levelCount)) {
+                error = "--battle takes a level from 0 to " + std::to_string(levelCount - 1) + ", not '" + value + "'";
+                return false;
+            }
+            read.battleLevel = static_cast<int>(level);
+        } else if (argument == "--seed") {
+            uint64_t seed = 0;
+            if (!ParseWhole(value, 20, seed)) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" + value + "'";
+                return false;
+            }
+            read.seed = seed;
+        } else if (argument == "--screenshot") {
             if (value.empty()) {
                 error = "--screenshot needs a file name";
                 return false;
@@ -79,8 +110,11 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
 
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
-           " [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+           " [--battle LEVEL] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+           "  --battle      start straight in the battle of that level (0 is the first)\n"
+           "  --seed        deal the boards from this seed, to replay a run (default: fresh at every launch)\n"
            "  --size        window size in pixels (default 540x960)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"
-           "  --after       seconds of game time before the screenshot (default 1.0)\n";
+           "  --after       seconds of game time before the screenshot (default 1.0); the clock then\n"
+           "                advances in fixed steps of 1/60 s, so a seed gives the same picture\n";
 }

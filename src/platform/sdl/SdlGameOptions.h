@@ -1,5 +1,8 @@
 #pragma once
-// The window build's command line: --screenshot FILE, --after SECONDS, --size WxH.
+// The window build's command line: --battle LEVEL, --seed N, --screenshot FILE, --after SECONDS,
+// --size WxH.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +11,14 @@ struct SdlGameOptions {
     float screenshotAfter = 1.0f;  // seconds of game time
     int windowWidth = 540;         // a phone's shape
     int windowHeight = 960;
-    bool showHelp = false;  // --help or -h: print the usage and leave
+    int battleLevel = -1;          // 0 or more: start straight in that level's battle
+    std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
+    bool showHelp = false;         // --help or -h: print the usage and leave
 
-    // Reads the arguments after the program name. On a bad or unknown argument it returns false
-    // and says why in `error`; the options are then left as they were.
-    static bool Parse(const std::vector<std::string>& arguments, SdlGameOptions& options, std::string& error);
+    // Reads the arguments after the program name; `levelCount` is how many levels --battle may
+    // name. On a bad or unknown argument it returns false and says why in `error`; the options
+    // are then left as they were.
+    static bool Parse(const std::vector<std::string>& arguments, int levelCount, SdlGameOptions& options,
+                      std::string& error);
     static std::string Usage(const std::string& program);
 };
