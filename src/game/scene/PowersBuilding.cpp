@@ -109,12 +109,12 @@ void RegisterRing(const char* path, float size, Color colour, float width, float
 }
 
 void RegisterArt() {
-    RegisterRing(Art::kSlot, 0.7f, Color(1, 1, 1, 0.25f), 0.03f, 0.14f);
-    RegisterPlate(Art::kButtonFrame, 0.7f, 0.7f, kStone, Color::FromBytes(120, 104, 90), 0.035f, 0.14f);
+    RegisterRing(Art::kSlot, 0.62f, Color(1, 1, 1, 0.25f), 0.03f, 0.12f);
+    RegisterPlate(Art::kButtonFrame, 0.62f, 0.62f, kStone, Color::FromBytes(120, 104, 90), 0.035f, 0.12f);
     Assets::RegisterSprite(Art::kChargedGlow, [] {
-        return Paint(0.96f, 0.96f, [](float x, float y) {
-            float d = RoundedBox(x, y, 0.36f, 0.36f, 0.14f);
-            float a = d <= 0 ? 0.9f : std::fmax(0.0f, 0.9f - d / 0.12f);
+        return Paint(0.84f, 0.84f, [](float x, float y) {
+            float d = RoundedBox(x, y, 0.32f, 0.32f, 0.12f);
+            float a = d <= 0 ? 0.9f : std::fmax(0.0f, 0.9f - d / 0.1f);
             return Color(1.0f, 0.82f, 0.3f, a);
         });
     });
@@ -233,7 +233,7 @@ SceneObject* BuildBattlePowerPrefab(SceneObject* parent) {
     SceneObject* root = NewSceneObject("BattlePowerPrefab", parent);
     auto* power = root->AddComponent<BattlePower>();
     auto* area = root->AddComponent<TouchArea>();
-    area->size = {0.7f, 0.7f};
+    area->size = {0.62f, 0.62f};
     area->sortingOrder = 20;
     Ref<BattlePower> self(power);
     area->onPress = [self] {
@@ -247,10 +247,10 @@ SceneObject* BuildBattlePowerPrefab(SceneObject* parent) {
     power->powerPulsingBackground->SetActive(false);
     Picture(root, "Frame", Art::kButtonFrame, {}, 30);
     SpriteRenderer* picture = Picture(root, "PowerSprite", nullptr, {}, 31);
-    picture->gameObject()->localScale = {0.56f, 0.56f, 1};
+    picture->gameObject()->localScale = {0.5f, 0.5f, 1};
     power->powerSprite = picture->gameObject();
-    TextMesh* shadow = Text(root, "CounterShadow", {0.025f, -0.025f, 0}, 0.32f, Color(0, 0, 0, 0.85f), 32);
-    TextMesh* counter = Text(root, "Counter", {0, 0, 0}, 0.32f, Color::White(), 33);
+    TextMesh* shadow = Text(root, "CounterShadow", {0.022f, -0.022f, 0}, 0.28f, Color(0, 0, 0, 0.85f), 32);
+    TextMesh* counter = Text(root, "Counter", {0, 0, 0}, 0.28f, Color::White(), 33);
     power->powerTextCounterShadow = shadow->gameObject();
     power->powerTextCounter = counter->gameObject();
     return root;
@@ -289,19 +289,20 @@ void BuildBattleSlots(NamesHolder& names) {
     SceneObject* board = FindBoard(names);
     BattlePowerLogic* logic = BattlePowerLogic::Instance();
     if (!board || !logic) return;
-    // The band under the board's frame (6.25 tiles of 0.6 units tall) belongs to the powers.
+    // The band of about 0.75 units under the board's frame (6.25 tiles of 0.6 units tall)
+    // belongs to the powers.
     SceneObject* slots = NewSceneObject("Power Slots", board);
-    slots->localPosition = {0, -6.25f * 0.6f / 2 - 0.42f, -1};
+    slots->localPosition = {0, -6.25f * 0.6f / 2 - 0.38f, -1};
     for (int slot = 0; slot < BattlePowerLogic::numberOfSlots; ++slot) {
         SceneObject* placeholder = NewSceneObject("Power Slot " + std::to_string(slot), slots);
-        placeholder->localPosition = {(slot - 1) * 1.0f, 0, 0};
+        placeholder->localPosition = {(slot - 1) * 0.95f, 0, 0};
         auto* marker = placeholder->AddComponent<SpriteRenderer>();
         marker->sprite = Assets::LoadSprite(Art::kSlot);
         marker->sortingOrder = 28;
         logic->powerPlaceholderArray.push_back(placeholder);
     }
     SceneObject* info = scene_building::MakeButton(slots, "Power Info Button", "ClickOnPowerManagerBattleScreenShowPowerInfo", {},
-                                                   {0.56f, 0.56f}, "?");
+                                                   {0.5f, 0.5f}, "?");
     info->GetComponent<TouchArea>()->sortingOrder = 20;
     SceneObject* panel = names.battleScreenPowerInfoPanel;
     info->GetComponent<Button>()->action = [panel] {
@@ -333,7 +334,8 @@ void BuildBattlePowerInfoPanel(NamesHolder& names) {
         row.holder = NewSceneObject("Power Row " + std::to_string(i), root);
         row.holder->localPosition = {0, 1.35f - i * 1.12f, 0};
         row.markFrame = Picture(row.holder, "Mark", Art::kRowMark, {}, 302)->gameObject();
-        row.markFrame->localScale = {2.9f, 1.04f, 1};
+        row.markFrame->localScale = {2.9f, 1.0f, 1};
+        row.markFrame->localPosition = {0, -0.02f, 0};
         row.markFrame->SetActive(false);
         SpriteRenderer* picture = Picture(row.holder, "PowerSprite", nullptr, {-1.12f, 0.05f, 0}, 303);
         picture->gameObject()->localScale = {0.55f, 0.55f, 1};
@@ -359,7 +361,7 @@ void BuildPowersScreen(NamesHolder& names) {
     auto* screen = root->AddComponent<PowersScreen>();
 
     screen->topGroup = NewSceneObject("Top", root);
-    Translated(Text(screen->topGroup, "Title", {0.25f, 0, 0}, 0.26f, kGold), "powers");
+    Translated(Text(screen->topGroup, "Title", {0, 0, 0}, 0.26f, kGold), "powers");
     screen->backMenuButtonHolder =
         TranslatedButton(screen->topGroup, "Back Button", "BackButtonClick", {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
@@ -429,16 +431,16 @@ void BuildPowersUpgradeInfo(NamesHolder& names) {
     const float columns[4] = {-1.05f, -0.35f, 0.35f, 1.1f};
     const char* headers[4] = {"level", "strength", "reload", "price"};
     SceneObject* grid = NewSceneObject("Level Table", root);
-    for (int c = 0; c < 4; ++c) Translated(Text(grid, std::string("Header ") + headers[c], {columns[c], 1.55f, 0}, 0.14f, kGold), headers[c]);
+    for (int c = 0; c < 4; ++c) Translated(Text(grid, std::string("Header ") + headers[c], {columns[c], 1.3f, 0}, 0.14f, kGold), headers[c]);
     std::vector<SceneObject*>* arrays[4] = {&table->arrayOfLevelValues, &table->arrayOfStrengthValues, &table->arrayOfPowerValues,
                                             &table->arrayOfUpgradePriceValues};
     for (int j = 0; j < PowersUpgradeInfo::numberOfRows; ++j)
         for (int c = 0; c < 4; ++c)
             arrays[c]->push_back(
-                Text(grid, std::string(headers[c]) + " " + std::to_string(j), {columns[c], 1.2f - j * 0.3f, 0}, 0.15f, kParchment)->gameObject());
+                Text(grid, std::string(headers[c]) + " " + std::to_string(j), {columns[c], 0.95f - j * 0.3f, 0}, 0.15f, kParchment)->gameObject());
     // The strength texts and the arrow share the table's frame; only the arrow's column differs.
     SceneObject* arrowColumn = NewSceneObject("Arrow Column", grid);
-    arrowColumn->localPosition = {-1.48f, 0.05f, 0};
+    arrowColumn->localPosition = {-1.4f, 0.05f, 0};
     table->arrowToCurrentLevel = Picture(arrowColumn, "Arrow To Current Level", Art::kLevelArrow, {}, 42)->gameObject();
 }
 
