@@ -1,5 +1,6 @@
 #include "app/sim/Bot.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "app/sim/SimGame.h"
 #include "app/sim/SimJson.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -17,6 +19,9 @@
 #include "game/items/Devices.h"
 #include "game/items/Weapons.h"
 #include "game/items/Item.h"
+#include "game/items/ItemNamesHolder.h"
+#include "game/powers/BattlePower.h"
+#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MenuManager.h"
@@ -99,6 +104,39 @@ std::vector<Move> LegalMoves(BattleData& data) {
     return moves;
 }
 
+// While a power waits for its target every item is a legal tap (locks do not count then); the
+// bot prefers the tiles the power marks.
+std::vector<Move> TargetTaps(BattleData& data) {
+    std::vector<Move> marked, any;
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 6; ++row) {
+            SceneObject* object = data.GetItemObjectAtThisCoordinate(column, row);
+            if (!object) continue;
+            any.push_back({column, row});
+            auto* parts = object->GetComponent<ItemNamesHolder>();
+            if (parts && ((parts->tileFlashingLayerForPowerActivation && parts->tileFlashingLayerForPowerActivation->activeSelf()) ||
+                          (parts->tileDirectionArrowHolder && parts->tileDirectionArrowHolder->activeSelf())))
+                marked.push_back({column, row});
+        }
+    return marked.empty() ? any : marked;
+}
+
+// Presses a charged power's button through the pointer, as a finger would; false if none is charged.
+bool UseAChargedPower(SimGame& game, std::mt19937_64& choices) {
+    BattlePowerLogic* logic = BattlePowerLogic::Instance();
+    Camera* camera = Camera::main();
+    if (!logic || !camera) return false;
+    std::vector<BattlePower*> charged;
+    for (int slot = 0; slot < BattlePowerLogic::numberOfSlots; ++slot)
+        if (BattlePower* power = logic->BattlePowerInSlot(slot); power && power->IsCharged()) charged.push_back(power);
+    if (charged.empty()) return false;
+    BattlePower* power = charged[std::uniform_int_distribution<size_t>(0, charged.size() - 1)(choices)];
+    Vector3 pixel = camera->WorldToScreenPoint(power->gameObject()->position());
+    game.Press({pixel.x, pixel.y});
+    game.Release({pixel.x, pixel.y});
+    return true;
+}
+
 void Play(SimGame& game, const Move& move) {
     float x = move.column + 0.5f, y = move.row + 0.5f;
     game.Press(game.BoardToScreen(x, y));
@@ -133,13 +171,21 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (GameData* data = GameData::Instance()) {
             if (options.character < static_cast<int>(data->characterUnlocked.size())) data->characterUnlocked[options.character] = true;
             data->characterSelected = options.character;
+            // Three of the nine powers go into each battle, so the soak uses all of them.
+            std::vector<int> powers{0, 1, 2, 3, 4, 5, 6, 7, 8};
+            std::shuffle(powers.begin(), powers.end(), choices);
+            data->powerIsSelected.assign(data->powerIsSelected.size(), false);
+            for (size_t i = 0; i < 3 && i < powers.size(); ++i) {
+                data->powerUnlocked[static_cast<size_t>(powers[i])] = true;
+                data->powerIsSelected[static_cast<size_t>(powers[i])] = true;
+            }
         }
         MenuManager* menus = MenuManager::Instance();
         NamesHolder* names = NamesHolder::Instance();
         menus->chosenLevelID = options.level;
         menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
         BattleData* data = BattleData::Instance();
-        int moves = 0;
+        int moves = 0, powersUsed = 0;
         bool over = false, stuck = false;
         while (moves < options.maxMoves) {
             if (!game.Idle()) {
@@ -150,7 +196,14 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 over = true;
                 break;
             }
-            std::vector<Move> legal = LegalMoves(*data);
+            const bool pending = data->battleState == BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING;
+            // Now and then a charged power is used instead of a move.
+            if (!pending && std::uniform_int_distribution<int>(0, 3)(choices) == 0 && UseAChargedPower(game, choices)) {
+                ++moves;
+                ++powersUsed;
+                continue;
+            }
+            std::vector<Move> legal = pending ? TargetTaps(*data) : LegalMoves(*data);
             if (legal.empty()) {
                 stuck = true;
                 break;
@@ -172,7 +225,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
         totalScore += data->GameScore();
         out << "{\"battle\":" << battle << ",\"result\":\"" << result << "\",\"level\":" << options.level
             << ",\"character\":" << options.character << ",\"turns\":" << data->numberOfTurnsSinceBattleStart
-            << ",\"score\":" << data->GameScore() << ",\"moves\":" << moves << ",\"gameTime\":" << Time::time()
+            << ",\"score\":" << data->GameScore() << ",\"moves\":" << moves << ",\"powers\":" << powersUsed << ",\"gameTime\":" << Time::time()
             << ",\"errors\":" << battleErrors << "}\n";
     }
     out << "{\"summary\":true,\"battles\":" << options.battles << ",\"died\":" << died << ",\"unfinished\":" << unfinished

@@ -26,6 +26,8 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleDifficulty.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/powers/BattlePower.h"
+#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataDefaults.h"
@@ -355,8 +357,19 @@ private:
             Game();
             Input::QueueBackKey();
             Stepper().Frames(1);
-        } else if (c == "power") {
-            throw ScriptError{"the battle powers are not in the game yet"};
+        } else if (c == "power" || c == "holdpower") {
+            if (c == "power") NeedWords(w, 2, "power SLOT");
+            else NeedWords(w, 3, "holdpower SLOT SECONDS");
+            NeedBattle(c.c_str());
+            Vector2 pixel = PowerButtonPixel(w[1]);
+            float seconds = 0;
+            if (c == "holdpower") {
+                seconds = ToFloat(w[2], "the time");
+                if (seconds < 0 || seconds > 600) throw ScriptError{"a hold lasts 0 to 600 seconds"};
+            }
+            Stepper().Press(pixel);
+            if (c == "holdpower") Stepper().Wait(seconds);
+            Stepper().Release(pixel);
         } else if (c == "dump") {
             NeedWords(w, 1, "dump");
             Game();
@@ -374,6 +387,25 @@ private:
         SimGame& game = Game();
         if (pendingFrameTime_) game.frameTime = *pendingFrameTime_;
         return game;
+    }
+
+    // The button of a battle power slot; an error for a slot outside 0 to 2 or one without a power.
+    BattlePower* PowerInSlot(const std::string& text) {
+        int slot = ToInt(text, "the slot");
+        if (slot < 0 || slot >= BattlePowerLogic::numberOfSlots) throw ScriptError{"a power slot is 0, 1 or 2, not " + text};
+        BattlePowerLogic* logic = BattlePowerLogic::Instance();
+        BattlePower* power = logic ? logic->BattlePowerInSlot(slot) : nullptr;
+        if (!power) throw ScriptError{"power slot " + text + " holds no power"};
+        return power;
+    }
+
+    Vector2 PowerButtonPixel(const std::string& slot) {
+        BattlePower* power = PowerInSlot(slot);
+        Camera* camera = Camera::main();
+        TouchArea* area = power->GetComponent<TouchArea>();
+        if (!camera || !area || !power->gameObject()->activeInHierarchy()) throw ScriptError{"power slot " + slot + " cannot be pressed"};
+        Vector3 pixel = camera->WorldToScreenPoint(power->gameObject()->TransformPoint({area->center.x, area->center.y, 0}));
+        return {pixel.x, pixel.y};
     }
 
     Vector2 Centre(const std::string& column, const std::string& row) {
@@ -520,7 +552,14 @@ private:
             }
             return;
         }
-        if (what == "counter") throw ScriptError{"the battle powers are not in the game yet"};
+        if (what == "counter") {
+            NeedWords(w, 4, "expect counter SLOT N");
+            NeedBattle("expect counter");
+            BattlePower* power = PowerInSlot(w[2]);
+            int expected = ToInt(w[3], "the counter");
+            Expect(power->currentCounter == expected, w[3], std::to_string(power->currentCounter));
+            return;
+        }
 
         BattleData& data = Battle();
         if (what == "state") {

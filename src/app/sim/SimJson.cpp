@@ -8,6 +8,8 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
+#include "game/powers/BattlePower.h"
+#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
 
@@ -82,7 +84,16 @@ std::string Dump(size_t logFrom) {
         }
         out << "]";
     }
-    out << ",\"powers\":[]";
+    out << ",\"powers\":[";
+    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) {
+        bool first = true;
+        for (int32_t slot = 0; slot < BattlePowerLogic::numberOfSlots; ++slot)
+            if (BattlePower* power = powers->BattlePowerInSlot(slot)) {
+                out << (first ? "" : ",") << "{\"id\":" << power->powerID << ",\"counter\":" << power->currentCounter << "}";
+                first = false;
+            }
+    }
+    out << "]";
     out << ",\"gold\":" << (gameData ? gameData->goldInPosession : 0);
     out << ",\"messages\":[";
     const std::vector<std::string> messages = sim_messages::TakeNewTexts(sim_messages::Reader::Dump);

@@ -19,3 +19,4 @@ void Graphics1::ShowWoodExplosion(int32_t, int32_t) { ++effectsRequested; }
 void Graphics1::ShowSkeletonExplosion(int32_t, int32_t) { ++effectsRequested; }
 void Graphics1::ShowTreeExplosion(int32_t, int32_t) { ++effectsRequested; }
 void Graphics1::ShowFireImplosionAtThisCoordinate(int32_t, int32_t) { ++effectsRequested; }
+void Graphics1::ShowPurpleOrbExplosion(int32_t, int32_t) { ++effectsRequested; }

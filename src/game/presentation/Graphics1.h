@@ -31,4 +31,5 @@ public:
     void ShowSkeletonExplosion(int32_t column, int32_t row);
     void ShowTreeExplosion(int32_t column, int32_t row);
     void ShowFireImplosionAtThisCoordinate(int32_t column, int32_t row);
+    void ShowPurpleOrbExplosion(int32_t column, int32_t row);
 };

@@ -95,6 +95,9 @@ void MenuManager::SceneTransitionFinished() {
         Refresh(activeScreen);
     } else if (activeScreen == names->powersScreen) {
         SetActive(names->goldAndEmeraldsMenuGroup, true);
+        Refresh(activeScreen);
+    } else if (activeScreen == names->powersUpgradeInfoScreen) {
+        Refresh(activeScreen);
     } else if (activeScreen == names->characterSelectionScreen) {
         SetActive(names->goldAndEmeraldsMenuGroup, true);
         Refresh(activeScreen);

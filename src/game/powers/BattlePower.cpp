@@ -1,0 +1,77 @@
+#include "game/powers/BattlePower.h"
+
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/powers/BattlePowerLogic.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/SoundAndMusic.h"
+#include "game/ui/ScreenElements.h"
+
+namespace {
+using UI = ScreenElements;
+}
+
+void BattlePower::ShowThisPowerAtStart() { ShowPowerSpriteAndRefreshTexts(); }
+
+void BattlePower::ShowPowerSpriteAndRefreshTexts() {
+    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) UI::SetSprite(powerSprite, pictures->GetSpriteForThisPowerID(powerID));
+    RefreshTexts();
+}
+
+void BattlePower::RefreshTexts() {
+    const std::string counter = std::to_string(currentCounter);
+    UI::SetText(powerTextCounter, counter);
+    UI::SetText(powerTextCounterShadow, counter);
+    if (currentCounter <= 0) {
+        UI::Show(powerTextCounter, false);
+        UI::Show(powerTextCounterShadow, false);
+        if (powerPulsingBackground && !powerPulsingBackground->activeSelf()) {
+            if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->PowerIsCharged)
+                sounds->PowerIsCharged->PlayAttachedSound(1, 1);
+            powerPulsingBackground->SetActive(true);
+            StopAndPlayAnimation(powerPulsingBackground, "PowerPulsing");
+        }
+    } else {
+        UI::Show(powerTextCounter, true);
+        UI::Show(powerTextCounterShadow, true);
+        if (powerPulsingBackground && powerPulsingBackground->activeSelf()) powerPulsingBackground->SetActive(false);
+    }
+}
+
+void BattlePower::MouseDownOnThisPower() {
+    pressTimer = 0;
+    thisButtonIsPressedRightNow = true;
+}
+
+void BattlePower::MouseUpOnThisPower() {
+    pressTimer = 0;
+    if (thisButtonIsPressedRightNow) ClickOnThisPower();
+    thisButtonIsPressedRightNow = false;
+}
+
+void BattlePower::Update() {
+    if (!thisButtonIsPressedRightNow) return;
+    pressTimer += Time::deltaTime();
+    if (pressTimer > longPressSeconds) {
+        Log::Write("showing info about this power:" + std::to_string(powerID));
+        thisButtonIsPressedRightNow = false;
+        if (BattlePowerLogic* logic = BattlePowerLogic::Instance()) logic->ShowInfoAboutThisPower(powerID);
+    }
+}
+
+void BattlePower::ClickOnThisPower() {
+    if (currentCounter != 0) return;
+    BattlePowerLogic* logic = BattlePowerLogic::Instance();
+    if (!logic || !logic->ThisPowerWasActivatedByClickingOnIt(powerID)) return;
+    currentCounter = maxCounter;
+    RefreshTexts();
+}
+
+void BattlePower::DecreaseThisPowerValue(int32_t amount) {
+    currentCounter = currentCounter - amount < 0 ? 0 : currentCounter - amount;
+    RefreshTexts();
+}

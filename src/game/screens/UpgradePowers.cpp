@@ -1,0 +1,56 @@
+#include "game/screens/UpgradePowers.h"
+
+#include <string>
+
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
+#include "game/screens/PowersScreen.h"
+#include "game/ui/ScreenElements.h"
+
+namespace {
+using UI = ScreenElements;
+
+int64_t PriceOfTheNextLevel(const GameData& data, int32_t powerID) {
+    return data.priceInGoldToUpgradeThisPowerFromCurrentLevelToNextLevel.GetOr(powerID, PowersScreen::LevelOf(data, powerID), 0);
+}
+}  // namespace
+
+void UpgradePowers::Refresh() {
+    GameData* data = GameData::Instance();
+    if (!data) return;
+    const int32_t p = PowersScreen::ShownPowerID(*data);
+    if (!PowersScreen::IsUnlocked(*data, p)) {
+        UI::Show(holder, false);
+        return;
+    }
+    UI::Show(holder, true);
+    UI::SetText(strengthText, PowersScreen::ValueLine(*data, p, "strength", true));
+    UI::SetText(reloadText, PowersScreen::ValueLine(*data, p, "reload", false));
+    const bool canRise = PowersScreen::LevelOf(*data, p) < PowersScreen::MaxLevelOf(*data, p);
+    UI::Show(buttonHolder, canRise);
+    if (!canRise) return;
+    const int64_t price = PriceOfTheNextLevel(*data, p);
+    UI::SetText(buttonpriceText, std::to_string(price));
+    const bool affordable = data->goldInPosession >= price;
+    UI::Show(buttonLightForeground, affordable);
+    UI::Show(buttonDarkForeGround, !affordable);
+}
+
+void UpgradePowers::ClickOnUpgradeButton() {
+    GameData* data = GameData::Instance();
+    if (!data) return;
+    const int32_t p = PowersScreen::ShownPowerID(*data);
+    if (!PowersScreen::IsUnlocked(*data, p) || static_cast<size_t>(p) >= data->powerLevels.size()) return;
+    if (PowersScreen::LevelOf(*data, p) >= PowersScreen::MaxLevelOf(*data, p)) return;
+    const int64_t price = PriceOfTheNextLevel(*data, p);
+    if (data->goldInPosession < price) return;
+    data->goldInPosession -= price;
+    data->powerLevels[static_cast<size_t>(p)] += 1;
+    // The gold display redraws itself when it is switched on.
+    if (NamesHolder* names = NamesHolder::Instance(); names && names->goldAndEmeraldsMenuGroup && names->goldAndEmeraldsMenuGroup->activeSelf())
+        UI::Restart(names->goldAndEmeraldsMenuGroup);
+    StopAndPlayAnimation(strengthText, "TextPop120");
+    StopAndPlayAnimation(reloadText, "TextPop120");
+    if (PowersScreen* screen = PowersScreen::Instance()) screen->RefreshPowerScreen();
+}
