@@ -21,7 +21,6 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
-#include "game/screens/ItemInfoPanel.h"
 
 namespace {
 bool OnBoard(int32_t column, int32_t row) { return column >= 0 && column <= 4 && row >= 0 && row <= 5; }
@@ -98,8 +97,7 @@ void BattleInput::ShowInfoAboutThisItem() {
     Item* item = object ? object->GetComponent<Item>() : nullptr;
     if (NamesHolder* names = NamesHolder::Instance(); names && names->itemInfoPanel) {
         names->itemInfoPanel->SetActive(true);
-        if (auto* panel = names->itemInfoPanel->GetComponent<ItemInfoPanel>(); panel && item)
-            panel->ShowInfoAboutThisItemType(item->thisItemType);
+        if (showInfoAboutThisItemType && item) showInfoAboutThisItemType(item->thisItemType);
     }
     itemObjectAtStartingCoordinates.reset();
 }
