@@ -11,12 +11,21 @@
 #include "platform/sdl/SdlGame.h"
 
 int main(int argc, char** argv) {
-    // `--battle LEVEL` starts straight in a battle, as a level button would.
+    // `--battle LEVEL` starts straight in a battle, as a level button would; `--screen NAME`
+    // starts on the screen of that registry field (to look at one screen, or take its picture).
     std::vector<char*> rest{argv[0]};
     int battleLevel = -1;
+    std::string screenName;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--battle" && i + 1 < argc) {
+        if (arg == "--help" || arg == "-h") {
+            std::printf("Game options:\n"
+                        "  --battle LEVEL  start in a battle of that level (0 to 59)\n"
+                        "  --screen NAME   start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n");
+            rest.push_back(argv[i]);
+        } else if (arg == "--screen" && i + 1 < argc) {
+            screenName = argv[++i];
+        } else if (arg == "--battle" && i + 1 < argc) {
             char* end = nullptr;
             long level = std::strtol(argv[++i], &end, 10);
             if (*end || level < 0 || level > 59) {
@@ -29,8 +38,18 @@ int main(int argc, char** argv) {
         }
     }
     rest.push_back(nullptr);
-    return RunSdlGame(static_cast<int>(rest.size()) - 1, rest.data(), [battleLevel] {
+    return RunSdlGame(static_cast<int>(rest.size()) - 1, rest.data(), [battleLevel, screenName] {
         GameScene::Build();
+        if (!screenName.empty())
+            if (MenuManager* menus = MenuManager::Instance(); menus && NamesHolder::Instance()) {
+                SceneObject* target = nullptr;
+                for (const auto& screen : NamesHolder::Instance()->Screens())
+                    if (screenName == screen.field) target = screen.object;
+                if (target)
+                    menus->SwitchScreenToThis(target, false, Direction::NULL_);
+                else
+                    std::fprintf(stderr, "gloamvat: no screen named '%s'\n", screenName.c_str());
+            }
         if (battleLevel >= 0)
             if (MenuManager* menus = MenuManager::Instance(); menus && NamesHolder::Instance()) {
                 menus->chosenLevelID = battleLevel;

@@ -1,5 +1,6 @@
 #include "game/scene/MenuBuilding.h"
 
+#include "engine/Assets.h"
 #include "engine/Input.h"
 #include "game/localisation/TextController111.h"
 #include "game/presentation/TextLayout.h"
@@ -104,6 +105,18 @@ SceneObject* Plate(SceneObject* parent, const std::string& name, Vector3 positio
     object->localScale = {size.x, size.y, 1};
     auto* renderer = object->AddComponent<SpriteRenderer>();
     renderer->sprite = scene_building::SolidSprite(path, colour);
+    renderer->sortingOrder = sortingOrder;
+    return object;
+}
+
+SceneObject* Face(SceneObject* parent, const std::string& name, Vector3 position, Vector2 size, Color colour, int sortingOrder) {
+    SceneObject* object = NewSceneObject(name, parent);
+    object->localPosition = position;
+    // The button picture is three units wide for one tall.
+    object->localScale = {size.x / 3, size.y, 1};
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = Assets::LoadSprite("Textures/UI/Button");
+    renderer->color = colour;
     renderer->sortingOrder = sortingOrder;
     return object;
 }

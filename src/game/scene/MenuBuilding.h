@@ -43,6 +43,8 @@ SceneObject* Picture(SceneObject* parent, const std::string& name, Vector3 posit
 // A plate of one colour, registered under `path` so a real picture can replace it.
 SceneObject* Plate(SceneObject* parent, const std::string& name, Vector3 position, Vector2 size, const std::string& path, Color colour,
                    int sortingOrder);
+// A rounded button face of `size` units tinted `colour` (highlights, button foregrounds).
+SceneObject* Face(SceneObject* parent, const std::string& name, Vector3 position, Vector2 size, Color colour, int sortingOrder);
 // A touch area that takes presses over its rectangle and does nothing with them.
 TouchArea* TouchBlocker(SceneObject* parent, Vector3 position, Vector2 size, int sortingOrder);
 // A screen's dark background, tall enough for any phone.

@@ -66,8 +66,7 @@ void BuildContracts(NamesHolder& names) {
         contracts->levelNumberArray.push_back(button);
         contracts->levelLockArray.push_back(Picture(button, "Lock", {0.17f, 0.08f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), 70));
     }
-    contracts->levelSelectionSprite =
-        Plate(levels, "Level Highlight", {0, 0, 0}, {0.64f, 0.42f}, "Textures/UI/Highlight", Color::FromBytes(250, 240, 210), 45);
+    contracts->levelSelectionSprite = Face(levels, "Level Highlight", {0, 0, 0}, {0.66f, 0.44f}, Color::FromBytes(255, 250, 230), 45);
 
     TranslatedLabel(screen, "Task", "contractTask", {0, 0.9f, 0}, 0.15f, kParchment, 50, 34);
     SceneObject* monster = NewSceneObject("Monster", screen);
@@ -180,10 +179,9 @@ void BuildCharacters(NamesHolder& names) {
     for (SceneObject* text : {characters->upgradeHealthText, characters->upgradeRecipeText}) text->AddComponent<Animation>();
     characters->upgradeButton = ActionButton(characters->upgradeGroup, "Upgrade Button", "UpgradeButtonPressed", {0.75f, 0.02f, 0},
                                              {1.3f, 0.44f}, "", call(&CharacterSelectionScreen::UpgradeButtonPressed));
-    characters->buttonLightForeground =
-        Plate(characters->upgradeButton, "Light", {0, 0, -0.1f}, {1.18f, 0.34f}, "Textures/UI/UpgradeLight", kGold, 42);
-    characters->buttonDarkForeGround = Plate(characters->upgradeButton, "Dark", {0, 0, -0.1f}, {1.18f, 0.34f}, "Textures/UI/UpgradeDark",
-                                             Color::FromBytes(110, 100, 96), 42);
+    characters->buttonLightForeground = Face(characters->upgradeButton, "Light", {0, 0, -0.1f}, {1.3f, 0.44f}, kGold, 42);
+    characters->buttonDarkForeGround =
+        Face(characters->upgradeButton, "Dark", {0, 0, -0.1f}, {1.3f, 0.44f}, Color::FromBytes(160, 147, 142), 42);
     TranslatedLabel(characters->upgradeButton, "Upgrade Label", "upgrade", {-0.22f, 0, -0.2f}, 0.14f, kDark, 44);
     Picture(characters->upgradeButton, "Coin", {0.22f, 0, -0.2f}, 0.22f, Assets::LoadSprite("Textures/Items/Coin"), 44);
     characters->upgradePriceText = LeftAligned(Label(characters->upgradeButton, "Price", {0.35f, 0, -0.2f}, 0.16f, kDark, 44))->gameObject();
@@ -206,7 +204,7 @@ void BuildCharacterLevels(NamesHolder& names) {
     table->characterName = LeftAligned(Label(top, "Name", {-0.5f, 0, 0}, 0.28f, kGold))->gameObject();
 
     SceneObject* rows = NewSceneObject("Rows", screen);
-    rows->localPosition = {0, 1.85f, 0};
+    rows->localPosition = {0, 1.55f, 0};
     const float columns[] = {-1.1f, -0.35f, 0.4f, 1.15f};
     const char* headers[] = {"level", "health", "strength", "price"};
     for (int c = 0; c < 4; ++c) TranslatedLabel(rows, headers[c], headers[c], {columns[c], 0.3f, 0}, 0.13f, kDim);

@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/TextLayout.h"
 #include "game/scene/MenuBuilding.h"
 #include "game/screens/RecipeMenuEquasionPrefab.h"
 #include "game/screens/RecipesScreen.h"
@@ -149,13 +150,14 @@ void BuildRecipeBook(NamesHolder& names) {
                                                       if (RecipesScreen* r = owner.get()) (r->*press)();
                                                   },
                                                   kBarLayer + 20);
-        if (auto* label = recipes->*(category.field) ? (recipes->*(category.field))->GetComponentInChildren<TextMesh>() : nullptr)
-            label->characterSize *= 0.8f;
+        // The category names are longer than the dungeon numbers.
+        if (auto* sharp = (recipes->*(category.field))->GetComponentInChildren<SharpTextOnStart>()) {
+            sharp->sizeInUnits = 0.12f;
+            sharp->ChangeValues();
+        }
     }
-    recipes->dungeonSelectionSprite = Plate(bar, "Dungeon Highlight", {0, 0.9f, 1}, {0.64f, 0.4f}, "Textures/UI/Highlight",
-                                            Color::FromBytes(250, 240, 210), kBarLayer + 15);
-    recipes->typeSelectionSprite = Plate(bar, "Category Highlight", {0, 0.5f, 1}, {0.64f, 0.4f}, "Textures/UI/Highlight",
-                                         Color::FromBytes(250, 240, 210), kBarLayer + 15);
+    recipes->dungeonSelectionSprite = Face(bar, "Dungeon Highlight", {0, 0.9f, 1}, {0.64f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
+    recipes->typeSelectionSprite = Face(bar, "Category Highlight", {0, 0.5f, 1}, {0.68f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
     ActionButton(bar, "Back Button", "BackButtonPressed", {0, 0.08f, 0}, {1.4f, 0.34f}, "back",
                  [owner] {
                      if (RecipesScreen* r = owner.get()) r->BackButtonPressed();

@@ -89,8 +89,7 @@ void BuildLanguages(NamesHolder& names) {
         button->GetComponent<Button>()->action = Call(language, &languageButton::ClickOnThisButton);
         languages->arrayOfTexts.push_back(button->GetComponentInChildren<TextMesh>()->gameObject());
     }
-    languages->selectionSprite =
-        Plate(list, "Highlight", {0, 0, 1}, {1.5f, 0.5f}, "Textures/UI/Highlight", Color::FromBytes(250, 240, 210), 35);
+    languages->selectionSprite = Face(list, "Highlight", {0, 0, 1}, {1.52f, 0.5f}, Color::FromBytes(255, 250, 230), 35);
     ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButonClicked", {0, 0, 0},
                  {1.4f, 0.38f}, "back", Call(languages, &LanguageScreen::BackButonClicked));
 }
