@@ -112,7 +112,7 @@ void BuildAchievements(NamesHolder& names) {
         if (AchievementsScreen* a = owner.get()) a->MouseUpOnBigItemsCollider();
     };
     achievements->achievementsAndTitleHolder = NewSceneObject("Achievements And Title", screen);
-    Title(achievements->achievementsAndTitleHolder, "achievements", -0.15f);
+    Title(achievements->achievementsAndTitleHolder, "achievements", -0.08f);
     achievements->achievementsHolder = NewSceneObject("Achievements", achievements->achievementsAndTitleHolder);
 
     achievements->backButtonHolder = NewSceneObject("Back", screen);

@@ -101,9 +101,9 @@ void BuildRecipeBook(NamesHolder& names) {
 
     recipes->recipeTitleAndItemsHolder = NewSceneObject("Recipe Title And Items", screen);
     TextMesh* title = Title(recipes->recipeTitleAndItemsHolder, "recipes", -0.15f);
-    title->gameObject()->localPosition = {-0.5f, -0.15f, 0};
-    Picture(recipes->recipeTitleAndItemsHolder, "Gold Coin", {0.72f, -0.15f, 0}, 0.28f, Assets::LoadSprite("Textures/Items/Coin"), 50);
-    TextMesh* gold = Label(recipes->recipeTitleAndItemsHolder, "Gold", {0.9f, -0.15f, 0}, 0.22f, kGold);
+    title->gameObject()->localPosition = {-0.5f, -0.08f, 0};
+    Picture(recipes->recipeTitleAndItemsHolder, "Gold Coin", {0.72f, -0.08f, 0}, 0.28f, Assets::LoadSprite("Textures/Items/Coin"), 50);
+    TextMesh* gold = Label(recipes->recipeTitleAndItemsHolder, "Gold", {0.9f, -0.08f, 0}, 0.22f, kGold);
     gold->anchor = TextAnchor::MiddleLeft;
     gold->alignment = TextAlignment::Left;
     recipes->goldText = gold->gameObject();
