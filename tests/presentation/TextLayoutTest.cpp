@@ -57,3 +57,34 @@ TEST(SharpText, FontSizeMatchesThePixelDensity) {
     EXPECT_NEAR(mesh->lineHeightInUnits(), 33 / 33.23f, 0.01f);
 }
 }  // namespace
+
+namespace {
+TEST(Wrapping, AWrappedTextShownAgainKeepsItsLines) {
+    EngineFixture fixture;
+    SceneObject* object = NewSceneObject("text");
+    object->SetActive(false);
+    auto* mesh = object->AddComponent<TextMesh>();
+    auto* wrapping = object->AddComponent<Wrapping>();
+    wrapping->maxNumberOfSymbolsInALine = 10;
+    mesh->text = "abc def ghi";
+    object->SetActive(true);
+    EXPECT_EQ(mesh->text, "abc def\nghi");
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(mesh->text, "abc def\nghi");
+    // A new text is wrapped from itself.
+    mesh->text = "one two three";
+    wrapping->WrapText();
+    EXPECT_EQ(mesh->text, "one two\nthree");
+}
+
+TEST(SortingOrderForText, TheSceneValueIsAppliedWhenTheObjectStarts) {
+    EngineFixture fixture;
+    SceneObject* object = NewSceneObject("text");
+    auto* mesh = object->AddComponent<TextMesh>();
+    auto* order = object->AddComponent<SortingOrderForText>();
+    order->sortingOrder1 = 77;  // filled after the component was added, as the scene does
+    fixture.Frames(1);
+    EXPECT_EQ(mesh->sortingOrder, 77);
+}
+}  // namespace

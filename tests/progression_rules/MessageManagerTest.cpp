@@ -113,19 +113,32 @@ TEST_F(MessageManagerTest, RecipeNoticeShowsTheRecipe) {
     EXPECT_FLOAT_EQ(recipe->itemSpriteObject->localPosition.x, 0.64f);
 }
 
-// A notice whose panel is missing is logged; the queue then waits as for an unfinished hide.
-TEST_F(MessageManagerTest, MissingPanelIsLogged) {
+// A notice that cannot be shown is logged and dropped; the next one shows on the following frame
+// instead of the queue waiting for a hide that will never be reported.
+TEST_F(MessageManagerTest, AFailedNoticeLetsTheNextOneShow) {
     BuildPanels();
     messages->recipeMessagePanel = nullptr;
     MessageData lost;
     lost.messageType = MessageData::MessageType::RecipeUnlock;
     lost.recipe = Recipe(ItemType::Sword1, ItemType::Sword1, ItemType::Sword2, HealthMergeType::Sum, RecipeType::Weapon, 99);
+    MessageData noRecipe;
+    noRecipe.messageType = MessageData::MessageType::RecipeUnlock;
     messages->ShowMessage(lost);
-    messages->ShowMessage(Generic("waiting"));
+    messages->ShowMessage(Generic("first after the failure"));
     Frames(2);
     EXPECT_TRUE(Log::Contains("ERROR when trying to show message: no recipe message panel"));
     EXPECT_EQ(messages->currentMessageState, MessageManager::MessageState::MessageIsShowing);
-    EXPECT_EQ(messages->pendingMessageList.size(), 1u);
+    EXPECT_EQ(ShownText(), "first after the failure");
+    EXPECT_TRUE(messages->pendingMessageList.empty());
+
+    BuildPanels();
+    messages->ShowMessage(noRecipe);
+    messages->ShowMessage(Generic("second after a failure"));
+    generic->TellMessageManagerThatThePanelIsHidden();
+    Frames(2);
+    EXPECT_TRUE(Log::Contains("ERROR when trying to show message: a recipe message without a recipe"));
+    EXPECT_FALSE(messages->recipeMessagePanel->activeSelf());
+    EXPECT_EQ(ShownText(), "second after a failure");
 }
 
 // Without any panels (a headless scene) the notices are recorded and the queue empties.

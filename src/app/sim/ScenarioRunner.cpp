@@ -285,6 +285,18 @@ private:
             menus->chosenLevelID = level;
             menus->SwitchScreenToThis(names->battleScreen, true, Direction::DOWN);
             if (!Stepper().Idle()) throw IdleError("the battle");
+        } else if (c == "open") {
+            NeedWords(w, 2, "open SCREEN");
+            Game();
+            MenuManager* menus = MenuManager::Instance();
+            NamesHolder* names = NamesHolder::Instance();
+            if (!menus || !names) throw ScriptError{"the menus are not available"};
+            SceneObject* target = nullptr;
+            for (const auto& screen : names->Screens())
+                if (w[1] == screen.field) target = screen.object;
+            if (!target) throw ScriptError{"no screen named '" + w[1] + "'"};
+            menus->SwitchScreenToThis(target, true, Direction::NULL_);
+            if (!Stepper().Idle()) throw IdleError("the screen");
         } else if (c == "board") {
             NeedWords(w, 1, "board");
             NeedBattle("board");
@@ -352,6 +364,29 @@ private:
             Vector3 pixel = camera->WorldToScreenPoint(button->gameObject()->TransformPoint({area->center.x, area->center.y, 0}));
             Stepper().Press({pixel.x, pixel.y});
             Stepper().Release({pixel.x, pixel.y});
+        } else if (c == "slide") {
+            // A drag that starts on a button: a slider's knob, or a row of a scrolling list.
+            if (w.size() != 4 && w.size() != 5) throw ScriptError{"usage: slide OPERATION DX DY [N]"};
+            Game();
+            std::vector<Button*> buttons = Button::FindAllVisible(w[1]);
+            if (buttons.empty()) throw ScriptError{"no visible button for '" + w[1] + "'"};
+            int index = w.size() == 5 ? ToInt(w[4], "the button's index") : 0;
+            if (index < 0 || index >= static_cast<int>(buttons.size()))
+                throw ScriptError{"there are " + std::to_string(buttons.size()) + " visible buttons for '" + w[1] + "', not " + w[4]};
+            float dx = ToFloat(w[2], "dx"), dy = ToFloat(w[3], "dy");
+            if (std::fabs(dx) > 20 || std::fabs(dy) > 20) throw ScriptError{"a slide moves at most 20 world units each way"};
+            Button* button = buttons[static_cast<size_t>(index)];
+            Camera* camera = Camera::main();
+            TouchArea* area = button->GetComponent<TouchArea>();
+            if (!camera || !area) throw ScriptError{"the button '" + w[1] + "' cannot be pressed"};
+            Vector3 start = button->gameObject()->TransformPoint({area->center.x, area->center.y, 0});
+            auto pixelAt = [&](float t) {
+                Vector3 pixel = camera->WorldToScreenPoint({start.x + dx * t, start.y + dy * t, start.z});
+                return Vector2{pixel.x, pixel.y};
+            };
+            Stepper().Press(pixelAt(0));
+            for (int step = 1; step <= 6; ++step) Stepper().Move(pixelAt(step / 6.0f));
+            Stepper().Release(pixelAt(1));
         } else if (c == "back") {
             NeedWords(w, 1, "back");
             Game();

@@ -22,7 +22,6 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
-#include "game/screens/ItemInfoPanel.h"
 
 namespace {
 SceneObject* SpriteShiftHolder(SceneObject* itemObject) {
@@ -97,8 +96,7 @@ void BattleInput::ShowInfoAboutThisItem() {
     Item* item = object ? object->GetComponent<Item>() : nullptr;
     if (NamesHolder* names = NamesHolder::Instance(); names && names->itemInfoPanel) {
         names->itemInfoPanel->SetActive(true);
-        if (auto* panel = names->itemInfoPanel->GetComponent<ItemInfoPanel>(); panel && item)
-            panel->ShowInfoAboutThisItemType(item->thisItemType);
+        if (showInfoAboutThisItemType && item) showInfoAboutThisItemType(item->thisItemType);
     }
     itemObjectAtStartingCoordinates.reset();
 }

@@ -3,10 +3,12 @@
 // monster), a short tap (use the item), a long press (the item's description), or, while the
 // battle is busy, a tap stored for 0.5 s and replayed when the machine is free.
 #include <cstdint>
+#include <functional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "game/items/ItemType.h"
 
 class BattleInput : public Component {
 public:
@@ -17,6 +19,9 @@ public:
     ObjectRef itemObjectAtStartingCoordinates;
     bool pointerWasTooFarAwayFromOrigin = false;
     bool pointerIsPressed = false;
+    // Shows the description of an item type on the item information panel, which this opens
+    // first; set where the scene is built (the panel belongs to the screens above the battle).
+    std::function<void(ItemType)> showInfoAboutThisItemType;
 
     void ItemHolderMouseDown();
     void ItemHolderMouseUp();

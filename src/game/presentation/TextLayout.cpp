@@ -50,13 +50,14 @@ void SharpTextOnStart::ChangeValues() {
         sharpness = static_cast<float>(Screen::height()) / (smoothCoef * camera->orthographicSize);
     else
         sharpness = 33.23077f;
+    if (!textMesh) textMesh = GetComponent<TextMesh>();
     if (!textMesh) return;
     textMesh->fontSize = static_cast<int>(std::lround(size * sharpness));
     float characterSize = 1.0f / sharpness;
     if (characterSize > 0 && characterSize < 1000) textMesh->characterSize = characterSize;
 }
 
-void SortingOrderForText::Awake() {
+void SortingOrderForText::ApplySortingOrder() {
     if (auto* text = GetComponent<TextMesh>()) text->sortingOrder = sortingOrder1;
     if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->sortingOrder = sortingOrder1;
 }
@@ -118,8 +119,14 @@ void Wrapping::WrapText() {
     if (!isSetUp_) SetUp();
     if (!textMesh) return;
     int32_t language = CurrentLanguage();
+    // The language may have changed since the component was enabled (a translated text is set
+    // by its TextController111, which can run first).
+    maxNumberOfSymbols = LimitForLanguage(maxNumberOfSymbolsInALine, language);
+    const std::string given = !lastWrappedText_.empty() && textMesh->text == lastWrappedText_ ? lastGivenText_ : textMesh->text;
+    lastGivenText_ = given;
     if (language == 20 || language == 21 || language == 22)
-        textMesh->text = WrapByCharacters(textMesh->text, maxNumberOfSymbols);
+        lastWrappedText_ = WrapByCharacters(given, maxNumberOfSymbols);
     else
-        textMesh->text = WrapByWords(textMesh->text, maxNumberOfSymbols);
+        lastWrappedText_ = WrapByWords(given, maxNumberOfSymbols);
+    textMesh->text = lastWrappedText_;
 }

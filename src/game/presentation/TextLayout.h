@@ -16,6 +16,7 @@ public:
     float smoothCoef = 20;
 
     // Font size matching the screen's pixel density, scaled back so the height stays sizeInUnits.
+    // Without a text mesh set, the one on its own object is sized.
     void ChangeValues();
 
 protected:
@@ -26,8 +27,14 @@ class SortingOrderForText : public Component {
 public:
     int32_t sortingOrder1 = 0;
 
+    // The object's text or picture takes sortingOrder1.
+    void ApplySortingOrder();
+
 protected:
-    void Awake() override;
+    // A scene built in code fills sortingOrder1 after adding the component, so the order is
+    // applied again once the object starts.
+    void Awake() override { ApplySortingOrder(); }
+    void Start() override { ApplySortingOrder(); }
 };
 
 class Wrapping : public Component {
@@ -36,6 +43,8 @@ public:
     int32_t maxNumberOfSymbols = 30;
     TextMesh* textMesh = nullptr;
 
+    // Wraps the mesh's text for the player's language. A text this component wrapped before is
+    // wrapped again from what it was given, so showing it twice does not break its lines anew.
     void WrapText();
     // The limit for a language: shorter lines for the wide scripts (IDs 18 to 22).
     static int32_t LimitForLanguage(int32_t maxNumberOfSymbolsInALine, int32_t languageID);
@@ -48,4 +57,6 @@ protected:
 private:
     void SetUp();
     bool isSetUp_ = false;
+    std::string lastGivenText_;
+    std::string lastWrappedText_;
 };

@@ -38,6 +38,7 @@
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/UnlockManager.h"
 #include "game/scene/ItemPrefab.h"
+#include "game/scene/MenuBuilding.h"
 #include "game/scene/PowersBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/ui/AdsManager.h"
@@ -295,6 +296,7 @@ void GameScene::Build() {
     BuildMainMenu(*names);
     BuildBattleScreen(*names);
     BuildOtherScreens(*names);
+    menu_building::BuildMenuScreens(*names);
     powers_building::BuildPowers(*names);
 
     managers->AddComponent<SwipeControl>();

@@ -80,9 +80,10 @@ void CharacterSelectionScreen::RefreshScreen() {
     if (unlocked) {
         UI::Show(unlockText, false);
     } else {
-        UI::Show(unlockText, true);
         UI::SetText(unlockText, UI::Translate("toUnlockGet") + " " + std::to_string(Entry(data->scoreToUnlockCharacter, c, 0)) + " " +
                                     UI::Translate("inTheLevel") + " " + std::to_string(Entry(data->levelToUnlockCharacter, c, 0) + 1));
+        // Shown after its text is set, so the text is wrapped as it appears.
+        UI::Restart(unlockText);
     }
     // 9. Upgrade group.
     UI::Show(upgradeGroup, unlocked);

@@ -4,7 +4,6 @@
 #include "engine/Renderers.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/ScreenParameters.h"
-#include "game/ui/MessageManager.h"
 
 void GenericMessagPanel::ShowMessage(const MessageData& message) {
     gameObject()->SetPosition({0, ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints - 0.8f, -10});
@@ -32,14 +31,4 @@ void GenericMessagPanel::ShowMessage(const MessageData& message) {
     }
     StopAndPlayAnimation(gameObject(), "show");
     StartRoutine(HideAfterDelay(2.5f));
-}
-
-Routine GenericMessagPanel::HideAfterDelay(float delay) {
-    Ref<GenericMessagPanel> self(this);
-    co_await WaitForSeconds(delay);
-    if (GenericMessagPanel* panel = self.get()) StopAndPlayAnimation(panel->gameObject(), "hide");
-}
-
-void GenericMessagPanel::TellMessageManagerThatThePanelIsHidden() {
-    if (MessageManager* messages = MessageManager::Instance()) messages->MessageWasHidden();
 }

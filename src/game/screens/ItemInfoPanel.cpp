@@ -1,3 +1,77 @@
 #include "game/screens/ItemInfoPanel.h"
 
-void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType type) { shownItemType = type; }
+#include <string>
+#include <vector>
+
+#include "game/alchemy/AlchemyLogic.h"
+#include "game/alchemy/AlchemySaveData.h"
+#include "game/localisation/TranslationData.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/progression/ContractsLogic.h"
+#include "game/progression/GameData.h"
+#include "game/ui/ScreenElements.h"
+
+namespace {
+using UI = ScreenElements;
+
+// The item's picture at its place in the recipe line; y = 0 for a picture centred on its pivot.
+void ShowRecipePicture(SceneObject* object, ItemType type, Vector3 place) {
+    if (!object) return;
+    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
+    std::shared_ptr<const Sprite> sprite = pictures ? pictures->GetSpriteForTheItemOfThisType(type) : nullptr;
+    UI::SetSprite(object, sprite);
+    if (sprite && sprite->pivot.y > 0) place.y = 0;
+    object->localPosition = place;
+}
+
+int32_t Entry(const std::vector<int32_t>& values, int32_t level) {
+    return level >= 0 && static_cast<size_t>(level) < values.size() ? values[static_cast<size_t>(level)] : 0;
+}
+}  // namespace
+
+void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType itemType) {
+    shownItemType = itemType;
+    // 1. Picture.
+    UI::Show(itemDescriptionTextObject, false);
+    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
+        UI::SetSprite(itemSpriteObject, pictures->GetSpriteForTheItemOfThisType(itemType));
+    // 2. Description, by the item type's name.
+    if (TranslationData* texts = TranslationData::Instance())
+        UI::SetText(itemDescriptionTextObject, texts->GetTextBasedOnTextID(ToString(itemType)));
+    // 3. Recipe, once discovered.
+    UI::Show(recipeGroup, false);
+    AlchemySaveData* discoveries = AlchemySaveData::Instance();
+    AlchemyLogic* alchemy = AlchemyLogic::Instance();
+    if (discoveries && alchemy && discoveries->TrueIfThisRecipeIsUnlocked(itemType)) {
+        std::vector<ItemType> ingredients = alchemy->GetListOfTwoIngredientsToCreateThisitemType(itemType);
+        if (ingredients.size() == 2) {
+            thisItemType = itemType;
+            ingredientOneType = ingredients[0];
+            ingredientTwoType = ingredients[1];
+            ShowRecipePicture(recipeItemSpriteObject, itemType, {-0.744f, -0.113f, -1});
+            ShowRecipePicture(recipeIngredientOneSpriteObject, ingredientOneType, {0.089f, -0.113f, -1});
+            ShowRecipePicture(recipeIngredientTwoSpriteObject, ingredientTwoType, {0.779f, -0.113f, -1});
+            UI::Show(recipeGroup, true);
+        }
+    }
+    // 4. Contract: the lowest level whose contract monster this is.
+    UI::Show(contractGroup, false);
+    ContractsLogic* contracts = ContractsLogic::Instance();
+    GameData* data = GameData::Instance();
+    if (contracts && data && itemType != ItemType::Null)
+        for (int32_t level = 0; level <= 9; ++level) {
+            if (contracts->GetCurrentContractMonsterTypeForThisLevelID(level) != itemType) continue;
+            UI::SetText(contractTextObject, std::to_string(Entry(data->arrayOfContractMonsterKillProgressForEachLevel, level)) + "/" +
+                                                std::to_string(Entry(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level)));
+            UI::Show(contractGroup, true);
+            break;
+        }
+    // 5. The description appears (restarting its animation and its wrapping).
+    UI::Show(itemDescriptionTextObject, true);
+}
+
+void ItemInfoPanel::ClickOnFirstIngredient() { ShowInfoAboutThisItemType(ingredientOneType); }
+
+void ItemInfoPanel::ClickOnSecondIngredient() { ShowInfoAboutThisItemType(ingredientTwoType); }
+
+void ItemInfoPanel::BackButtonPressed() { gameObject()->SetActive(false); }

@@ -1,10 +1,35 @@
 #pragma once
-// The panel a long press opens: the item's name, picture and recipe.
-#include "engine/Component.h"
+// The panel opened from an item (a long press in battle, a picture in the recipe book, the
+// character's gold item, a contract monster): the item's picture and description, its recipe
+// once discovered (whose ingredients open in turn, to walk down a recipe chain), and the contract
+// progress when the item is a level's contract monster. Whoever opens it switches it on first.
+#include "engine/SceneObject.h"
+#include "game/core/SingletonMono.h"
 #include "game/items/ItemType.h"
+#include "game/ui/RefreshableScreen.h"
 
-class ItemInfoPanel : public Component {
+class ItemInfoPanel : public SingletonMono<ItemInfoPanel>, public RefreshableScreen {
 public:
+    SceneObject* itemSpriteObject = nullptr;
+    SceneObject* itemDescriptionTextObject = nullptr;
+    SceneObject* recipeGroup = nullptr;
+    SceneObject* recipeItemSpriteObject = nullptr;
+    SceneObject* recipeIngredientOneSpriteObject = nullptr;
+    SceneObject* recipeIngredientTwoSpriteObject = nullptr;
+    SceneObject* contractGroup = nullptr;
+    SceneObject* contractTextObject = nullptr;
+    // The recipe last shown.
+    ItemType thisItemType = ItemType::Null;
+    ItemType ingredientOneType = ItemType::Null;
+    ItemType ingredientTwoType = ItemType::Null;
+    // The item whose information is shown now.
     ItemType shownItemType = ItemType::Null;
-    void ShowInfoAboutThisItemType(ItemType type);
+
+    void ShowInfoAboutThisItemType(ItemType itemType);
+    // The information of the last recipe's first or second ingredient, in the same panel.
+    void ClickOnFirstIngredient();
+    void ClickOnSecondIngredient();
+    void BackButtonPressed();
+    // Shows the same item again (a language change redraws its description).
+    void RefreshScreen() override { ShowInfoAboutThisItemType(shownItemType); }
 };

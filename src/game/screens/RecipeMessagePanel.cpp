@@ -1,12 +1,12 @@
 #include "game/screens/RecipeMessagePanel.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/Renderers.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/ui/MessageManager.h"
 
 namespace {
 // The item's picture at its place; y = 0 instead for a picture whose pivot lies above its bottom.
@@ -32,12 +32,7 @@ void RecipeMessagePanel::ShowRecipePanelTextAndSprites(const std::string& text, 
     }
 }
 
-Routine RecipeMessagePanel::HideAfterDelay(float delay) {
-    Ref<RecipeMessagePanel> self(this);
-    co_await WaitForSeconds(delay);
-    if (RecipeMessagePanel* panel = self.get()) StopAndPlayAnimation(panel->gameObject(), "hide");
-}
-
-void RecipeMessagePanel::TellMessageManagerThatThePanelIsHidden() {
-    if (MessageManager* messages = MessageManager::Instance()) messages->MessageWasHidden();
+void RecipeMessagePanel::ShowMessage(const MessageData& message) {
+    if (!message.recipe) throw std::runtime_error("a recipe message without a recipe");
+    ShowRecipePanelTextAndSprites(message.messageText, *message.recipe);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The panel of a discovered recipe: the text, the result and its two ingredients.
+// The panel of a discovered recipe: the text, the result and its two ingredients. The queue
+// places it, plays "show" and starts its hide after 2 s.
 #include <string>
 
-#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "game/alchemy/Recipe.h"
+#include "game/ui/MessagePanel.h"
 
-class RecipeMessagePanel : public Component {
+class RecipeMessagePanel : public MessagePanel {
 public:
     SceneObject* messageText = nullptr;
     SceneObject* itemSpriteObject = nullptr;
@@ -14,8 +15,6 @@ public:
     SceneObject* secondIngredientItemSpriteObject = nullptr;
 
     void ShowRecipePanelTextAndSprites(const std::string& text, const Recipe& recipe);
-    // Plays "hide" after the delay; the message queue starts it on itself.
-    Routine HideAfterDelay(float delay);
-    // Bound to the end of the "hide" animation.
-    void TellMessageManagerThatThePanelIsHidden();
+    // Fills the panel from a recipe notice; a notice without a recipe is refused with an error.
+    void ShowMessage(const MessageData& message) override;
 };

@@ -88,6 +88,8 @@ void MenuManager::SceneTransitionFinished() {
         ArriveAtTheMainMenu();
     } else if (activeScreen == names->battleScreen) {
         ArriveAtTheBattle();
+    } else if (activeScreen == names->recipesScreen) {
+        Refresh(activeScreen);
     } else if (activeScreen == names->achievementsScreen) {
         Refresh(activeScreen);
     } else if (activeScreen == names->contractsScreen) {
@@ -110,6 +112,7 @@ void MenuManager::SceneTransitionFinished() {
             data->SaveGameData2();
             data->SaveGameData3();
         }
+        Refresh(activeScreen);
     }
 }
 

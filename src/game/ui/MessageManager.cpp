@@ -6,8 +6,7 @@
 #include "engine/Log.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/ScreenParameters.h"
-#include "game/screens/GenericMessagPanel.h"
-#include "game/screens/RecipeMessagePanel.h"
+#include "game/ui/MessagePanel.h"
 
 void MessageManager::ShowMessage(MessageData message) {
     if (!isInitiated) {
@@ -35,26 +34,29 @@ void MessageManager::MessageWasHidden() {
     if (recipeMessagePanel) recipeMessagePanel->SetActive(false);
 }
 
-// A failure leaves the state at MessageIsShowing: no hide animation will report an end.
+// A notice that cannot be shown is logged and dropped, and the queue goes on with the next one
+// on the next frame: no hide animation would ever report its end, and waiting for one would
+// silence every later notice for the rest of the run.
 void MessageManager::ShowThisMessage(const MessageData& message) {
     try {
         if (message.messageType == MessageData::MessageType::RecipeUnlock) {
-            RecipeMessagePanel* panel = recipeMessagePanel ? recipeMessagePanel->GetComponent<RecipeMessagePanel>() : nullptr;
+            MessagePanel* panel = recipeMessagePanel ? recipeMessagePanel->GetComponent<MessagePanel>() : nullptr;
             if (!panel) throw std::runtime_error("no recipe message panel");
             if (!message.recipe) throw std::runtime_error("a recipe message without a recipe");
             recipeMessagePanel->SetActive(true);
             recipeMessagePanel->SetPosition(
                 {0, ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints - 0.5f, -10});
-            panel->ShowRecipePanelTextAndSprites(message.messageText, *message.recipe);
+            panel->ShowMessage(message);
             StopAndPlayAnimation(recipeMessagePanel, "show");
             StartRoutine(panel->HideAfterDelay(2.0f));
         } else {
-            GenericMessagPanel* panel = genericMessagePanel ? genericMessagePanel->GetComponent<GenericMessagPanel>() : nullptr;
+            MessagePanel* panel = genericMessagePanel ? genericMessagePanel->GetComponent<MessagePanel>() : nullptr;
             if (!panel) throw std::runtime_error("no generic message panel");
             genericMessagePanel->SetActive(true);
             panel->ShowMessage(message);
         }
     } catch (const std::exception& error) {
         Log::Write(std::string("ERROR when trying to show message: ") + error.what());
+        MessageWasHidden();
     }
 }

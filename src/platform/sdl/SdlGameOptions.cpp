@@ -54,7 +54,7 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
             continue;
         }
         bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
-                          argument == "--battle" || argument == "--seed";
+                          argument == "--battle" || argument == "--seed" || argument == "--screen";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
             return false;
@@ -78,6 +78,12 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
                 return false;
             }
             read.seed = seed;
+        } else if (argument == "--screen") {
+            if (value.empty()) {
+                error = "--screen needs a screen's name";
+                return false;
+            }
+            read.screenName = value;
         } else if (argument == "--screenshot") {
             if (value.empty()) {
                 error = "--screenshot needs a file name";
@@ -110,8 +116,9 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
 
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
-           " [--battle LEVEL] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+           " [--battle LEVEL] [--screen NAME] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
            "  --battle      start straight in the battle of that level (0 is the first)\n"
+           "  --screen      start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n"
            "  --seed        deal the boards from this seed, to replay a run (default: fresh at every launch)\n"
            "  --size        window size in pixels (default 540x960)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"

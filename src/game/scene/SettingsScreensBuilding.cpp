@@ -1,0 +1,153 @@
+// The scene objects of the preferences, languages, credits and promotion screens.
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Input.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/presentation/SafeAreaAnchor.h"
+#include "game/scene/MenuBuilding.h"
+#include "game/screens/CreditsPanel.h"
+#include "game/screens/LanguageScreen.h"
+#include "game/screens/PreferencesScreen.h"
+#include "game/screens/PromotionScreen.h"
+#include "game/screens/languageButton.h"
+#include "game/ui/Button.h"
+
+namespace menu_building {
+namespace {
+SceneObject* Anchored(SceneObject* parent, const std::string& name, SafeAreaAnchor::Edge edge, float distance) {
+    SceneObject* object = NewSceneObject(name, parent);
+    auto* anchor = object->AddComponent<SafeAreaAnchor>();
+    anchor->edge = edge;
+    anchor->distance = distance;
+    return object;
+}
+
+template <class Screen>
+std::function<void()> Call(Screen* screen, void (Screen::*operation)()) {
+    Ref<Screen> owner(screen);
+    return [owner, operation] {
+        if (Screen* s = owner.get()) (s->*operation)();
+    };
+}
+
+// A slider: its track, and a knob that is held while pressed (the screen moves it).
+SceneObject* Slider(SceneObject* parent, const std::string& name, float y, const std::string& key, const std::string& pressOperation,
+                    std::function<void()> press, std::function<void()> release, SceneObject*& percentText) {
+    SceneObject* group = NewSceneObject(name, parent);
+    group->localPosition = {0, y, 0};
+    TranslatedLabel(group, "Label", key, {-0.6f, 0.38f, 0}, 0.2f, kParchment);
+    percentText = Label(group, "Percent", {0.8f, 0.38f, 0}, 0.2f, kGold)->gameObject();
+    Plate(group, "Track", {0, 0, 1}, {2.5f, 0.08f}, "Textures/UI/SliderTrack", Color::FromBytes(90, 80, 76), 20);
+    SceneObject* knob = Picture(group, "Knob", {0, 0, 0}, 0.36f, Assets::LoadSprite("Textures/UI/SliderKnob"), 30);
+    auto* area = knob->AddComponent<TouchArea>();
+    area->size = {1.6f, 1.6f};  // in the knob's units: a finger's width around it
+    area->sortingOrder = 20;
+    auto* button = knob->AddComponent<Button>();
+    button->operation = pressOperation;
+    button->playsMenuClick = false;
+    button->action = release;
+    area->onPress = std::move(press);
+    // The knob is let go wherever the finger is lifted.
+    area->onRelease = std::move(release);
+    return knob;
+}
+
+void BuildPreferences(NamesHolder& names) {
+    SceneObject* screen = names.preferencesScreen;
+    auto* preferences = screen->AddComponent<PreferencesScreen>();
+    ScreenBackground(screen);
+    Title(Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f), "preferences", 0);
+    preferences->soundSlider = Slider(screen, "Sound", 0.9f, "sound", "PreferencesSoundSliderClicked",
+                                      Call(preferences, &PreferencesScreen::PreferencesSoundSliderClicked),
+                                      Call(preferences, &PreferencesScreen::PreferencesSoundSliderUnClicked), preferences->soundPercentTextObject);
+    preferences->musicSlider = Slider(screen, "Music", -0.1f, "music", "PreferencesMusicSliderClicked",
+                                      Call(preferences, &PreferencesScreen::PreferencesMusicSliderClicked),
+                                      Call(preferences, &PreferencesScreen::PreferencesMusicSliderUnClicked), preferences->musicPercentTextObject);
+    ActionButton(screen, "Language Button", "LanguageButtonPressed", {0, -1.0f, 0}, {1.8f, 0.42f}, "language",
+                 Call(preferences, &PreferencesScreen::LanguageButtonPressed));
+    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
+                 {1.4f, 0.38f}, "back", Call(preferences, &PreferencesScreen::BackButtonPressed));
+}
+
+void BuildLanguages(NamesHolder& names) {
+    SceneObject* screen = names.languagesScreen;
+    auto* languages = screen->AddComponent<LanguageScreen>();
+    ScreenBackground(screen);
+    Title(Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f), "language", 0);
+    // Each language in its own words, by language ID from 10.
+    const char* ownNames[] = {"English", "Русский", "Français", "Deutsch", "Português", "Italiano", "Español", "Polski",
+                              "Українська", "한국어", "日本語", "简体中文", "繁體中文", "Nederlands", "Svenska", "Türkçe"};
+    SceneObject* list = NewSceneObject("Languages", screen);
+    list->localPosition = {0, 1.75f, 0};
+    for (int i = 0; i < 16; ++i) {
+        const float x = i % 2 == 0 ? -0.78f : 0.78f;
+        const float y = -0.5f * static_cast<float>(i / 2);
+        SceneObject* button = TextButton(list, ownNames[i], "ClickOnThisButton", {x, y, 0}, {1.4f, 0.4f}, ownNames[i], nullptr);
+        auto* language = button->AddComponent<languageButton>();
+        language->thisButtonLanguageID = 10 + i;
+        button->GetComponent<Button>()->action = Call(language, &languageButton::ClickOnThisButton);
+        languages->arrayOfTexts.push_back(button->GetComponentInChildren<TextMesh>()->gameObject());
+    }
+    languages->selectionSprite = Face(list, "Highlight", {0, 0, 1}, {1.52f, 0.5f}, Color::FromBytes(255, 250, 230), 35);
+    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButonClicked", {0, 0, 0},
+                 {1.4f, 0.38f}, "back", Call(languages, &LanguageScreen::BackButonClicked));
+}
+
+void BuildCredits(NamesHolder& names) {
+    SceneObject* screen = names.creditsScreen;
+    auto* credits = screen->AddComponent<CreditsPanel>();
+    ScreenBackground(screen);
+    SceneObject* top = Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f);
+    Title(top, "credits", 0);
+    credits->versionText = Label(top, "Version", {0, -0.35f, 0}, 0.14f, kDim)->gameObject();
+    TranslatedLabel(screen, "Thanks", "thanksForPlaying", {0, 1.7f, 0}, 0.2f, kParchment);
+    struct Entry {
+        const char* key;
+        const char* operation;
+        void (CreditsPanel::*call)();
+    };
+    const Entry buttons[] = {
+        {"reportBug", "EmailClicked", &CreditsPanel::EmailClicked},
+        {"privacyPolicy", "ClickOnPrivacyPolicy", &CreditsPanel::ClickOnPrivacyPolicy},
+        {"rateGame", "ClickOnRateGame", &CreditsPanel::ClickOnRateGame},
+        {"moreGames", "ClickOnOtherGames", &CreditsPanel::ClickOnOtherGames},
+    };
+    for (int i = 0; i < 4; ++i)
+        ActionButton(screen, buttons[i].key, buttons[i].operation, {0, 1.15f - 0.5f * i, 0}, {2.0f, 0.4f}, buttons[i].key,
+                     Call(credits, buttons[i].call));
+    const Entry creditButtons[] = {
+        {"soundEffectsCredit", "ClickOnSoundEffectsCredit", &CreditsPanel::ClickOnSoundEffectsCredit},
+        {"musicCredit", "ClickOnMusicCredit", &CreditsPanel::ClickOnMusicCredit},
+    };
+    for (int i = 0; i < 2; ++i)
+        ActionButton(screen, creditButtons[i].key, creditButtons[i].operation, {-0.78f + 1.56f * i, -0.9f, 0}, {1.4f, 0.38f},
+                     creditButtons[i].key, Call(credits, creditButtons[i].call));
+    TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.45f, 0}, 0.13f, kDim, 50, 40);
+    ActionButton(screen, "Icons Credit Button", "ClickOnIconsCredit", {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink",
+                 Call(credits, &CreditsPanel::ClickOnIconsCredit));
+    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButtonClicked", {0, 0, 0},
+                 {1.4f, 0.38f}, "back", Call(credits, &CreditsPanel::BackButtonClicked));
+}
+
+void BuildPromotion(NamesHolder& names) {
+    SceneObject* screen = names.theOrvaneGameScreen;
+    auto* promotion = screen->AddComponent<PromotionScreen>();
+    ScreenBackground(screen);
+    Title(Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f), "moreGames", 0);
+    TranslatedLabel(screen, "Text", "moreGamesText", {0, 0.6f, 0}, 0.17f, kParchment, 50, 30);
+    ActionButton(screen, "Store Button", "OpenTheStorePage", {0, -0.4f, 0}, {2.0f, 0.44f}, "openStore",
+                 Call(promotion, &PromotionScreen::OpenTheStorePage));
+    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
+                 {1.4f, 0.38f}, "back", Call(promotion, &PromotionScreen::BackButtonPressed));
+}
+}  // namespace
+
+void BuildSettingsScreens(NamesHolder& names) {
+    BuildPreferences(names);
+    BuildLanguages(names);
+    BuildCredits(names);
+    BuildPromotion(names);
+}
+
+}  // namespace menu_building
