@@ -17,6 +17,7 @@
 #include "game/progression/GameData.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/GameOverPanel.h"
+#include "game/screens/TutorialPanel.h"
 #include "game/ui/MenuManager.h"
 
 namespace {
@@ -81,6 +82,7 @@ bool SimGame::IsWaitingForThePlayer() const {
     if (menus && menus->transitionRunning()) return false;
     if (names && names->cameraBlackObjectForTransitions && names->cameraBlackObjectForTransitions->activeInHierarchy())
         return false;
+    if (TutorialPanel* tutorial = TutorialPanel::Instance(); tutorial && tutorial->IsHiding()) return false;
     bool inBattle = names && names->battleScreen && names->battleScreen->activeInHierarchy();
     if (!inBattle) return true;
     BattleData* data = BattleData::Instance();

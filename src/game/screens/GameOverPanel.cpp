@@ -20,7 +20,12 @@ void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool trueI
     shownAsNewHighScore = trueIfNewHighScore;
     hasBeenShown = true;
     NamesHolder* names = NamesHolder::Instance();
-    if (names) ScreenElements::Show(names->gameOverPanel, true);
+    if (names) {
+        // A quit panel opened in the moment of the fall would lie over this one with a restart
+        // that leaves this panel behind.
+        ScreenElements::Show(names->battleScreenQuitToMenuPanel, false);
+        ScreenElements::Show(names->gameOverPanel, true);
+    }
     ScreenElements::Show(highScoreText, false);
     ScreenElements::Show(startOverGroup, false);
 

@@ -35,7 +35,7 @@ void QuitBattlePanel::NoButtonClicked() { ScreenElements::Show(Panel(), false); 
 
 bool QuitBattleButton::QuitPanelMayOpen() {
     BattleData* battle = BattleData::Instance();
-    return !battle || battle->battleState != BattleState::SHOWING_GAME_OVER_PANEL;
+    return !battle || (battle->battleState != BattleState::SHOWING_GAME_OVER_PANEL && battle->CurrentCharacterHealth() > 0);
 }
 
 void QuitBattleButton::PressButton() {

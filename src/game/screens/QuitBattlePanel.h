@@ -14,7 +14,8 @@ public:
 class QuitBattleButton : public Component {
 public:
     void PressButton();
-    // Whether the quit panel may open now: not once the character has died, since the game-over
-    // panel then settles the battle and offers the same ways out.
+    // Whether the quit panel may open now: not once the character has fallen (its health at 0,
+    // the game-over panel on its way), since that panel settles the battle and offers the same
+    // ways out.
     static bool QuitPanelMayOpen();
 };

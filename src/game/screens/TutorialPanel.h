@@ -30,6 +30,8 @@ public:
     void ClickOnCloseBattleScreenPowerInfoPanel();
 
     bool IsShown() const { return mainTutorialPanel && mainTutorialPanel->activeSelf() && !hiding_; }
+    // True while the closing animation runs.
+    bool IsHiding() const { return hiding_ && mainTutorialPanel && mainTutorialPanel->activeInHierarchy(); }
 
 private:
     void ShowTutorial();

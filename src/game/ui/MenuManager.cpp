@@ -196,7 +196,8 @@ void MenuManager::BackOrEscapeButtonPress() {
         // out; a quit panel over it would pay the score twice or restart under it.
         BattleData* battle = BattleData::Instance();
         bool panelOpen = names->battleScreenQuitToMenuPanel && names->battleScreenQuitToMenuPanel->activeSelf();
-        if (!panelOpen && battle && battle->battleState == BattleState::SHOWING_GAME_OVER_PANEL) return;
+        bool fallen = battle && (battle->battleState == BattleState::SHOWING_GAME_OVER_PANEL || battle->CurrentCharacterHealth() <= 0);
+        if (!panelOpen && fallen) return;
         toggle(names->battleScreenQuitToMenuPanel);
     }
 }
