@@ -83,10 +83,10 @@ SceneObject* BuildTutorialPage(SceneObject* panel, TutorialPanel& tutorial, int 
     const int order = kTutorialOrder;
     SceneObject* object = NewSceneObject("Page " + std::to_string(page + 1), panel);
     object->AddComponent<Animation>();
-    TranslatedText(object, "Title", "tutorialTitle" + std::to_string(page + 1), {0, 1.55f, 0}, 0.26f, kGold, order + 5);
+    TranslatedText(object, "Title", "tutorialTitle" + std::to_string(page + 1), {0, 1.65f, 0}, 0.26f, kGold, order + 5);
     auto picture = [&](const char* path, float x) {
         SceneObject* item = NewSceneObject("Picture", object);
-        item->localPosition = {x, 0.85f, 0};
+        item->localPosition = {x, 1.0f, 0};
         item->localScale = {0.62f, 0.62f, 1};
         auto* sprite = item->AddComponent<SpriteRenderer>();
         sprite->sprite = Assets::LoadSprite(path);
@@ -94,15 +94,15 @@ SceneObject* BuildTutorialPage(SceneObject* panel, TutorialPanel& tutorial, int 
     };
     picture(pictureA, -0.55f);
     picture(pictureB, 0.55f);
-    scene_building::Text(object, "Arrow", {0, 0.85f, 0}, 0.3f, kParchment, order + 5)->text = page == 0 ? "+" : ">";
-    TranslatedText(object, "Text", "tutorialPage" + std::to_string(page + 1), {0, -0.2f, 0}, 0.15f, kParchment, order + 5, 30);
-    scene_building::Text(object, "Page Number", {0, -1.05f, 0}, 0.14f, kParchment, order + 5)->text =
+    scene_building::Text(object, "Arrow", {0, 1.0f, 0}, 0.3f, kParchment, order + 5)->text = page == 0 ? "+" : ">";
+    TranslatedText(object, "Text", "tutorialPage" + std::to_string(page + 1), {0, 0.0f, 0}, 0.15f, kParchment, order + 5, 30);
+    scene_building::Text(object, "Page Number", {0, -0.78f, 0}, 0.14f, kParchment, order + 5)->text =
         std::to_string(page + 1) + " / " + std::to_string(TutorialPanel::numberOfPages);
     if (page > 0)
-        PanelButton(object, "Previous Button", "PreviousPageButton", {-0.72f, -1.55f, 0}, {1.1f, 0.42f}, "previous", order,
+        PanelButton(object, "Previous Button", "PreviousPageButton", {-0.72f, -1.25f, 0}, {1.1f, 0.42f}, "previous", order,
                     [&tutorial] { tutorial.PreviousPageButton(); });
     if (page < TutorialPanel::numberOfPages - 1)
-        PanelButton(object, "Next Button", "NextPageButton", {0.72f, -1.55f, 0}, {1.1f, 0.42f}, "next", order,
+        PanelButton(object, "Next Button", "NextPageButton", {0.72f, -1.25f, 0}, {1.1f, 0.42f}, "next", order,
                     [&tutorial] { tutorial.NextPageButton(); });
     object->SetActive(false);
     return object;
@@ -119,7 +119,7 @@ void BuildTutorial() {
     tutorial->tutorialPagesArray[0] = BuildTutorialPage(panel, *tutorial, 0, "Textures/Items/Sword1", "Textures/Items/Sword1");
     tutorial->tutorialPagesArray[1] = BuildTutorialPage(panel, *tutorial, 1, "Textures/Items/Sword2", "Textures/Items/SkeletonCommon");
     tutorial->tutorialPagesArray[2] = BuildTutorialPage(panel, *tutorial, 2, "Textures/Items/UndiscoveredTile", "Textures/Items/Coin");
-    PanelButton(panel, "Close Button", "HideMainTutorialButton", {0, -2.55f, 0}, {1.3f, 0.42f}, "close", order,
+    PanelButton(panel, "Close Button", "HideMainTutorialButton", {0, -1.8f, 0}, {1.3f, 0.42f}, "close", order,
                 [tutorial] { tutorial->HideMainTutorialButton(); });
     panel->SetActive(false);
 }

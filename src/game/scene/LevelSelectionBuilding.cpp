@@ -54,7 +54,7 @@ SceneObject* BuildLevelButton(SceneObject* parent, int levelID, float y) {
     button->backgroundSprite = object->Find("Plate");
     TextMesh* name = Text(object, "Dungeon Name", {-0.28f, 0.17f, 0}, 0.3f, kInk, 42);
     button->dungeonNameText = name->gameObject();
-    TextMesh* requirement = Text(object, "Requirement", {-0.28f, -0.21f, 0}, 0.15f, Color::FromBytes(70, 54, 40), 42);
+    TextMesh* requirement = Text(object, "Requirement", {-0.22f, -0.22f, 0}, 0.125f, Color::FromBytes(70, 54, 40), 42);
     button->unlockRequirementText = requirement->gameObject();
     button->playSign = Sign(object, "Play Sign", "Textures/UI/PlaySign", {1.08f, 0, 0});
     button->lockSign = Sign(object, "Lock Sign", "Textures/UI/LockSign", {1.08f, 0, 0});
