@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/sim/SimGame.h"
@@ -15,7 +16,9 @@
 #include "engine/Renderers.h"
 #include "engine/Screen.h"
 #include "game/battle/BattleData.h"
+#include "engine/Animation.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
@@ -294,5 +297,78 @@ TEST(BattleLayout, TheScreenIsLaidOutForTheWindowAndTapsStillFindTheirTiles) {
     EXPECT_GE(bandBottom, -3.611f + 80 / perUnit - 1e-3f);
     Screen::ResetSafeArea();
     Screen::SetSize(1080, 1920);
+}
+}  // namespace
+
+namespace {
+// Which menu element plays its idle animation now: 1 contracts (its picture blinks off),
+// 2 achievements, 3 recipe book; 0 for none.
+int AnimatingElement(MainMenu& menu) {
+    auto playing = [](SceneObject* holder) {
+        auto* animation = holder->GetComponent<Animation>();
+        return animation && animation->isPlaying() && animation->currentClipName() == "AchievementsAnimation";
+    };
+    if (playing(menu.achievementsAnimationHolder)) return 2;
+    if (playing(menu.recipeAnimationHolder)) return 3;
+    auto* picture = menu.contractSprite->GetComponent<SpriteRenderer>();
+    if (picture && picture->sprite == PrefabsAndTextures::Instance()->GetContractsSpriteOff()) return 1;
+    return 0;
+}
+
+TEST(MainMenuIdle, OneElementEveryFiveSecondsEachCycleCoversAllThreeAndOtherScreensDoNotCount) {
+    SimGame game;
+    game.Start();
+    ASSERT_TRUE(game.Idle());
+    MainMenu& menu = *MainMenu::Instance();
+    // The frame in which the next element starts, within `window` seconds; 0 if none did.
+    auto nextElement = [&](float window) {
+        for (float waited = 0; waited < window; waited += game.frameTime) {
+            game.Frames(1);
+            if (int element = AnimatingElement(menu)) return element;
+        }
+        return 0;
+    };
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->mainMenuScreen, false, Direction::NULL_);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        std::set<int> seen;
+        for (int i = 0; i < 3; ++i) {
+            game.Wait(4.9f);
+            EXPECT_EQ(AnimatingElement(menu), 0);
+            int element = nextElement(0.2f);
+            EXPECT_NE(element, 0);
+            seen.insert(element);
+        }
+        EXPECT_EQ(seen, (std::set<int>{1, 2, 3})) << "cycle " << cycle;
+    }
+    // Time on the powers screen does not count, and arriving again starts the wait afresh.
+    game.Wait(2.5f);
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->powersScreen, false, Direction::NULL_);
+    game.Wait(8);
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->mainMenuScreen, false, Direction::NULL_);
+    EXPECT_EQ(nextElement(4.9f), 0);
+    EXPECT_NE(nextElement(0.2f), 0);
+}
+
+TEST(Swipes, UpFromTheMenuToTheDungeonsAndSidewaysBetweenThePagesRememberingThePage) {
+    SimGame game;
+    game.Start();
+    ASSERT_TRUE(game.Idle());
+    auto swipe = [&](Vector2 from, Vector2 to) {
+        game.Press(from);
+        for (int step = 1; step <= 6; ++step) game.Move(from + (to - from) * (step / 6.0f));
+        game.Release(to);
+        ASSERT_TRUE(game.Idle());
+    };
+    NamesHolder* names = NamesHolder::Instance();
+    swipe({540, 700}, {540, 1200});
+    EXPECT_EQ(names->ActiveScreenField(), "levelSelectionScreen");
+    swipe({800, 960}, {300, 960});
+    EXPECT_EQ(names->ActiveScreenField(), "levelSelectionScreen2");
+    EXPECT_EQ(Preferences::GetInt("lastDungeonScreen", -1), 1);
+    swipe({300, 960}, {800, 960});
+    EXPECT_EQ(names->ActiveScreenField(), "levelSelectionScreen");
+    EXPECT_EQ(Preferences::GetInt("lastDungeonScreen", -1), 0);
+    swipe({540, 1200}, {540, 700});
+    EXPECT_EQ(names->ActiveScreenField(), "mainMenuScreen");
 }
 }  // namespace
