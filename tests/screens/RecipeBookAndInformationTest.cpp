@@ -94,6 +94,8 @@ TEST_F(RecipeBook, APictureOpensItsInformationAndTheRecipeCanBeWalkedDown) {
 
 TEST_F(MenuScreens, TheInformationPanelShowsTheLowestLevelsContract) {
     ContractsLogic* contracts = ContractsLogic::Instance();
+    // The main menu may have drawn the first dungeon a contract at start-up; give it another monster.
+    data->arrayOfContractMonsterTypesForEachLevel[0] = "Zombie2";
     data->arrayOfContractMonsterTypesForEachLevel[1] = "Skeleton2";
     data->arrayOfContractMonsterKillProgressForEachLevel[1] = 7;
     data->arrayOfContractMaxNumberOfMonstersForEachLevel[1] = 10;

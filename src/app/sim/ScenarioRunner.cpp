@@ -545,8 +545,24 @@ private:
             NeedWords(w, 3, "expect screen FIELD");
             Game();
             NamesHolder* names = NamesHolder::Instance();
-            std::string active = names ? names->ActiveScreenField() : "";
+            if (!names) throw ScriptError{"the screens are not available"};
+            bool known = false;
+            std::string fields;
+            for (const auto& screen : names->Screens()) {
+                known = known || w[2] == screen.field;
+                fields += std::string(fields.empty() ? "" : ", ") + screen.field;
+            }
+            if (!known) throw ScriptError{"no screen '" + w[2] + "'; the screens are " + fields};
+            std::string active = names->ActiveScreenField();
             Expect(active == w[2], w[2], active.empty() ? "none" : active);
+            return;
+        }
+        if (what == "buttons") {
+            NeedWords(w, 4, "expect buttons OPERATION N");
+            Game();
+            int expected = ToInt(w[3], "the number of buttons");
+            int got = static_cast<int>(Button::FindAllVisible(w[2]).size());
+            Expect(got == expected, w[3] + " visible '" + w[2] + "' buttons", std::to_string(got));
             return;
         }
         if (what == "player") {

@@ -14,8 +14,10 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/GameOverPanel.h"
+#include "game/screens/TutorialPanel.h"
 #include "game/ui/MenuManager.h"
 
 namespace {
@@ -56,7 +58,13 @@ void SimGame::Start() {
     Assets::SetRoot(GLOAMVAT_ASSET_DIR);
 #endif
     Preferences::Open(platform_->preferencesFile());
+    std::error_code error;
+    bool newPlayer = !std::filesystem::exists(folder_ / "persistent" / "gameSave.dat", error) &&
+                     !std::filesystem::exists(folder_ / "persistent" / "spareGameSave.dat", error) &&
+                     !std::filesystem::exists(folder_ / "application" / "spareGameSave.dat", error);
     GameScene::Build();
+    if (newPlayer && newPlayerHasSeenTheTutorial)
+        if (GameData* data = GameData::Instance()) data->shouldShowTutorial = false;
 }
 
 void SimGame::Frames(int count) {
@@ -79,6 +87,7 @@ bool SimGame::IsWaitingForThePlayer() const {
     if (menus && menus->transitionRunning()) return false;
     if (names && names->cameraBlackObjectForTransitions && names->cameraBlackObjectForTransitions->activeInHierarchy())
         return false;
+    if (TutorialPanel* tutorial = TutorialPanel::Instance(); tutorial && tutorial->IsHiding()) return false;
     bool inBattle = names && names->battleScreen && names->battleScreen->activeInHierarchy();
     if (!inBattle) return true;
     BattleData* data = BattleData::Instance();
@@ -89,9 +98,8 @@ bool SimGame::IsWaitingForThePlayer() const {
         case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING:
         case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING: return timersDone;
         case BattleState::SHOWING_GAME_OVER_PANEL: {
-            if (!names->gameOverPanel || !names->gameOverPanel->activeInHierarchy()) return false;
-            auto* panel = names->gameOverPanelHolder ? names->gameOverPanelHolder->GetComponentInChildren<GameOverPanel>(true) : nullptr;
-            return !panel || panel->hasBeenShown;
+            auto* panel = names->gameOverPanelHolder ? names->gameOverPanelHolder->GetComponent<GameOverPanel>() : nullptr;
+            return panel && panel->RevealsAreDone();
         }
         default: return false;
     }

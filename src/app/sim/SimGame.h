@@ -19,6 +19,10 @@ public:
     SimGame(const SimGame&) = delete;
     SimGame& operator=(const SimGame&) = delete;
 
+    // A new player (no save file yet) has seen the tutorial, so scripts and the bot play at once;
+    // `player shouldShowTutorial true`, or false here before Start, brings the first-battle
+    // tutorial back.
+    bool newPlayerHasSeenTheTutorial = true;
     // Builds the scene and runs the start-up; does nothing the second time.
     void Start();
     bool started() const { return started_; }

@@ -23,6 +23,7 @@ void BattleData::NullifyBattleData() {
     characterID = 0;
     listOfItemsSwapPendingData = {};
     rowOrColumnPendingData.reset();
+    battleWasSettled = false;
     currentDifficulty = 0;
     numberOfTurnsSinceBattleStart = 0;
     SetCharacterCurrentEffect(ItemCurrentEffect::NoEffect);

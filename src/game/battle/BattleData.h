@@ -44,6 +44,9 @@ public:
     int32_t numberOfTimesCurrentStatusHasBeenApplied = 0;
     std::vector<ItemsSwapPendingData> listOfItemsSwapPendingData;
     std::optional<RowOrColumnPendingData> rowOrColumnPendingData;
+    // Set once the battle's score has gone to the gold and the high scores, so that no second
+    // panel pays it out again; a new battle clears it.
+    bool battleWasSettled = false;
 
     void NullifyBattleData();
 

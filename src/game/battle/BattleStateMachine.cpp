@@ -12,7 +12,6 @@
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 #include "game/ui/AdsManager.h"
-#include "game/screens/GameOverPanel.h"
 
 namespace {
 std::string Seconds(double seconds) {
@@ -188,6 +187,8 @@ Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
     NamesHolder* names = NamesHolder::Instance();
     BattleData* data = BattleData::Instance();
     if (!names || !data) co_return;
+    // A battle rebuilt during the pause has no game over to show.
+    if (data->battleState != BattleState::SHOWING_GAME_OVER_PANEL) co_return;
     if (names->gameOverPanelHolder) names->gameOverPanelHolder->SetActive(true);
     if (names->gameOverPanel) names->gameOverPanel->SetActive(true);
     bool newHighScore = false;
@@ -196,8 +197,7 @@ Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
         if (level >= 0 && level < static_cast<int32_t>(gameData->levelHighScore.size()))
             newHighScore = data->GameScore() > gameData->levelHighScore[level];
     }
-    GameOverPanel* panel = names->gameOverPanelHolder ? names->gameOverPanelHolder->GetComponentInChildren<GameOverPanel>(true) : nullptr;
-    if (panel) panel->ShowGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
+    if (showGameOverPanel) showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
     if (AdsManager* ads = AdsManager::Instance())
         if (ads->timeSinceLastAdInSeconds > ads->timeInSecondsForAdsBeforeNewLevel) ads->ShowAdWithoutCheckingTimeCondition();
 }

@@ -8,6 +8,7 @@
 //   TurnEffects.cpp         turn-end logic, status effects, character abilities, lightning, colours
 //   Locks.cpp               closed tiles and their locks
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class BattleStateMachine : public SingletonMono<BattleStateMachine> {
 public:
     float programExecutionTimer = 0;
     float programVisualsTimer = 0;
+    // What shows the game-over panel (score, level, whether the score beats the level's best);
+    // the scene sets it, so the battle knows nothing of the screens above it.
+    std::function<void(int32_t score, int32_t levelID, bool isNewHighScore)> showGameOverPanel;
 
     // Stepping and timers. The label names who asks; state changes and pauses that lengthen a
     // wait are remembered with it (see RecentSteps).

@@ -37,13 +37,17 @@
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/UnlockManager.h"
+#include "game/scene/BattleOverlaysBuilding.h"
 #include "game/scene/ItemPrefab.h"
+#include "game/scene/LevelSelectionBuilding.h"
+#include "game/scene/MainMenuBuilding.h"
 #include "game/scene/MenuBuilding.h"
+#include "game/scene/PanelBuilding.h"
 #include "game/scene/PowersBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/ui/AdsManager.h"
 #include "game/ui/Button.h"
-#include "game/screens/GameOverPanel.h"
+#include "game/screens/BattleScreenLayout.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageManager.h"
@@ -112,8 +116,10 @@ void BuildBattleScreen(NamesHolder& names) {
 
     // The items' holder carries the board's scale: board input reads it to turn points into tiles.
     const float tileSize = 0.6f;
+    // Top bar, character row, board and the powers' band under it: placed by the layout.
+    SceneObject* topBar = NewSceneObject("Top Bar", screen);
+    SceneObject* row = NewSceneObject("Character Row", screen);
     SceneObject* board = NewSceneObject("Board", screen);
-    board->localPosition = {0, -1.06f, 0};
     SceneObject* frame = NewSceneObject("Board Frame", board);
     frame->localPosition = {0, 0, 5};
     frame->localScale = {5.25f * tileSize, 6.25f * tileSize, 1};
@@ -128,14 +134,21 @@ void BuildBattleScreen(NamesHolder& names) {
     auto* boardArea = board->AddComponent<TouchArea>();
     boardArea->size = {5 * tileSize, 6 * tileSize};
     board->AddComponent<BattleInput>();
+    SceneObject* powerBand = NewSceneObject("Power Band", board);
+    auto* layout = screen->AddComponent<BattleScreenLayout>();
+    layout->topBar = topBar;
+    layout->characterRow = row;
+    layout->board = board;
+    layout->boardFrame = frame;
+    layout->powerBand = powerBand;
 
-    battle->levelText = Text(screen, "Level Text", {0, 2.64f, 0}, 0.2f, kParchment);
-    battle->scoreText = Text(screen, "Score Text", {1.12f, 1.62f, 0}, 0.34f, kGold);
+    battle->levelText = Text(topBar, "Level Text", {0.2f, 0, 0}, 0.2f, kParchment);
+    battle->scoreText = Text(row, "Score Text", {1.12f, -0.1f, 0}, 0.34f, kGold);
     battle->scoreText->gameObject()->AddComponent<Animation>();
-    Text(screen, "Score Label", {1.12f, 1.95f, 0}, 0.14f, kParchment)->text = "score";
+    panel_building::TranslatedText(row, "Score Label", "score", {1.12f, 0.24f, 0}, 0.14f, kParchment, 50);
 
-    battle->characterHolder = NewSceneObject("Character", screen);
-    battle->characterHolder->localPosition = {-1.1f, 1.72f, 0};
+    battle->characterHolder = NewSceneObject("Character", row);
+    battle->characterHolder->localPosition = {-1.1f, 0, 0};
     battle->characterHolder->AddComponent<Animation>();
     battle->characterHolder->AddComponent<Character>();
     SceneObject* portrait = NewSceneObject("Character Sprite", battle->characterHolder);
@@ -143,8 +156,8 @@ void BuildBattleScreen(NamesHolder& names) {
     battle->characterSprite = portrait->AddComponent<SpriteRenderer>();
     battle->characterSprite->sortingOrder = 5;
 
-    battle->characterHealthAnimationHolder = NewSceneObject("Character Health", screen);
-    battle->characterHealthAnimationHolder->localPosition = {-0.42f, 1.5f, 0};
+    battle->characterHealthAnimationHolder = NewSceneObject("Character Health", row);
+    battle->characterHealthAnimationHolder->localPosition = {-0.42f, -0.2f, 0};
     battle->characterHealthAnimationHolder->AddComponent<Animation>();
     SceneObject* heart = NewSceneObject("Heart", battle->characterHealthAnimationHolder);
     heart->localPosition = {-0.2f, 0, 0};
@@ -155,8 +168,8 @@ void BuildBattleScreen(NamesHolder& names) {
     battle->characterHealthText = Text(battle->characterHealthAnimationHolder, "Health Text", {0.12f, 0, 0}, 0.3f,
                                        Color::FromBytes(230, 72, 46));
 
-    battle->characterWeaponHolder = NewSceneObject("Character Weapon", screen);
-    battle->characterWeaponHolder->localPosition = {0.3f, 1.62f, 0};
+    battle->characterWeaponHolder = NewSceneObject("Character Weapon", row);
+    battle->characterWeaponHolder->localPosition = {0.3f, -0.1f, 0};
     battle->characterWeaponHolder->localScale = {0.6f, 0.6f, 1};
 
     battle->characterEffectsHolder = NewSceneObject("Character Effects", battle->characterHolder);
@@ -175,47 +188,16 @@ void BuildBattleScreen(NamesHolder& names) {
     battle->characterPoisonedEffectSprite = effect("Poison Effect", "Textures/Effects/Poison", Color::White());
     battle->characterHealingEffectSprite = effect("Healing Effect", "Textures/Effects/Healing", Color::White());
 
-    battle->topPowerTextGroup = NewSceneObject("Power Text", screen);
-    battle->topPowerTextGroup->localPosition = {0, 2.36f, 0};
-    battle->topPowerActionText = Text(battle->topPowerTextGroup, "Power Action Text", {0, 0, 0}, 0.16f, kParchment);
+    // While a power waits for its target, its line covers the dungeon's name in the top bar.
+    battle->topPowerTextGroup = NewSceneObject("Power Text", topBar);
+    SceneObject* powerTextPlate = NewSceneObject("Plate", battle->topPowerTextGroup);
+    powerTextPlate->localPosition = {0.2f, 0, 1};
+    powerTextPlate->localScale = {2.4f, 0.34f, 1};
+    auto* powerTextSprite = powerTextPlate->AddComponent<SpriteRenderer>();
+    powerTextSprite->sprite = SolidSprite("Textures/UI/PowerTextPlate", Color::FromBytes(38, 32, 40));
+    powerTextSprite->sortingOrder = 52;
+    battle->topPowerActionText = Text(battle->topPowerTextGroup, "Power Action Text", {0.2f, 0, 0}, 0.16f, kParchment, 53);
     battle->topPowerTextGroup->SetActive(false);
-
-    SceneObject* restart = MakeButton(screen, "Restart Button", "RestartButtonPressed", {-1.26f, 2.64f, 0}, {0.56f, 0.24f}, "restart");
-    auto* restarter = restart->AddComponent<RestartLevelDebugButton>();
-    restart->GetComponent<Button>()->action = [restarter] { restarter->RestartButtonPressed(); };
-
-    // The game-over panel lies over the board; its holder stays on, the panel is switched.
-    names.gameOverPanelHolder = NewSceneObject("Game Over Panel Holder", screen);
-    names.gameOverPanelHolder->AddComponent<GameOverPanel>();
-    SceneObject* panel = NewSceneObject("Game Over Panel", names.gameOverPanelHolder);
-    panel->localPosition = {0, 0, -5};
-    SceneObject* backdrop = NewSceneObject("Backdrop", panel);
-    backdrop->localScale = {3.0f, 2.0f, 1};
-    auto* backdropSprite = backdrop->AddComponent<SpriteRenderer>();
-    backdropSprite->sprite = SolidSprite("Textures/UI/Panel", Color::FromBytes(24, 20, 28));
-    backdropSprite->color = Color(1, 1, 1, 0.94f);
-    backdropSprite->sortingOrder = 200;
-    Text(panel, "Game Over Title", {0, 0.55f, 0}, 0.3f, kParchment, 201)->text = "game over";
-    names.gameOverPanel = panel;
-    panel->SetActive(false);
-}
-
-void BuildMainMenu(NamesHolder& names) {
-    using namespace scene_building;
-    SceneObject* screen = NewSceneObject("Main Menu Screen");
-    names.mainMenuScreen = screen;
-    Text(screen, "Title", {0, 1.6f, 0}, 0.5f, kGold)->text = "Gloamvat";
-    Text(screen, "Subtitle", {0, 1.15f, 0}, 0.16f, kParchment)->text = "merge your way through the dungeon";
-    SceneObject* play = MakeButton(screen, "Play Button", "PressPlayButton", {0, -0.4f, 0}, {1.6f, 0.5f}, "play");
-    play->GetComponent<Button>()->action = [] {
-        MenuManager* menus = MenuManager::Instance();
-        NamesHolder* registry = NamesHolder::Instance();
-        if (!menus || !registry) return;
-        menus->chosenLevelID = 0;
-        menus->SwitchScreenToThis(registry->battleScreen, true, Direction::DOWN);
-    };
-    names.goldAndEmeraldsMenuGroup = NewSceneObject("Gold Display", screen);
-    names.versionText = NewSceneObject("Version Text", screen);
 }
 
 // Screens of later work exist from the start so navigation and the registry are whole.
@@ -259,6 +241,7 @@ void GameScene::Build() {
     RegisterItemClips();
     RegisterScreenClips();
     RegisterItemPrefab();
+    panel_building::RegisterMenuClipsAndPictures();
 
     // The player data's files live in the platform's folders.
     if (Platform* platform = Platform::Get()) {
@@ -293,14 +276,17 @@ void GameScene::Build() {
 
     auto* names = managers->AddComponent<NamesHolder>();
     BuildCamera(*names);
-    BuildMainMenu(*names);
+    BuildMainMenuScreen(*names);
     BuildBattleScreen(*names);
     BuildOtherScreens(*names);
+    BuildLevelSelectionPages(*names);
+    BuildQuitGamePanel(*names);
+    BuildBattleOverlays(*names, names->battleScreen->Find("Top Bar"));
     menu_building::BuildMenuScreens(*names);
     powers_building::BuildPowers(*names);
 
     managers->AddComponent<SwipeControl>();
 
     // Last: its creation runs the start-up and shows the main menu.
-    managers->AddComponent<MenuManager>();
+    ConnectOverlaysToNavigation(*managers->AddComponent<MenuManager>());
 }

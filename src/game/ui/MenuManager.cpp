@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
@@ -83,36 +84,41 @@ void MenuManager::SceneTransitionFinished() {
     SetActive(activeScreen, true);
     SetActive(names->goldAndEmeraldsMenuGroup, false);
     if (!activeScreen) return;
-    GameData* data = GameData::Instance();
     if (activeScreen == names->mainMenuScreen) {
         ArriveAtTheMainMenu();
-    } else if (activeScreen == names->battleScreen) {
+        return;
+    }
+    if (activeScreen == names->battleScreen) {
         ArriveAtTheBattle();
-    } else if (activeScreen == names->recipesScreen) {
+        return;
+    }
+    // The rest in the order of the screen table; the first match refreshes and ends the step.
+    struct Row {
+        SceneObject* screen;
+        bool showsGold;
+        bool savesAllCopies;
+    };
+    const Row rows[] = {
+        {names->levelSelectionScreen, false, false},     {names->levelSelectionScreen2, false, false},
+        {names->recipesScreen, false, false},            {names->achievementsScreen, false, false},
+        {names->contractsScreen, true, false},           {names->powersScreen, true, false},
+        {names->characterSelectionScreen, true, false},  {names->gameOverPanel, false, false},
+        {names->preferencesScreen, false, true},         {names->languagesScreen, false, true},
+        {names->creditsScreen, false, true},             {names->powersUpgradeInfoScreen, false, false},
+        {names->characterUpgradeInfoScreen, false, false},
+    };
+    for (const Row& row : rows) {
+        if (!row.screen || activeScreen != row.screen) continue;
+        if (row.screen == names->gameOverPanel) return;
+        if (row.showsGold) SetActive(names->goldAndEmeraldsMenuGroup, true);
+        if (row.savesAllCopies)
+            if (GameData* data = GameData::Instance()) {
+                data->SaveGameData1();
+                data->SaveGameData2();
+                data->SaveGameData3();
+            }
         Refresh(activeScreen);
-    } else if (activeScreen == names->achievementsScreen) {
-        Refresh(activeScreen);
-    } else if (activeScreen == names->contractsScreen) {
-        SetActive(names->goldAndEmeraldsMenuGroup, true);
-        Refresh(activeScreen);
-    } else if (activeScreen == names->powersScreen) {
-        SetActive(names->goldAndEmeraldsMenuGroup, true);
-        Refresh(activeScreen);
-    } else if (activeScreen == names->powersUpgradeInfoScreen) {
-        Refresh(activeScreen);
-    } else if (activeScreen == names->characterSelectionScreen) {
-        SetActive(names->goldAndEmeraldsMenuGroup, true);
-        Refresh(activeScreen);
-    } else if (activeScreen == names->characterUpgradeInfoScreen) {
-        Refresh(activeScreen);
-    } else if (activeScreen == names->preferencesScreen || activeScreen == names->languagesScreen ||
-               activeScreen == names->creditsScreen) {
-        if (data) {
-            data->SaveGameData1();
-            data->SaveGameData2();
-            data->SaveGameData3();
-        }
-        Refresh(activeScreen);
+        return;
     }
 }
 
@@ -128,6 +134,7 @@ void MenuManager::ArriveAtTheMainMenu() {
     SetActive(names->goldAndEmeraldsMenuGroup, true);
     if (names->cameraHolder) names->cameraHolder->SetPosition({0, 0, 0});
     SetActive(names->mainMenuScreen, true);
+    Refresh(names->mainMenuScreen);
     if (AchievementLogic* achievements = AchievementLogic::Instance()) {
         achievements->CheckIfAllCharactersHaveBeenUnlocked();
         achievements->CheckIfAllPowersHaveBeenUnlocked();
@@ -140,8 +147,15 @@ void MenuManager::ArriveAtTheBattle() {
         sounds->PlayThisMusicIfItIsNotPlayingAndStopOtherMusics(sounds->battleMusicObject);
     SetActive(names->battleScreen, true);
     if (LevelCreator* creator = LevelCreator::Instance()) creator->ClearLevelInstantlyAndCreateAndShowLevel(chosenLevelID);
-    // The first battle's tutorial clears shouldShowTutorial once it is shown; until the tutorial panel
-    // is in the game the flag stays set, so a new player does not lose it.
+    // The flag is cleared only once the tutorial could be shown, and written at once, so the
+    // tutorial is seen exactly once even if the game is closed during that first battle.
+    GameData* data = GameData::Instance();
+    if (data && data->shouldShowTutorial && showTutorialOnTheFirstGameStart) {
+        showTutorialOnTheFirstGameStart();
+        data->shouldShowTutorial = false;
+        data->SaveGameData1();
+        data->SaveGameData2();
+    }
 }
 
 void MenuManager::TurnOffAllScreens() {
@@ -173,10 +187,18 @@ void MenuManager::BackOrEscapeButtonPress() {
                activeScreen == names->levelSelectionScreen) {
         SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
     } else if (activeScreen == names->battleScreen) {
-        if (mainTutorialPanel && mainTutorialPanel->activeSelf())
-            mainTutorialPanel->SetActive(false);
-        else
-            toggle(names->battleScreenQuitToMenuPanel);
+        if (mainTutorialPanel && mainTutorialPanel->activeSelf()) {
+            if (hideMainTutorial) hideMainTutorial();
+            else mainTutorialPanel->SetActive(false);
+            return;
+        }
+        // Once the character has died the game-over panel settles the battle and offers the ways
+        // out; a quit panel over it would pay the score twice or restart under it.
+        BattleData* battle = BattleData::Instance();
+        bool panelOpen = names->battleScreenQuitToMenuPanel && names->battleScreenQuitToMenuPanel->activeSelf();
+        bool fallen = battle && (battle->battleState == BattleState::SHOWING_GAME_OVER_PANEL || battle->CurrentCharacterHealth() <= 0);
+        if (!panelOpen && fallen) return;
+        toggle(names->battleScreenQuitToMenuPanel);
     }
 }
 

@@ -2,6 +2,7 @@
 // Owns the switching of screens: which screen is active, the black fade and camera slide that
 // cover a switch, the refresh of the arriving screen, the back key, and the game's start-up.
 #include <cstdint>
+#include <functional>
 
 #include "engine/SceneObject.h"
 #include "game/core/Direction.h"
@@ -13,8 +14,11 @@ public:
     int32_t chosenLevelID = 0;
     bool startingAnimationWasShown = false;
     Direction cameraMovementDirection = Direction::NULL_;
-    // Optional panel of the tutorial; switched off with the screens.
+    // The tutorial's overlay, switched off with the screens, and what shows and hides it; the
+    // scene sets them, so navigation knows no screen's header.
     SceneObject* mainTutorialPanel = nullptr;
+    std::function<void()> showTutorialOnTheFirstGameStart;
+    std::function<void()> hideMainTutorial;
 
     void SwitchScreenToThis(SceneObject* screen, bool trueIfTransitionEffect, Direction cameraMovementDirection);
     void SceneTransitionFinished();

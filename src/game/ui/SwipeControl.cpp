@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Input.h"
+#include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/ui/MenuManager.h"
@@ -49,4 +50,15 @@ void SwipeControl::ActOnSwipe(Direction direction) {
         menus->SwitchScreenToThis(names->levelSelectionScreen, true, Direction::DOWN);
     else if (direction == Direction::DOWN && menus->activeScreen == names->levelSelectionScreen)
         menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::UP);
+    // Sideways between the two level pages, remembering the page as its buttons do.
+    else if (direction == Direction::LEFT && menus->activeScreen == names->levelSelectionScreen)
+        SwitchLevelPage(*menus, names->levelSelectionScreen2, 1, Direction::RIGHT);
+    else if (direction == Direction::RIGHT && menus->activeScreen == names->levelSelectionScreen2)
+        SwitchLevelPage(*menus, names->levelSelectionScreen, 0, Direction::LEFT);
+}
+
+void SwipeControl::SwitchLevelPage(MenuManager& menus, SceneObject* page, int storedPage, Direction cameraDirection) {
+    Preferences::SetInt("lastDungeonScreen", storedPage);
+    Preferences::Save();
+    menus.SwitchScreenToThis(page, true, cameraDirection);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Turns a vertical swipe on the menus into a switch between the main menu and the level
-// selection. Reads only the first touch, by its phase.
+// selection, and a sideways one into a turn between the two level pages. Reads only the first
+// touch, by its phase.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "game/core/Direction.h"
+
+class MenuManager;
 
 class SwipeControl : public Component {
 public:
@@ -24,5 +27,6 @@ protected:
 
 private:
     void ActOnSwipe(Direction direction);
+    void SwitchLevelPage(MenuManager& menus, SceneObject* page, int storedPage, Direction cameraDirection);
     Direction swipeDirection_ = Direction::NULL_;
 };

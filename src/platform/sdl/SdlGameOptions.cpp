@@ -54,7 +54,7 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
             continue;
         }
         bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
-                          argument == "--battle" || argument == "--seed" || argument == "--screen";
+                          argument == "--battle" || argument == "--seed" || argument == "--screen" || argument == "--show";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
             return false;
@@ -84,6 +84,12 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
                 return false;
             }
             read.screenName = value;
+        } else if (argument == "--show") {
+            if (value != "tutorial" && value != "quitToMenu" && value != "quitGame") {
+                error = "--show takes tutorial, quitToMenu or quitGame, not '" + value + "'";
+                return false;
+            }
+            read.panelName = value;
         } else if (argument == "--screenshot") {
             if (value.empty()) {
                 error = "--screenshot needs a file name";
@@ -116,9 +122,10 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
 
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
-           " [--battle LEVEL] [--screen NAME] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+           " [--battle LEVEL] [--screen NAME] [--show PANEL] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
            "  --battle      start straight in the battle of that level (0 is the first)\n"
            "  --screen      start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n"
+           "  --show        open a panel over it: tutorial, quitToMenu or quitGame\n"
            "  --seed        deal the boards from this seed, to replay a run (default: fresh at every launch)\n"
            "  --size        window size in pixels (default 540x960)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"

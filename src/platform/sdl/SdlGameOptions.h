@@ -1,6 +1,6 @@
 #pragma once
 // The window build's command line: --battle LEVEL, --seed N, --screenshot FILE, --after SECONDS,
-// --size WxH, --screen NAME.
+// --size WxH, --screen NAME, --show PANEL.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@ struct SdlGameOptions {
     int windowHeight = 960;
     int battleLevel = -1;          // 0 or more: start straight in that level's battle
     std::string screenName;        // non-empty: start on the screen of that registry field
+    std::string panelName;         // tutorial, quitToMenu or quitGame: open that panel at start
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     bool showHelp = false;         // --help or -h: print the usage and leave
 

@@ -1,0 +1,188 @@
+#include "game/scene/MainMenuBuilding.h"
+
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/Assets.h"
+#include "engine/Renderers.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/scene/PanelBuilding.h"
+#include "game/scene/SceneBuilding.h"
+#include "game/screens/GoldAndGemsPanel.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/QuitGamePanel.h"
+#include "game/screens/TutorialPanel.h"
+#include "game/ui/Button.h"
+#include "game/ui/ScreenAnchor.h"
+
+namespace {
+using namespace scene_building;
+using panel_building::PanelButton;
+
+const Color kParchment = Color::FromBytes(207, 198, 184);
+const Color kGold = Color::FromBytes(244, 180, 27);
+
+SceneObject* Anchored(SceneObject* parent, const std::string& name, ScreenAnchor::Edge edge, float offset) {
+    SceneObject* group = NewSceneObject(name, parent);
+    auto* anchor = group->AddComponent<ScreenAnchor>();
+    anchor->edge = edge;
+    anchor->offset = offset;
+    anchor->Place();
+    return group;
+}
+
+SpriteRenderer* Picture(SceneObject* parent, const std::string& name, const std::string& path, Vector3 position, float size,
+                        int order) {
+    SceneObject* object = NewSceneObject(name, parent);
+    object->localPosition = position;
+    object->localScale = {size, size, 1};
+    auto* sprite = object->AddComponent<SpriteRenderer>();
+    sprite->sprite = Assets::LoadSprite(path);
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+// A menu button whose label is a translated key, at a smaller text than the plate's own.
+SceneObject* MenuButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
+                        Vector2 size, const std::string& key, float textHeight, void (MainMenu::*handler)(), MainMenu* menu) {
+    SceneObject* button = PanelButton(parent, name, operation, position, size, key, 0, [menu, handler] { (menu->*handler)(); });
+    if (SceneObject* label = button->Find("Label"))
+        if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = textHeight / static_cast<float>(text->fontSize);
+    button->AddComponent<Animation>();
+    return button;
+}
+
+void BuildPowerSlots(SceneObject* parent, MainMenu& menu) {
+    SceneObject* row = PanelButton(parent, "Power Slots", "PressPowersButton", {0, -0.42f, 0}, {2.2f, 0.72f}, "", 0,
+                                   [&menu] { menu.PressPowersButton(); });
+    // The plate is the row's background; the slots sit on it.
+    row->AddComponent<Animation>();
+    menu.powersSpriteHolder = row;
+    for (int slot = 0; slot < MainMenu::numberOfPowerSlots; ++slot) {
+        size_t i = static_cast<size_t>(slot);
+        SceneObject* holder = NewSceneObject("Slot " + std::to_string(slot), row);
+        holder->localPosition = {0.72f * static_cast<float>(slot - 1), 0, 0};
+        holder->AddComponent<Animation>();
+        menu.powerAnimationHolder[i] = holder;
+        menu.powerForegroundDark[i] = Picture(holder, "Empty Frame", "Textures/UI/SlotDark", {0, 0, 0}, 0.6f, 45)->gameObject();
+        menu.powerSprite[i] = Picture(holder, "Power", "Textures/UI/SlotDark", {0, 0, 0}, 0.5f, 46)->gameObject();
+        menu.powerForegroundLight[i] = Picture(holder, "Filled Frame", "Textures/UI/SlotLight", {0, 0, 0}, 0.6f, 47)->gameObject();
+        menu.plusSign[i] = Picture(holder, "Plus", "Textures/UI/PlusSign", {0, 0, 0}, 0.3f, 48)->gameObject();
+    }
+}
+
+void BuildResetQuestion(SceneObject* screen, MainMenu& menu) {
+    using namespace panel_building;
+    SceneObject* panel = Panel(screen, "Reset Question", {2.9f, 1.7f}, kMenuPanelOrder);
+    TranslatedText(panel, "Question", "resetDataQuestion", {0, 0.35f, 0}, 0.17f, kParchment, kMenuPanelOrder + 5, 28);
+    PanelButton(panel, "Yes Button", "ResetDataButtonClicked", {-0.68f, -0.45f, 0}, {1.15f, 0.42f}, "resetData", kMenuPanelOrder,
+                [&menu] { menu.ResetDataButtonClicked(); })
+        ->GetComponent<Button>()
+        ->playsMenuClick = false;
+    PanelButton(panel, "No Button", "CancelResetData", {0.68f, -0.45f, 0}, {1.15f, 0.42f}, "cancel", kMenuPanelOrder,
+                [&menu] { menu.CancelResetData(); });
+    panel->SetActive(false);
+    menu.resetDataPanel = panel;
+}
+}  // namespace
+
+void BuildMainMenuScreen(NamesHolder& names) {
+    SceneObject* screen = NewSceneObject("Main Menu Screen");
+    names.mainMenuScreen = screen;
+    auto* menu = screen->AddComponent<MainMenu>();
+
+    // Top: the promotion icon at the left, the title under it.
+    SceneObject* top = Anchored(screen, "Top", ScreenAnchor::Edge::top, 0);
+    names.TheOrvaneMainScreenIconHolder = NewSceneObject("Promotion Icon Holder", top);
+    names.TheOrvaneMainScreenIconHolder->localPosition = {-1.22f, -0.36f, 0};
+    names.TheOrvaneMainScreenIconHolder->AddComponent<Animation>();
+    SceneObject* promotion = MakeButton(names.TheOrvaneMainScreenIconHolder, "Promotion Icon", "TheOrvaneGamesButtonClicked",
+                                        {0, 0, 0}, {0.5f, 0.5f}, "");
+    promotion->GetComponent<Button>()->action = [menu] { menu->TheOrvaneGamesButtonClicked(); };
+    if (SceneObject* plate = promotion->Find("Plate")) plate->SetActive(false);
+    SpriteRenderer* icon = Picture(promotion, "Icon", MainMenu::PromotionPicturePath(0), {0, 0, 0}, 0.25f, 45);
+    names.TheOrvaneMainScreenIcon = icon->gameObject();
+    Text(top, "Title", {0, -0.98f, 0}, 0.46f, kGold)->text = "Gloamvat";
+
+    // Middle: the character, the power slots and the play button.
+    SceneObject* middle = Anchored(screen, "Middle", ScreenAnchor::Edge::centre, 0.42f);
+    SceneObject* character = MakeButton(middle, "Character Button", "PressCharacterButton", {0, 0.62f, 0}, {1.3f, 1.3f}, "");
+    character->GetComponent<Button>()->action = [menu] { menu->PressCharacterButton(); };
+    if (SceneObject* plate = character->Find("Plate")) plate->SetActive(false);
+    character->AddComponent<Animation>();
+    menu->characterSpriteHolder = character;
+    menu->characterIcon = Picture(character, "Character Icon", "Textures/Items/Character_Knight_0", {0, 0, 0}, 1.25f, 45)->gameObject();
+    BuildPowerSlots(middle, *menu);
+    SceneObject* play = MenuButton(middle, "Play Button", "PressPlayButton", {0, -1.22f, 0}, {1.9f, 0.6f}, "play", 0.3f,
+                                   &MainMenu::PressPlayButton, menu);
+    menu->playSpriteHolder = play;
+
+    // Bottom: three rows of smaller buttons, then the version.
+    SceneObject* bottom = Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0);
+    const float wide = 1.02f, gap = 1.07f;
+    SceneObject* contracts = MenuButton(bottom, "Contracts Button", "PressContractsButton", {-gap, 1.32f, 0}, {wide, 0.5f},
+                                        "contracts", 0.15f, &MainMenu::PressContractsButton, menu);
+    if (SceneObject* label = contracts->Find("Label")) label->localPosition = {0.13f, 0, 0};
+    menu->contractSprite = Picture(contracts, "Contracts Icon", "Textures/UI/ContractsIconOn", {-0.38f, 0, 0}, 0.3f, 45)->gameObject();
+    menu->contractRewardPulsingSprite =
+        Picture(contracts, "Reward Marker", "Textures/UI/RewardMarker", {0.45f, 0.2f, 0}, 0.18f, 46)->gameObject();
+    menu->achievementsAnimationHolder = MenuButton(bottom, "Achievements Button", "PressAchievementsButton", {0, 1.32f, 0},
+                                                   {wide, 0.5f}, "achievements", 0.15f, &MainMenu::PressAchievementsButton, menu);
+    menu->recipeAnimationHolder = MenuButton(bottom, "Recipes Button", "PressRecipesButton", {gap, 1.32f, 0}, {wide, 0.5f},
+                                             "recipes", 0.15f, &MainMenu::PressRecipesButton, menu);
+    MenuButton(bottom, "Preferences Button", "PreferencesButtonClicked", {-gap, 0.78f, 0}, {wide, 0.44f}, "preferences", 0.14f,
+               &MainMenu::PreferencesButtonClicked, menu);
+    MenuButton(bottom, "Credits Button", "CreditsButtonClicked", {0, 0.78f, 0}, {wide, 0.44f}, "credits", 0.14f,
+               &MainMenu::CreditsButtonClicked, menu);
+    SceneObject* howToPlay = PanelButton(bottom, "How To Play Button", "ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu",
+                                         {gap, 0.78f, 0}, {wide, 0.44f}, "howToPlay", 0, [] {
+                                             if (TutorialPanel* tutorial = TutorialPanel::Instance())
+                                                 tutorial->ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu();
+                                         });
+    if (SceneObject* label = howToPlay->Find("Label")) {
+        if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.14f / static_cast<float>(text->fontSize);
+        label->AddComponent<Animation>();
+    }
+    MenuButton(bottom, "Reset Button", "AskToResetData", {-gap, 0.28f, 0}, {wide, 0.36f}, "resetData", 0.12f,
+               &MainMenu::AskToResetData, menu);
+    SceneObject* quit = PanelButton(bottom, "Quit Button", "Click", {gap, 0.28f, 0}, {wide, 0.36f}, "quit", 0, {});
+    auto* quitButton = quit->AddComponent<QuitGameButton>();
+    quit->GetComponent<Button>()->action = [quitButton] { quitButton->Click(); };
+    if (SceneObject* label = quit->Find("Label"))
+        if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.12f / static_cast<float>(text->fontSize);
+    TextMesh* version = Text(bottom, "Version Text", {0, 0.28f, 0}, 0.12f, Color::FromBytes(140, 132, 120));
+    names.versionText = version->gameObject();
+    menu->versionText = names.versionText;
+    BuildResetQuestion(screen, *menu);
+
+    // The gold display serves several menu screens, so it is a screen-wide group of its own.
+    SceneObject* gold = NewSceneObject("Gold Display");
+    names.goldAndEmeraldsMenuGroup = gold;
+    SceneObject* goldTop = Anchored(gold, "Gold Top", ScreenAnchor::Edge::top, 0);
+    auto* panel = gold->AddComponent<GoldAndGemsPanel>();
+    Picture(goldTop, "Coin", "Textures/Items/Coin", {0.5f, -0.36f, 0}, 0.34f, 60);
+    TextMesh* amount = Text(goldTop, "Gold Text", {0.72f, -0.36f, 0}, 0.26f, kGold, 60);
+    amount->anchor = TextAnchor::MiddleLeft;
+    amount->alignment = TextAlignment::Left;
+    amount->gameObject()->AddComponent<Animation>();
+    panel->goldText = amount->gameObject();
+    TextMesh* coinUp = Text(goldTop, "Coin Up Text", {0.72f, -0.7f, 0}, 0.2f, Color::FromBytes(255, 220, 110), 61);
+    coinUp->anchor = TextAnchor::MiddleLeft;
+    coinUp->gameObject()->AddComponent<Animation>();
+    panel->coinUpText = coinUp->gameObject();
+    panel->coinUpText->SetActive(false);
+}
+
+void BuildQuitGamePanel(NamesHolder& names) {
+    using namespace panel_building;
+    SceneObject* holder = names.mainMenuScreenQuitGamePanel;
+    if (!holder) return;
+    auto* panelComponent = holder->AddComponent<QuitGamePanel>();
+    SceneObject* panel = Panel(holder, "Quit Game Box", {2.9f, 1.6f}, kMenuPanelOrder);
+    TranslatedText(panel, "Question", "quitGameQuestion", {0, 0.32f, 0}, 0.19f, kParchment, kMenuPanelOrder + 5, 24);
+    PanelButton(panel, "Quit Button", "QuitGameClicked", {-0.68f, -0.4f, 0}, {1.15f, 0.44f}, "quit", kMenuPanelOrder,
+                [panelComponent] { panelComponent->QuitGameClicked(); });
+    PanelButton(panel, "Cancel Button", "CancelClicked", {0.68f, -0.4f, 0}, {1.15f, 0.44f}, "cancel", kMenuPanelOrder,
+                [panelComponent] { panelComponent->CancelClicked(); });
+    holder->SetActive(false);
+}

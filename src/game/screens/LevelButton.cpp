@@ -1,0 +1,49 @@
+#include "game/screens/LevelButton.h"
+
+#include <string>
+
+#include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenElements.h"
+
+bool LevelButton::LevelIsUnlocked() const {
+    GameData* data = GameData::Instance();
+    return data && levelID >= 0 && levelID < static_cast<int32_t>(data->levelIsUnlocked.size()) &&
+           data->levelIsUnlocked[static_cast<size_t>(levelID)];
+}
+
+void LevelButton::ShowNameAndTexts() {
+    GameData* data = GameData::Instance();
+    auto entry = [&](const std::vector<int32_t>& values) {
+        return levelID >= 0 && levelID < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(levelID)] : 0;
+    };
+    ScreenElements::SetText(dungeonNameText, ScreenElements::Translate("dungeon") + " " + std::to_string(levelID + 1));
+    ScreenElements::Show(unlockRequirementText, false);
+    if (LevelIsUnlocked()) {
+        ScreenElements::Show(lockSign, false);
+        ScreenElements::Show(playSign, true);
+        ScreenElements::SetText(unlockRequirementText, ScreenElements::Translate("highscore") + " " +
+                                                           std::to_string(data ? entry(data->levelHighScore) : 0));
+        ScreenElements::SetColour(backgroundSprite, Color(1, 1, 1, 1));
+    } else {
+        ScreenElements::Show(lockSign, true);
+        ScreenElements::Show(playSign, false);
+        // The previous dungeon's display number is this one's ID.
+        ScreenElements::SetText(unlockRequirementText,
+                                ScreenElements::Translate("toUnlockGet") + " " +
+                                    std::to_string(data ? entry(data->scoreToUnlockLevel) : 0) + " " +
+                                    ScreenElements::Translate("inTheLevel") + " " + std::to_string(levelID));
+        ScreenElements::SetColour(backgroundSprite, Color::FromBytes(186, 186, 186));
+    }
+    ScreenElements::Show(unlockRequirementText, true);
+}
+
+void LevelButton::ClickOnTheButton() {
+    if (!LevelIsUnlocked()) return;
+    MenuManager* menus = MenuManager::Instance();
+    NamesHolder* names = NamesHolder::Instance();
+    if (!menus || !names) return;
+    menus->chosenLevelID = levelID;
+    menus->SwitchScreenToThis(names->battleScreen, true, Direction::DOWN);
+}

@@ -1,0 +1,30 @@
+#include "game/screens/LevelSelection.h"
+
+#include "engine/Preferences.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/screens/LevelButton.h"
+#include "game/ui/MenuManager.h"
+
+void LevelSelection::RefreshLevelButtons(const std::vector<SceneObject*>& buttons) {
+    for (SceneObject* object : buttons)
+        if (auto* button = object ? object->GetComponent<LevelButton>() : nullptr) button->ShowNameAndTexts();
+}
+
+void LevelSelection::RefreshScreen() { RefreshLevelButtons(levelButtonsList); }
+
+void LevelSelection::BackButtonClick() {
+    MenuManager* menus = MenuManager::Instance();
+    NamesHolder* names = NamesHolder::Instance();
+    if (menus && names) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::UP);
+    StopAndPlayAnimation(backMenuHolder, "ReactToPress1");
+}
+
+void LevelSelection::ForwardButtonClick() {
+    Preferences::SetInt("lastDungeonScreen", 1);
+    Preferences::Save();
+    MenuManager* menus = MenuManager::Instance();
+    NamesHolder* names = NamesHolder::Instance();
+    if (menus && names) menus->SwitchScreenToThis(names->levelSelectionScreen2, true, Direction::NULL_);
+    StopAndPlayAnimation(forwardMenuHolder, "ReactToPress1");
+}

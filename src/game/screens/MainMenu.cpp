@@ -1,0 +1,236 @@
+#include "game/screens/MainMenu.h"
+
+#include <random>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "game/alchemy/AlchemySaveData.h"
+#include "game/presentation/AnimationCalls.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/progression/ContractsLogic.h"
+#include "game/progression/GameData.h"
+#include "game/progression/GameDataPlatform.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenElements.h"
+
+namespace {
+constexpr int32_t kLevelsWithContracts = 5;  // dungeons 1 to 5
+
+std::string VersionLine() { return "v." + GameDataPlatform::Current().versionText; }
+
+bool At(const std::vector<bool>& flags, int32_t id) { return id >= 0 && id < static_cast<int32_t>(flags.size()) && flags[static_cast<size_t>(id)]; }
+int32_t At(const std::vector<int32_t>& values, int32_t id) {
+    return id >= 0 && id < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(id)] : 0;
+}
+}  // namespace
+
+const char* MainMenu::PromotionPicturePath(int32_t number) {
+    switch (number) {
+        case 0: return "Textures/UI/PromotionIcon0";
+        case 1: return "Textures/UI/PromotionIcon1";
+        case 2: return "Textures/UI/PromotionIcon2";
+        default: return "Textures/UI/PromotionIcon3";
+    }
+}
+
+void MainMenu::ShowMainMenuElements() {
+    ScreenElements::SetText(versionText, VersionLine());
+    GameData* data = GameData::Instance();
+    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
+    if (data && pictures) ScreenElements::SetSprite(characterIcon, pictures->GetSpriteOfCharacterWithThisID(data->characterSelected));
+}
+
+void MainMenu::RefreshScreen() {
+    ShowMainMenuElements();
+    menuElementAnimationTimer = 0;
+    if (NamesHolder* names = NamesHolder::Instance()) ScreenElements::SetText(names->versionText, VersionLine());
+    ScreenElements::Show(resetDataPanel, false);
+    ShowPowerSlots();
+    for (int32_t slot = 0; slot < numberOfPowerSlots; ++slot) StartRoutine(PlayPowerSlotAnimationAfter(slot, 0.4f * static_cast<float>(slot)));
+    RefreshContractsMarker();
+    CheckContracts();
+}
+
+std::array<int32_t, MainMenu::numberOfPowerSlots> MainMenu::PowersInSlots() {
+    std::array<int32_t, numberOfPowerSlots> slots;
+    slots.fill(emptySlot);
+    GameData* data = GameData::Instance();
+    if (!data) return slots;
+    size_t next = 0;
+    for (int32_t id = 0; id < 20 && next < slots.size(); ++id)
+        if (At(data->powerIsSelected, id)) slots[next++] = id;
+    return slots;
+}
+
+void MainMenu::ShowPowerSlots() {
+    GameData* data = GameData::Instance();
+    int32_t unlocked = 0;
+    if (data)
+        for (int32_t id = 0; id < 20; ++id) unlocked += At(data->powerUnlocked, id) ? 1 : 0;
+    auto slots = PowersInSlots();
+    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
+    for (int32_t slot = 0; slot < numberOfPowerSlots; ++slot) {
+        size_t i = static_cast<size_t>(slot);
+        bool empty = slots[i] == emptySlot;
+        ScreenElements::Show(powerSprite[i], !empty);
+        ScreenElements::Show(powerForegroundLight[i], !empty);
+        ScreenElements::Show(powerForegroundDark[i], empty);
+        ScreenElements::Show(plusSign[i], empty && slot < unlocked);
+        if (!empty && pictures) ScreenElements::SetSprite(powerSprite[i], pictures->GetSpriteForThisPowerID(slots[i]));
+    }
+}
+
+Routine MainMenu::PlayPowerSlotAnimationAfter(int32_t slot, float delay) {
+    co_await WaitForSeconds(delay);
+    StopAndPlayAnimation(powerAnimationHolder[static_cast<size_t>(slot)], "PowerUpAndDown");
+}
+
+void MainMenu::RefreshContractsMarker() {
+    ScreenElements::Show(contractRewardPulsingSprite, false);
+    GameData* data = GameData::Instance();
+    if (!data) return;
+    for (int32_t level = 0; level < kLevelsWithContracts; ++level) {
+        if (!At(data->levelIsUnlocked, level)) continue;
+        int32_t maximum = At(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level);
+        if (maximum >= 1 && At(data->arrayOfContractMonsterKillProgressForEachLevel, level) >= maximum) {
+            ScreenElements::Show(contractRewardPulsingSprite, true);
+            return;
+        }
+    }
+}
+
+// A contract never asks for a monster whose recipe the player has not discovered.
+void MainMenu::CheckContracts() {
+    GameData* data = GameData::Instance();
+    ContractsLogic* contracts = ContractsLogic::Instance();
+    AlchemySaveData* recipes = AlchemySaveData::Instance();
+    if (!data || !contracts || !recipes) return;
+    for (int32_t level = 0; level < kLevelsWithContracts; ++level) {
+        if (!At(data->levelIsUnlocked, level)) continue;
+        ItemType monster = contracts->GetCurrentContractMonsterTypeForThisLevelID(level);
+        if (monster == ItemType::Null || !recipes->TrueIfThisRecipeIsUnlocked(monster)) contracts->SetNewContractDataForThisLevel(level);
+    }
+}
+
+void MainMenu::Update() {
+    promotionIconTimer += Time::deltaTime();
+    NamesHolder* names = NamesHolder::Instance();
+    if (names && names->mainMenuScreen && names->mainMenuScreen->activeInHierarchy()) {
+        menuElementAnimationTimer += Time::deltaTime();
+        if (menuElementAnimationTimer > menuElementAnimationInterval) {
+            AnimateNextMenuElement();
+            menuElementAnimationTimer = 0;
+        }
+    }
+    if (promotionIconTimer > promotionIconInterval) {
+        promotionPictureNumber = (promotionPictureNumber + 1) % 3;
+        if (names) StopAndPlayAnimation(names->TheOrvaneMainScreenIconHolder, "theOrvaneGamesiconChange");
+        StartRoutine(ChangePromotionPictureAfter(0.15f, promotionPictureNumber));
+        promotionIconTimer = 0;
+    }
+}
+
+Routine MainMenu::ChangePromotionPictureAfter(float delay, int32_t number) {
+    co_await WaitForSeconds(delay);
+    NamesHolder* names = NamesHolder::Instance();
+    SceneObject* icon = names ? names->TheOrvaneMainScreenIcon : nullptr;
+    if (!icon) co_return;
+    ScreenElements::SetSprite(icon, Assets::LoadSprite(PromotionPicturePath(number)));
+    float s = number == 2 ? 0.07f : 0.25f;
+    icon->localScale = {s, s, 1};
+}
+
+void MainMenu::AnimateNextMenuElement() {
+    if (listOfmenuElementIndexes.empty()) {
+        std::vector<int32_t> remaining{1, 2, 3};
+        while (!remaining.empty()) {
+            std::uniform_int_distribution<int32_t> position(0, static_cast<int32_t>(remaining.size()) - 1);
+            int32_t pick = position(menuAnimationRandom_);
+            listOfmenuElementIndexes.push_back(remaining[static_cast<size_t>(pick)]);
+            remaining.erase(remaining.begin() + pick);
+        }
+    }
+    int32_t element = listOfmenuElementIndexes.front();
+    listOfmenuElementIndexes.erase(listOfmenuElementIndexes.begin());
+    if (element == 2) {
+        StopAndPlayAnimation(achievementsAnimationHolder, "AchievementsAnimation");
+    } else if (element == 3) {
+        StopAndPlayAnimation(recipeAnimationHolder, "AchievementsAnimation");
+    } else if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) {
+        ScreenElements::SetSprite(contractSprite, pictures->GetContractsSpriteOff());
+        StartRoutine(LightContractsSpriteAfter(0.1f));
+    }
+}
+
+Routine MainMenu::LightContractsSpriteAfter(float delay) {
+    co_await WaitForSeconds(delay);
+    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) ScreenElements::SetSprite(contractSprite, pictures->GetContractsSpriteOn());
+}
+
+void MainMenu::SwitchTo(SceneObject* screen, Direction direction) {
+    if (MenuManager* menus = MenuManager::Instance()) menus->SwitchScreenToThis(screen, true, direction);
+}
+
+void MainMenu::PressPlayButton() {
+    NamesHolder* names = NamesHolder::Instance();
+    if (!names) return;
+    SceneObject* page = names->levelSelectionScreen;
+    if (Preferences::HasKey("lastDungeonScreen")) {
+        if (Preferences::GetInt("lastDungeonScreen") == 1) page = names->levelSelectionScreen2;
+    } else {
+        Preferences::SetInt("lastDungeonScreen", 0);
+        Preferences::Save();
+    }
+    SwitchTo(page, Direction::DOWN);
+    StopAndPlayAnimation(playSpriteHolder, "ReactToPress1");
+}
+
+void MainMenu::PressPowersButton() {
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->powersScreen, Direction::NULL_);
+    StopAndPlayAnimation(powersSpriteHolder, "ReactToPress1");
+}
+
+void MainMenu::PressRecipesButton() {
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->recipesScreen, Direction::NULL_);
+}
+
+void MainMenu::PressAchievementsButton() {
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->achievementsScreen, Direction::NULL_);
+}
+
+void MainMenu::PressContractsButton() {
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->contractsScreen, Direction::NULL_);
+}
+
+void MainMenu::PressCharacterButton() {
+    if (GameData* data = GameData::Instance()) data->IDofCharacterThatIsActiveInCharacterMenu = data->characterSelected;
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->characterSelectionScreen, Direction::NULL_);
+    StopAndPlayAnimation(characterSpriteHolder, "ReactToPress1");
+}
+
+void MainMenu::PreferencesButtonClicked() {
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->preferencesScreen, Direction::NULL_);
+}
+
+void MainMenu::CreditsButtonClicked() {
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->creditsScreen, Direction::NULL_);
+}
+
+void MainMenu::TheOrvaneGamesButtonClicked() {
+    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->theOrvaneGameScreen, Direction::NULL_);
+}
+
+void MainMenu::AskToResetData() { ScreenElements::Show(resetDataPanel, true); }
+
+void MainMenu::CancelResetData() { ScreenElements::Show(resetDataPanel, false); }
+
+void MainMenu::ResetDataButtonClicked() {
+    ScreenElements::Show(resetDataPanel, false);
+    if (GameData* data = GameData::Instance()) data->SetDefaultValues();
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+}

@@ -1,0 +1,43 @@
+#include "game/screens/QuitBattlePanel.h"
+
+#include "engine/SceneObject.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/LevelCreator.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/screens/BattleSettlement.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/ScreenElements.h"
+
+namespace {
+SceneObject* Panel() {
+    NamesHolder* names = NamesHolder::Instance();
+    return names ? names->battleScreenQuitToMenuPanel : nullptr;
+}
+}  // namespace
+
+void QuitBattlePanel::GoToMenuClicked() {
+    BattleSettlement::SettleTheBattle();
+    NamesHolder* names = NamesHolder::Instance();
+    if (MenuManager* menus = MenuManager::Instance(); menus && names)
+        menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::UP);
+    ScreenElements::Show(Panel(), false);
+}
+
+void QuitBattlePanel::RestartClicked() {
+    BattleSettlement::SettleTheBattle();
+    BattleData* battle = BattleData::Instance();
+    if (LevelCreator* creator = LevelCreator::Instance(); creator && battle)
+        creator->ClearLevelInstantlyAndCreateAndShowLevel(battle->currentLevelID);
+    ScreenElements::Show(Panel(), false);
+}
+
+void QuitBattlePanel::NoButtonClicked() { ScreenElements::Show(Panel(), false); }
+
+bool QuitBattleButton::QuitPanelMayOpen() {
+    BattleData* battle = BattleData::Instance();
+    return !battle || (battle->battleState != BattleState::SHOWING_GAME_OVER_PANEL && battle->CurrentCharacterHealth() > 0);
+}
+
+void QuitBattleButton::PressButton() {
+    if (QuitPanelMayOpen()) ScreenElements::Show(Panel(), true);
+}

@@ -1,0 +1,23 @@
+#include "game/screens/QuitGamePanel.h"
+
+#include "engine/Platform.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
+#include "game/ui/ScreenElements.h"
+
+void QuitGamePanel::QuitGameClicked() {
+    // Everything the player did since the last screen switch is kept.
+    if (GameData* data = GameData::Instance()) {
+        data->SaveGameData1();
+        data->SaveGameData2();
+    }
+    if (Platform* platform = Platform::Get()) platform->Quit();
+}
+
+void QuitGamePanel::CancelClicked() {
+    if (NamesHolder* names = NamesHolder::Instance()) ScreenElements::Show(names->mainMenuScreenQuitGamePanel, false);
+}
+
+void QuitGameButton::Click() {
+    if (NamesHolder* names = NamesHolder::Instance()) ScreenElements::Show(names->mainMenuScreenQuitGamePanel, true);
+}
