@@ -77,18 +77,18 @@ void Scene::Frame(float seconds) {
             break;
         }
         ++gFixedStepCount;
-        if (fixedUpdateList_.builtAt != changes_) BuildFixedUpdateList();
+        if (listsBuiltAt_ != changes_) BuildFrameLists();
         // Components made during the step wait for the next one, as the list is not rebuilt now.
-        const std::vector<Ref<Component>>& fixed = fixedUpdateList_.components;
+        const std::vector<Ref<Component>>& fixed = fixedUpdateList_;
         for (size_t i = 0, n = fixed.size(); i < n; ++i)
             if (Component* c = fixed[i].get(); c && !c->hasNoFixedUpdate_ && c->isActiveAndEnabled()) c->FixedUpdate();
         ResumeWaiting(RoutineWait::FixedStep);
     }
 
-    if (updateList_.builtAt != changes_) BuildUpdateList();
+    if (listsBuiltAt_ != changes_) BuildFrameLists();
     // Every component on the list gets its Start first, then its Update; those made meanwhile
     // wait for the next frame.
-    const std::vector<Ref<Component>>& ticking = updateList_.components;
+    const std::vector<Ref<Component>>& ticking = updateList_;
     const size_t count = ticking.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = ticking[i].get();
@@ -127,24 +127,20 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* object) {
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
 
-// What a walk over the switched-on objects would collect now: the enabled, awoken components,
-// leaving out those known to have nothing to do (started, with the base Update).
-void Scene::BuildUpdateList() {
-    updateList_.components.clear();
+// What a walk over the switched-on objects would collect now, for both lists at once: the
+// enabled, awoken components, leaving out those known to have nothing to do (for Update: started,
+// with the base Update; for FixedUpdate: with the base FixedUpdate).
+void Scene::BuildFrameLists() {
+    updateList_.clear();
+    fixedUpdateList_.clear();
     ForEachActiveObject([this](SceneObject* object) {
-        for (const auto& c : object->components_)
-            if (c->enabled_ && c->awoken_ && !(c->started_ && c->hasNoUpdate_)) updateList_.components.emplace_back(c.get());
+        for (const auto& c : object->components_) {
+            if (!c->enabled_ || !c->awoken_) continue;
+            if (!(c->started_ && c->hasNoUpdate_)) updateList_.emplace_back(c.get());
+            if (!c->hasNoFixedUpdate_) fixedUpdateList_.emplace_back(c.get());
+        }
     });
-    updateList_.builtAt = changes_;
-}
-
-void Scene::BuildFixedUpdateList() {
-    fixedUpdateList_.components.clear();
-    ForEachActiveObject([this](SceneObject* object) {
-        for (const auto& c : object->components_)
-            if (c->enabled_ && c->awoken_ && !c->hasNoFixedUpdate_) fixedUpdateList_.components.emplace_back(c.get());
-    });
-    fixedUpdateList_.builtAt = changes_;
+    listsBuiltAt_ = changes_;
 }
 
 void Scene::QueueDestroy(Object* object) {

@@ -71,14 +71,7 @@ private:
         bool stopped = false;
         bool running = false;
     };
-    // The components a frame calls, in scene order, kept between frames and built again only
-    // after NoteChange: walking every object of the scene each frame was most of the frame.
-    struct FrameList {
-        uint64_t builtAt = ~uint64_t{0};
-        std::vector<Ref<Component>> components;
-    };
-    void BuildUpdateList();
-    void BuildFixedUpdateList();
+    void BuildFrameLists();
     template <class Visit>
     static bool Walk(SceneObject* object, Visit& visit, bool activeOnly);
     void Resume(RunningRoutine& routine);
@@ -99,8 +92,11 @@ private:
     uint64_t nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
     bool quitting_ = false;
-    FrameList updateList_;
-    FrameList fixedUpdateList_;
+    // The components a frame calls, in scene order, kept between frames and built again only
+    // after NoteChange: walking every object of the scene each frame was most of the frame.
+    std::vector<Ref<Component>> updateList_;
+    std::vector<Ref<Component>> fixedUpdateList_;
+    uint64_t listsBuiltAt_ = ~uint64_t{0};
     std::function<void()> inputHook_;
 };
 
