@@ -19,8 +19,9 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default
 
+# One table of every measure next to its goal (bench/run.sh).
 bench: setup build
-	./build/default/bench/gloamvat_bench
+	bash bench/run.sh build/default
 
 screenshot: setup build
 	xvfb-run -a -s "-screen 0 1280x1024x24" ./build/default/gloamvat --screenshot build/screenshot.png --after 1.5

@@ -214,6 +214,7 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
                 }
             }
             SDL_RenderPresent(session.renderer);
+            if (options.firstFrameOnly) running = false;
 
             // A hidden window does not wait for vsync; it is paced like a 60 Hz screen instead.
             bool hidden =

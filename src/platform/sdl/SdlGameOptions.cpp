@@ -37,6 +37,10 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
             read.showHelp = true;
             continue;
         }
+        if (argument == "--first-frame") {
+            read.firstFrameOnly = true;
+            continue;
+        }
         bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
@@ -79,8 +83,9 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
 
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
-           " [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+           " [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
            "  --size        window size in pixels (default 540x960)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"
-           "  --after       seconds of game time before the screenshot (default 1.0)\n";
+           "  --after       seconds of game time before the screenshot (default 1.0)\n"
+           "  --first-frame show the first frame and quit (for timing the start)\n";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The window build's command line: --screenshot FILE, --after SECONDS, --size WxH.
+// The window build's command line: --screenshot FILE, --after SECONDS, --size WxH, --first-frame.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@ struct SdlGameOptions {
     int windowWidth = 540;         // a phone's shape
     int windowHeight = 960;
     bool showHelp = false;  // --help or -h: print the usage and leave
+    bool firstFrameOnly = false;  // --first-frame: present one frame and quit (times the start)
 
     // Reads the arguments after the program name. On a bad or unknown argument it returns false
     // and says why in `error`; the options are then left as they were.
