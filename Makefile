@@ -27,10 +27,9 @@ build-asan: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
-bench: setup
-	cmake --preset default >/dev/null
-	cmake --build --preset default --target gloamvat_bench
-	./build/default/bench/gloamvat_bench
+# One table of every measure next to its goal (bench/run.sh).
+bench: setup build
+	bash bench/run.sh build/default
 
 screenshot: setup
 	cmake --preset default >/dev/null

@@ -13,6 +13,12 @@ struct Registry {
     std::string root = ".";
     std::map<std::string, std::function<std::shared_ptr<Sprite>()>> sprites;
     std::map<std::string, Template> templates;
+    // Sprites already loaded (null for none), by path: a board of items asks for the same few
+    // pictures again and again, and each ask looked for two files and painted the picture anew.
+    // Forgotten when the root changes or the path is registered again.
+    std::map<std::string, std::shared_ptr<const Sprite>> loaded;
+    // Paintings made so far; never forgotten (see RegisterPainting).
+    std::map<std::string, std::shared_ptr<Sprite>> paintings;
 };
 Registry& Get() {
     static Registry registry;
@@ -29,11 +35,23 @@ bool IsSafeAssetPath(const std::string& path) {
 }
 }  // namespace
 
-void Assets::SetRoot(const std::string& folder) { Get().root = folder; }
+void Assets::SetRoot(const std::string& folder) {
+    Get().root = folder;
+    Get().loaded.clear();
+}
 const std::string& Assets::root() { return Get().root; }
 
 void Assets::RegisterSprite(const std::string& path, std::function<std::shared_ptr<Sprite>()> make) {
     Get().sprites[path] = std::move(make);
+    Get().loaded.erase(path);
+}
+
+void Assets::RegisterPainting(const std::string& path, std::function<std::shared_ptr<Sprite>()> paint) {
+    RegisterSprite(path, [path, paint = std::move(paint)]() {
+        auto& kept = Get().paintings[path];
+        if (!kept) kept = paint();
+        return kept;
+    });
 }
 
 void Assets::RegisterTemplate(const std::string& path, std::function<SceneObject*(SceneObject*)> build) {
@@ -43,9 +61,18 @@ void Assets::RegisterTemplate(const std::string& path, std::function<SceneObject
 void Assets::ClearRegistrations() {
     Get().sprites.clear();
     Get().templates.clear();
+    Get().loaded.clear();
 }
 
 std::shared_ptr<const Sprite> Assets::LoadSprite(const std::string& path) {
+    auto& loaded = Get().loaded;
+    if (auto known = loaded.find(path); known != loaded.end()) return known->second;
+    std::shared_ptr<const Sprite> sprite = FindSprite(path);
+    loaded.emplace(path, sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Assets::FindSprite(const std::string& path) {
     if (!IsSafeAssetPath(path)) return nullptr;
     for (const char* extension : {".png", ".svg"}) {
         std::filesystem::path file = std::filesystem::path(Get().root) / (path + extension);

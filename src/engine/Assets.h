@@ -25,6 +25,9 @@ public:
 
     // Pictures made in code: asked for when no file of that path exists.
     static void RegisterSprite(const std::string& path, std::function<std::shared_ptr<Sprite>()> make);
+    // A picture made in code that depends on nothing but its path: made once in the process and
+    // kept, even when the scene is built again (the simulator builds one per battle).
+    static void RegisterPainting(const std::string& path, std::function<std::shared_ptr<Sprite>()> paint);
     static void RegisterTemplate(const std::string& path, std::function<SceneObject*(SceneObject*)> build);
     static void ClearRegistrations();
 
@@ -32,6 +35,9 @@ public:
     static std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
     static std::optional<std::string> LoadText(const std::string& path);
     static const Template* LoadTemplate(const std::string& path);
+
+private:
+    static std::shared_ptr<const Sprite> FindSprite(const std::string& path);
 };
 
 // Builds a copy of the template in the scene, or returns null (and logs) for a null template.

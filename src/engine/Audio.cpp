@@ -4,6 +4,7 @@
 
 bool AudioMixer::SetFloat(const std::string& parameter, float value) {
     parameters_[parameter] = value;
+    gainKnown_ = false;
     return true;
 }
 
@@ -15,6 +16,14 @@ bool AudioMixer::GetFloat(const std::string& parameter, float& value) const {
 }
 
 float AudioMixer::linearGain() const {
+    if (!gainKnown_) {
+        gain_ = GainOfParameters();
+        gainKnown_ = true;
+    }
+    return gain_;
+}
+
+float AudioMixer::GainOfParameters() const {
     float decibels = 0;
     if (!GetFloat("MyExposedParam", decibels)) return 1;
     if (decibels <= -80) return 0;

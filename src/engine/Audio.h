@@ -34,8 +34,13 @@ public:
     float linearGain() const;
 
 private:
+    float GainOfParameters() const;
+
     std::string name_;
     std::map<std::string, float> parameters_;
+    // linearGain is asked by every playing source every frame; it changes only with SetFloat.
+    mutable float gain_ = 1;
+    mutable bool gainKnown_ = false;
 };
 
 class AudioDevice {

@@ -7,10 +7,10 @@ Camera* Camera::main() {
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
     Camera* found = nullptr;
-    scene->ForEachObject([&](SceneObject* object) {
-        if (found || !object->activeInHierarchy()) return;
+    scene->ForEachActiveObject([&](SceneObject* object) {
         if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled() && camera->isMainCamera)
             found = camera;
+        return found == nullptr;  // the first one in scene order
     });
     return found;
 }

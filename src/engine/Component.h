@@ -38,8 +38,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base versions only note that the component has none, so that the frame stops calling
+    // it; overrides do not call them.
+    virtual void Update() { hasNoUpdate_ = true; }
+    virtual void FixedUpdate() { hasNoFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -49,6 +51,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool hasNoUpdate_ = false;       // its Update is the base one (known once it has run)
+    bool hasNoFixedUpdate_ = false;  // the same for FixedUpdate
 };
 
 #include "engine/SceneObject.h"

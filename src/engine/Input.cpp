@@ -16,8 +16,7 @@ TouchArea* Input::AreaAt(Vector2 screen) {
     Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     TouchArea* best = nullptr;
     float bestZ = 0;
-    scene->ForEachObject([&](SceneObject* object) {
-        if (!object->activeInHierarchy()) return;
+    scene->ForEachActiveObject([&](SceneObject* object) {
         auto* area = object->GetComponent<TouchArea>();
         if (!area || !area->enabled() || !area->ContainsWorldPoint(world)) return;
         float z = object->position().z;

@@ -2,6 +2,7 @@
 // Base of everything that lives in the scene (scene objects and components), and Ref<T>: a handle
 // that reads as null once its object has really been destroyed at the end of a frame.
 #include <memory>
+#include <type_traits>
 
 class Object {
 public:
@@ -29,7 +30,9 @@ public:
     Ref(T* object) : ptr_(object) {
         if (object) token_ = object->Token();
     }
-    template <class U>
+    // From a Ref to a derived class only; going down to a derived class needs a checked cast
+    // of the pointer (dynamic_cast) by the caller.
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return token_ && *token_ ? ptr_ : nullptr; }

@@ -26,8 +26,7 @@ RenderList RenderList::Collect(const Scene& scene, const Camera* camera) {
         list.orthographicSize = camera->orthographicSize;
     }
     size_t order = 0;
-    scene.ForEachObject([&](SceneObject* object) {
-        if (!object->activeInHierarchy()) return;
+    scene.ForEachActiveObject([&](SceneObject* object) {
         ++order;
         for (const auto& component : object->components()) {
             if (!component->enabled()) continue;

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 
 namespace {
+// Read by BeginWait, which a routine calls without its scene at hand; there is one scene at a time.
 uint64_t gFixedStepCount = 0;
 bool gInEndOfFrame = false;
 constexpr int kMaxFixedStepsPerFrame = 20;
@@ -76,31 +77,27 @@ void Scene::Frame(float seconds) {
             break;
         }
         ++gFixedStepCount;
-        std::vector<Ref<Component>> fixed;
-        ForEachObject([&](SceneObject* object) {
-            if (!object->activeInHierarchy()) return;
-            for (const auto& c : object->components_)
-                if (c->enabled_ && c->awoken_) fixed.emplace_back(c.get());
-        });
-        for (auto& ref : fixed)
-            if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (listsBuiltAt_ != changes_) BuildFrameLists();
+        // Components made during the step wait for the next one, as the list is not rebuilt now.
+        const std::vector<Ref<Component>>& fixed = fixedUpdateList_;
+        for (size_t i = 0, n = fixed.size(); i < n; ++i)
+            if (Component* c = fixed[i].get(); c && !c->hasNoFixedUpdate_ && c->isActiveAndEnabled()) c->FixedUpdate();
         ResumeWaiting(RoutineWait::FixedStep);
     }
 
-    std::vector<Ref<Component>> ticking;
-    ForEachObject([&](SceneObject* object) {
-        if (!object->activeInHierarchy()) return;
-        for (const auto& c : object->components_)
-            if (c->enabled_ && c->awoken_) ticking.emplace_back(c.get());
-    });
-    for (auto& ref : ticking) {
-        Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled() || c->started_) continue;
+    if (listsBuiltAt_ != changes_) BuildFrameLists();
+    // Every component on the list gets its Start first, then its Update; those made meanwhile
+    // wait for the next frame.
+    const std::vector<Ref<Component>>& ticking = updateList_;
+    const size_t count = ticking.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = ticking[i].get();
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
-    for (auto& ref : ticking)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) c->Update();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = ticking[i].get(); c && c->started_ && !c->hasNoUpdate_ && c->isActiveAndEnabled()) c->Update();
 
     ResumeWaiting(RoutineWait::Seconds);  // also resumes next-frame waits, in start order
 
@@ -113,6 +110,7 @@ void Scene::Frame(float seconds) {
 }
 
 SceneObject* Scene::CreateRoot(const std::string& name) {
+    NoteChange();
     roots_.push_back(std::make_unique<SceneObject>(name));
     return roots_.back().get();
 }
@@ -129,12 +127,20 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* object) {
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
 
-void Scene::ForEachObject(const std::function<void(SceneObject*)>& visit) const {
-    std::function<void(SceneObject*)> walk = [&](SceneObject* object) {
-        visit(object);
-        for (size_t i = 0; i < object->children_.size(); ++i) walk(object->children_[i].get());
-    };
-    for (size_t i = 0; i < roots_.size(); ++i) walk(roots_[i].get());
+// What a walk over the switched-on objects would collect now, for both lists at once: the
+// enabled, awoken components, leaving out those known to have nothing to do (for Update: started,
+// with the base Update; for FixedUpdate: with the base FixedUpdate).
+void Scene::BuildFrameLists() {
+    updateList_.clear();
+    fixedUpdateList_.clear();
+    ForEachActiveObject([this](SceneObject* object) {
+        for (const auto& c : object->components_) {
+            if (!c->enabled_ || !c->awoken_) continue;
+            if (!(c->started_ && c->hasNoUpdate_)) updateList_.emplace_back(c.get());
+            if (!c->hasNoFixedUpdate_) fixedUpdateList_.emplace_back(c.get());
+        }
+    });
+    listsBuiltAt_ = changes_;
 }
 
 void Scene::QueueDestroy(Object* object) {
@@ -169,12 +175,15 @@ void Scene::DestroyNow(Object* object) {
         StopRoutinesOf(component);
         SweepRoutines();
         if (!alive) return;
-        auto& list = component->gameObject_->components_;
+        SceneObject* holder = component->gameObject_;
+        auto& list = holder->components_;
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->get() == component) {
                 list.erase(it);
                 break;
             }
+        holder->ForgetLookups();
+        NoteChange();
         return;
     }
     auto* sceneObject = dynamic_cast<SceneObject*>(object);
@@ -194,6 +203,7 @@ void Scene::DestroyNow(Object* object) {
         if (Component* c = ref.get()) StopRoutinesOf(c);
     SweepRoutines();
     if (!alive) return;
+    NoteChange();
     if (SceneObject* parent = sceneObject->parent_) {
         auto& siblings = parent->children_;
         for (auto it = siblings.begin(); it != siblings.end(); ++it)

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -23,16 +25,27 @@ public:
     // Changes each time a new scene is made, so cached single instances know to look again.
     static uint64_t Generation() { return generation_; }
 
-    // Runs one frame of `seconds` (unscaled): fixed steps, input, Start and Update,
-    // routines, end-of-frame routines, then the destroy queue.
+    // Runs one frame of `seconds` (unscaled), in this order: the input hook, the fixed steps
+    // that game time calls for (FixedUpdate, then fixed-step routines, for each step), Start of
+    // components not yet started, Update, routines waiting for seconds or the next frame,
+    // end-of-frame routines, then the destroy queue.
     void Frame(float seconds);
     // Called before the frame's Updates with the frame's input; the engine routes it.
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
 
     SceneObject* CreateRoot(const std::string& name);
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
-    // Every object in scene order (depth first, parents before children).
-    void ForEachObject(const std::function<void(SceneObject*)>& visit) const;
+    // Every object in scene order (depth first, parents before children). `visit` takes a
+    // SceneObject*; when it returns bool, false ends the walk.
+    template <class Visit>
+    void ForEachObject(Visit&& visit) const;
+    // The same, leaving out switched-off objects and everything under them.
+    template <class Visit>
+    void ForEachActiveObject(Visit&& visit) const;
+
+    // Something the frame's lists depend on changed: an object was made, moved, switched,
+    // destroyed, or a component added, enabled, disabled or removed.
+    static void NoteChange() { ++changes_; }
 
     void QueueDestroy(Object* object);
     // Frees everything queued for destruction now (the frame does this at its end).
@@ -58,6 +71,9 @@ private:
         bool stopped = false;
         bool running = false;
     };
+    void BuildFrameLists();
+    template <class Visit>
+    static bool Walk(SceneObject* object, Visit& visit, bool activeOnly);
     void Resume(RunningRoutine& routine);
     void ResumeWaiting(RoutineWait kind);
     void SweepRoutines();
@@ -68,6 +84,7 @@ private:
 
     static inline Scene* current_ = nullptr;
     static inline uint64_t generation_ = 0;
+    static inline uint64_t changes_ = 0;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -75,6 +92,39 @@ private:
     uint64_t nextRoutineId_ = 1;
     double fixedAccumulator_ = 0;
     bool quitting_ = false;
-    bool inEndOfFrame_ = false;
+    // The components a frame calls, in scene order, kept between frames and built again only
+    // after NoteChange: walking every object of the scene each frame was most of the frame.
+    std::vector<Ref<Component>> updateList_;
+    std::vector<Ref<Component>> fixedUpdateList_;
+    uint64_t listsBuiltAt_ = ~uint64_t{0};
     std::function<void()> inputHook_;
 };
+
+// The walks need the whole SceneObject; either header gives both.
+#include "engine/SceneObject.h"
+
+template <class Visit>
+bool Scene::Walk(SceneObject* object, Visit& visit, bool activeOnly) {
+    if (activeOnly && !object->activeInHierarchy_) return true;
+    if constexpr (std::is_same_v<decltype(visit(object)), bool>) {
+        if (!visit(object)) return false;
+    } else {
+        visit(object);
+    }
+    // By index: a visit may add children.
+    for (size_t i = 0; i < object->children_.size(); ++i)
+        if (!Walk(object->children_[i].get(), visit, activeOnly)) return false;
+    return true;
+}
+
+template <class Visit>
+void Scene::ForEachObject(Visit&& visit) const {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (!Walk(roots_[i].get(), visit, false)) return;
+}
+
+template <class Visit>
+void Scene::ForEachActiveObject(Visit&& visit) const {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (!Walk(roots_[i].get(), visit, true)) return;
+}

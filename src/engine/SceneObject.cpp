@@ -12,6 +12,7 @@ SceneObject::SceneObject(std::string name_) : name(std::move(name_)) {}
 
 // Children go first, then components; the scene has already run the lifecycle calls.
 SceneObject::~SceneObject() {
+    ForgetLookups();
     children_.clear();
     components_.clear();
 }
@@ -83,6 +84,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         newParent->children_.push_back(std::move(self));
     else
         scene->AdoptRoot(std::move(self));
+    RefreshActiveInHierarchy();
+    Scene::NoteChange();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -123,18 +126,22 @@ SceneObject* SceneObject::FindDeep(const std::string& wanted) const {
     return nullptr;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* p = this; p; p = p->parent_)
-        if (!p->activeSelf_) return false;
-    return true;
+// The whole subtree is brought up to date before any OnEnable or OnDisable runs, so that those
+// calls read the same flags as a walk up the parents would give.
+void SceneObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // then no descendant changes either
+    activeInHierarchy_ = now;
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    bool wasActive = activeInHierarchy();
+    bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) PropagateActivation(nowActive);
+    RefreshActiveInHierarchy();
+    Scene::NoteChange();
+    if (wasActive != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
 }
 
 // Parents before children, components in order. Callbacks may switch objects on and off or add
@@ -176,6 +183,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     Component* component = owned.get();
     component->gameObject_ = this;
     components_.push_back(std::move(owned));
+    ForgetLookups();
+    Scene::NoteChange();
     if (activeInHierarchy()) {
         Ref<Component> alive(component);
         component->awoken_ = true;
@@ -193,7 +202,9 @@ SceneObject* NewSceneObject(const std::string& name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(name);
     SceneObject* raw = object.get();
     raw->parent_ = parent;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(object));
+    Scene::NoteChange();
     return raw;
 }
 

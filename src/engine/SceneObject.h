@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Math.h"
@@ -47,7 +48,9 @@ public:
 
     // Active flags.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date whenever this object or a parent is switched or moved, because every frame
+    // asks it of every object.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Components.
@@ -66,11 +69,24 @@ private:
     friend SceneObject* NewSceneObject(const std::string& name, SceneObject* parent);
     Component* Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
+    // Sets activeInHierarchy_ from the parent, and then the children's where it changed.
+    void RefreshActiveInHierarchy();
+    // The component list changed: earlier answers of GetComponent no longer hold.
+    void ForgetLookups() { lookups_.clear(); }
 
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by type (null included) until the component list changes: the game
+    // asks the same object for the same few types many times a frame, and a dynamic_cast over
+    // every component each time was a fifth of the frame.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
 };
 
 // Creates an object in the current scene, under `parent` or at the root.
@@ -86,9 +102,16 @@ T* SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+    // Types are told apart by the address of their type_info: a type seen under two addresses
+    // only takes two entries, never a wrong answer.
+    const std::type_info* wanted = &typeid(T);
+    for (const Lookup& lookup : lookups_)
+        if (lookup.type == wanted) return static_cast<T*>(lookup.found);
+    T* found = nullptr;
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(component.get()))) break;
+    lookups_.push_back({wanted, found});
+    return found;
 }
 
 template <class T>

@@ -58,6 +58,9 @@ TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
     EXPECT_FLOAT_EQ(options.screenshotAfter, 0.5f);
     EXPECT_EQ(options.windowWidth, 320);
     EXPECT_EQ(options.windowHeight, 480);
+    EXPECT_FALSE(options.firstFrameOnly);
+    ASSERT_TRUE(SdlGameOptions::Parse({"--first-frame"}, kLevels, options, error));
+    EXPECT_TRUE(options.firstFrameOnly);
 
     struct Bad {
         std::vector<std::string> arguments;

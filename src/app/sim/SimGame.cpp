@@ -1,5 +1,8 @@
 #include "app/sim/SimGame.h"
 
+#include "app/sim/ThrowawaySaveFileSystem.h"
+#include "game/progression/GameDataPlatform.h"
+
 #include <cstdlib>
 
 #include "engine/Assets.h"
@@ -45,6 +48,8 @@ SimGame::SimGame(std::optional<std::filesystem::path> dataFolder) {
 
 SimGame::~SimGame() {
     app_.reset();
+    if (throwawayFiles_ && GameDataPlatform::Current().fileSystem == throwawayFiles_.get())
+        GameDataPlatform::Current().fileSystem = nullptr;
     if (removeFolder_) {
         std::error_code error;
         std::filesystem::remove_all(folder_, error);
@@ -58,6 +63,10 @@ void SimGame::Start() {
     Assets::SetRoot(GLOAMVAT_ASSET_DIR);
 #endif
     Preferences::Open(platform_->preferencesFile());
+    if (removeFolder_ && !GameDataPlatform::Current().fileSystem) {
+        throwawayFiles_ = std::make_unique<ThrowawaySaveFileSystem>();
+        GameDataPlatform::Current().fileSystem = throwawayFiles_.get();
+    }
     std::error_code error;
     bool newPlayer = !std::filesystem::exists(folder_ / "persistent" / "gameSave.dat", error) &&
                      !std::filesystem::exists(folder_ / "persistent" / "spareGameSave.dat", error) &&

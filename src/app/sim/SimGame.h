@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Math.h"
 #include "engine/Platform.h"
+#include "game/progression/SaveFileSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 
 class SimGame {
@@ -58,6 +59,8 @@ public:
 private:
     std::filesystem::path folder_;
     bool removeFolder_ = false;
+    // Saves into a temporary folder skip the waits for the storage (see ThrowawaySaveFileSystem).
+    std::unique_ptr<SaveFileSystem> throwawayFiles_;
     bool started_ = false;
     HeadlessRenderer renderer_;
     HeadlessAudio audio_;

@@ -2,7 +2,6 @@
 // A component of which the game has one instance. The first Instance() finds the one component T
 // in the scene or creates an object "T (Singleton)" that carries it. Once the application has
 // begun to quit, or after the instance was destroyed, Instance() logs a warning and gives null.
-#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -16,8 +15,9 @@ std::string SingletonClassName(const std::type_info& type);
 template <class T>
 class SingletonMono : public Component {
 public:
+    // No lock: the game runs on one thread, and creating the instance runs its Awake, which may
+    // itself ask for Instance() (it then finds the new component on its object).
     static T* Instance() {
-        std::lock_guard<std::mutex> lock(Mutex());
         Scene* scene = Scene::Current();
         auto& cache = Cache();
         if (cache.generation != Scene::Generation()) {
@@ -32,7 +32,8 @@ public:
         if (T* found = cache.instance.get()) return found;
         T* found = nullptr;
         scene->ForEachObject([&](SceneObject* object) {
-            if (!found) found = object->GetComponent<T>();
+            found = object->GetComponent<T>();
+            return found == nullptr;
         });
         if (!found) {
             SceneObject* holder = NewSceneObject(SingletonClassName(typeid(T)) + " (Singleton)");
@@ -58,9 +59,5 @@ private:
     static CacheEntry& Cache() {
         static CacheEntry entry;
         return entry;
-    }
-    static std::mutex& Mutex() {
-        static std::mutex mutex;
-        return mutex;
     }
 };

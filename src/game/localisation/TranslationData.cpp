@@ -1,5 +1,7 @@
 #include "game/localisation/TranslationData.h"
 
+#include <algorithm>
+
 #include <string_view>
 #include <vector>
 
@@ -72,7 +74,25 @@ bool TranslationData::LoadTranslationAsset() {
                    Quoted(Assets::root()) + "; every text will be empty");
         return false;
     }
+    // The simulator builds the scene again for every battle, and reading the table was a third
+    // of that; the same text gives the same table and the same notices, so the last reading is
+    // kept and given again.
+    struct Reading {
+        std::string text;
+        Array2D<std::optional<std::string>> table;
+        std::vector<std::string> notices;
+    };
+    static std::optional<Reading> last;
+    if (last && last->text == *text) {
+        translationsArray = last->table;
+        for (const std::string& notice : last->notices) Log::Write(notice);
+        return true;
+    }
+    const size_t linesBefore = Log::Lines().size();
     LoadTranslationsFromText(*text);
+    const std::vector<std::string>& lines = Log::Lines();
+    last = Reading{*text, translationsArray,
+                   std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(std::min(linesBefore, lines.size())), lines.end())};
     return true;
 }
 

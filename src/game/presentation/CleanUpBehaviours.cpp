@@ -38,7 +38,7 @@ void KillAfterAnimation::KillParent() {
 }
 
 void KillAfterAnimation::KillSelectedObject() {
-    if (objectToKill) Destroy(objectToKill);
+    if (SceneObject* object = objectToKill.get()) Destroy(object);
 }
 
 void KillAfterAnimation::DisactivateThisObject() { gameObject()->SetActive(false); }

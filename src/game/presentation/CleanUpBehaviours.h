@@ -55,7 +55,8 @@ private:
 // Hooks that an animation's events call at its end.
 class KillAfterAnimation : public Component {
 public:
-    SceneObject* objectToKill = nullptr;
+    // A Ref: the object may be destroyed by something else before the animation ends.
+    ObjectRef objectToKill;
     void KillThisObject();
     void KillParent();
     void KillSelectedObject();

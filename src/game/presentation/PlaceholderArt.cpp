@@ -863,11 +863,7 @@ void PaintLightningOverlay(Canvas& c, Color main) {
 
 // Registers a painting under a path; it is painted once, when first asked for, and then shared.
 void RegisterPainted(const std::string& path, std::function<std::shared_ptr<Sprite>()> paint) {
-    auto painted = std::make_shared<std::shared_ptr<Sprite>>();
-    Assets::RegisterSprite(path, [painted, paint = std::move(paint)]() {
-        if (!*painted) *painted = paint();
-        return *painted;
-    });
+    Assets::RegisterPainting(path, std::move(paint));
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "engine/Assets.h"
 #include "game/core/CharacterID.h"
@@ -103,11 +104,14 @@ SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std:
 
 std::shared_ptr<const Sprite> SolidSprite(const std::string& path, Color color) {
     if (auto existing = Assets::LoadSprite(path)) return existing;
-    Assets::RegisterSprite(path, [color] { return Plate(color, color, 8, 0); });
+    Assets::RegisterPainting(path, [color] { return Plate(color, color, 8, 0); });
     return Assets::LoadSprite(path);
 }
 
 std::shared_ptr<const AudioClip> SoundClip(const std::string& name) {
+    // Made once per name in the process: the simulator builds the scene again for every battle.
+    static std::map<std::string, std::shared_ptr<const AudioClip>> made;
+    if (auto known = made.find(name); known != made.end()) return known->second;
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     // A soft blip whose pitch comes from the name, so different sounds are told apart by ear.
@@ -121,11 +125,12 @@ std::shared_ptr<const AudioClip> SoundClip(const std::string& name) {
         float envelope = std::exp(-t * 30.0f);
         clip->samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::sin(6.2831853f * frequency * t) * envelope * 6000.0f);
     }
+    made.emplace(name, clip);
     return clip;
 }
 
 void RegisterSceneArt() {
-    Assets::RegisterSprite("Textures/UI/Button", [] {
+    Assets::RegisterPainting("Textures/UI/Button", [] {
         return Plate(Color::FromBytes(214, 176, 104), Color::FromBytes(246, 222, 160), kButtonAspect * 64, 64, 0.3f);
     });
     const char* characters[] = {"Character_Knight", "Character_Wanderer", "Character_Cat",
@@ -135,7 +140,7 @@ void RegisterSceneArt() {
     for (int id = 0; id < CharacterID::numberOfCharacters; ++id)
         for (int skin = 0; skin < 3; ++skin) {
             Color colour = colours[id];
-            Assets::RegisterSprite(std::string("Textures/Items/") + characters[id] + "_" + std::to_string(skin),
+            Assets::RegisterPainting(std::string("Textures/Items/") + characters[id] + "_" + std::to_string(skin),
                                    [colour] { return Portrait(colour); });
         }
     // The nine powers: a rune stone each, told apart by colour.
@@ -144,12 +149,12 @@ void RegisterSceneArt() {
                                   Color::FromBytes(120, 120, 130), Color::FromBytes(80, 190, 200), Color::FromBytes(244, 180, 27)};
     for (int id = 0; id <= 8; ++id) {
         Color colour = powerColours[id];
-        Assets::RegisterSprite("Textures/Powers/" + PowerData::GetPowerNameBasedOnPowerID(id),
+        Assets::RegisterPainting("Textures/Powers/" + PowerData::GetPowerNameBasedOnPowerID(id),
                                [colour] { return Plate(colour, Color(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1), 64, 0.5f); });
     }
-    Assets::RegisterSprite("Textures/Effects/Fire", [] { return Plate(Color::FromBytes(240, 110, 30), Color::FromBytes(255, 200, 60), 32, 0.5f); });
-    Assets::RegisterSprite("Textures/Effects/Poison", [] { return Plate(Color::FromBytes(90, 190, 60), Color::FromBytes(160, 240, 110), 32, 0.5f); });
-    Assets::RegisterSprite("Textures/Effects/Healing", [] { return Plate(Color::FromBytes(70, 140, 230), Color::FromBytes(150, 200, 255), 32, 0.5f); });
+    Assets::RegisterPainting("Textures/Effects/Fire", [] { return Plate(Color::FromBytes(240, 110, 30), Color::FromBytes(255, 200, 60), 32, 0.5f); });
+    Assets::RegisterPainting("Textures/Effects/Poison", [] { return Plate(Color::FromBytes(90, 190, 60), Color::FromBytes(160, 240, 110), 32, 0.5f); });
+    Assets::RegisterPainting("Textures/Effects/Healing", [] { return Plate(Color::FromBytes(70, 140, 230), Color::FromBytes(150, 200, 255), 32, 0.5f); });
 }
 
 }  // namespace scene_building

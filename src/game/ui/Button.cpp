@@ -34,8 +34,7 @@ Button* Button::FindVisible(const std::string& operation) {
 std::vector<Button*> Button::FindAllVisible(const std::string& operation) {
     std::vector<Button*> found;
     if (Scene* scene = Scene::Current())
-        scene->ForEachObject([&](SceneObject* object) {
-            if (!object->activeInHierarchy()) return;
+        scene->ForEachActiveObject([&](SceneObject* object) {
             if (auto* button = object->GetComponent<Button>(); button && button->enabled() && button->operation == operation)
                 found.push_back(button);
         });

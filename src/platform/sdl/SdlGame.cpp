@@ -224,6 +224,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
                 }
             }
             SDL_RenderPresent(session.renderer);
+            if (options.firstFrameOnly) running = false;
 
             // A hidden window does not wait for vsync; it is paced like a 60 Hz screen instead.
             bool hidden =

@@ -53,6 +53,10 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
             read.showHelp = true;
             continue;
         }
+        if (argument == "--first-frame") {
+            read.firstFrameOnly = true;
+            continue;
+        }
         bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
                           argument == "--battle" || argument == "--seed" || argument == "--screen" || argument == "--show";
         if (!takesValue) {
@@ -122,7 +126,7 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
 
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
-           " [--battle LEVEL] [--screen NAME] [--show PANEL] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+           " [--battle LEVEL] [--screen NAME] [--show PANEL] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
            "  --battle      start straight in the battle of that level (0 is the first)\n"
            "  --screen      start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n"
            "  --show        open a panel over it: tutorial, quitToMenu or quitGame\n"
@@ -130,5 +134,6 @@ std::string SdlGameOptions::Usage(const std::string& program) {
            "  --size        window size in pixels (default 540x960)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"
            "  --after       seconds of game time before the screenshot (default 1.0); the clock then\n"
-           "                advances in fixed steps of 1/60 s, so a seed gives the same picture\n";
+           "                advances in fixed steps of 1/60 s, so a seed gives the same picture\n"
+           "  --first-frame show the first frame and quit (for timing the start)\n";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The window build's command line: --battle LEVEL, --seed N, --screenshot FILE, --after SECONDS,
-// --size WxH, --screen NAME, --show PANEL.
+// --size WxH, --screen NAME, --show PANEL, --first-frame.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@ struct SdlGameOptions {
     std::string panelName;         // tutorial, quitToMenu or quitGame: open that panel at start
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     bool showHelp = false;         // --help or -h: print the usage and leave
+    bool firstFrameOnly = false;   // --first-frame: present one frame and quit (times the start)
 
     // Reads the arguments after the program name; `levelCount` is how many levels --battle may
     // name. On a bad or unknown argument it returns false and says why in `error`; the options

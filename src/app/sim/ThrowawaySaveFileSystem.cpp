@@ -1,0 +1,5 @@
+#include "app/sim/ThrowawaySaveFileSystem.h"
+
+bool ThrowawaySaveFileSystem::Flush(int, std::string&) { return true; }
+
+void ThrowawaySaveFileSystem::FlushFolder(const std::string&) {}

@@ -1,0 +1,234 @@
+// The frame keeps lists and answers between frames (who is switched on, who gets Update and
+// FixedUpdate, which component of a type an object holds); these tests change the scene in every
+// way the game does and check that the kept answers equal those of a fresh look.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/EngineFixture.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "game/core/SingletonMono.h"
+#include "game/presentation/CleanUpBehaviours.h"
+
+namespace {
+std::vector<std::string> calls;
+
+class Ticker : public Component {
+public:
+    std::string tag = "t";
+    // What the ticker does in its own Update, after recording it.
+    std::function<void(Ticker&)> onUpdate;
+    bool recordFixedSteps = false;
+
+protected:
+    void Start() override { calls.push_back(tag + ".Start"); }
+    void Update() override {
+        calls.push_back(tag + ".Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void FixedUpdate() override {
+        if (recordFixedSteps) calls.push_back(tag + ".Fixed");
+    }
+};
+
+// Has neither Update nor FixedUpdate; only Start is seen.
+class Quiet : public Component {
+protected:
+    void Start() override { calls.push_back("quiet.Start"); }
+};
+
+struct FrameLists : ::testing::Test, EngineFixture {
+    FrameLists() { calls.clear(); }
+    Ticker* AddTicker(SceneObject* object, const std::string& tag) {
+        auto* ticker = object->AddComponent<Ticker>();
+        ticker->tag = tag;
+        return ticker;
+    }
+};
+
+// A walk up the parents, as the flag was once computed on every call.
+bool ActiveByWalkingUp(const SceneObject* object) {
+    for (; object; object = object->parent())
+        if (!object->activeSelf()) return false;
+    return true;
+}
+
+TEST_F(FrameLists, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
+    std::mt19937 random(12345);
+    std::vector<SceneObject*> objects{NewSceneObject("root")};
+    for (int step = 0; step < 3000; ++step) {
+        SceneObject* object = objects[random() % objects.size()];
+        switch (random() % 4) {
+            case 0: objects.push_back(NewSceneObject("o" + std::to_string(step), random() % 5 ? object : nullptr)); break;
+            case 1:
+            case 2: object->SetActive(!object->activeSelf()); break;
+            case 3: {
+                SceneObject* parent = random() % 6 ? objects[random() % objects.size()] : nullptr;
+                if (parent != object && !(parent && parent->IsChildOf(object))) object->SetParent(parent);
+                break;
+            }
+        }
+        for (SceneObject* each : objects) ASSERT_EQ(each->activeInHierarchy(), ActiveByWalkingUp(each)) << "step " << step;
+    }
+}
+
+// OnDisable of a child reads the flags while its parent is being switched off.
+class ReadsFlagsWhenSwitched : public Component {
+public:
+    std::vector<bool> seen;
+
+protected:
+    void OnDisable() override {
+        seen.push_back(gameObject()->activeInHierarchy());
+        seen.push_back(gameObject()->parent()->activeInHierarchy());
+    }
+};
+
+TEST_F(FrameLists, CallbacksOfASwitchedOffParentSeeTheNewFlags) {
+    SceneObject* parent = NewSceneObject("parent");
+    SceneObject* child = NewSceneObject("child", parent);
+    auto* reader = child->AddComponent<ReadsFlagsWhenSwitched>();
+    parent->SetActive(false);
+    EXPECT_EQ(reader->seen, (std::vector<bool>{false, false}));
+}
+
+TEST_F(FrameLists, UpdateFollowsChangesMadeBetweenAndDuringFrames) {
+    SceneObject* a = NewSceneObject("a");
+    SceneObject* b = NewSceneObject("b");
+    AddTicker(a, "a");
+    Ticker* tb = AddTicker(b, "b");
+    b->AddComponent<Quiet>();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "quiet.Start", "a.Update", "b.Update"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> nextFrame;
+    };
+    SceneObject* c = nullptr;
+    const std::vector<Case> cases = {
+        {"nothing changes", [] {}, {"a.Update", "b.Update"}},
+        {"a component is disabled", [&] { tb->SetEnabled(false); }, {"a.Update"}},
+        {"it is enabled again", [&] { tb->SetEnabled(true); }, {"a.Update", "b.Update"}},
+        {"an object is switched off", [&] { a->SetActive(false); }, {"b.Update"}},
+        {"it is switched on again", [&] { a->SetActive(true); }, {"a.Update", "b.Update"}},
+        {"an object moves under a later one", [&] { a->SetParent(b); }, {"b.Update", "a.Update"}},
+        {"a new object comes last", [&] { c = NewSceneObject("c"); AddTicker(c, "c"); },
+         {"c.Start", "b.Update", "a.Update", "c.Update"}},
+        {"an object is destroyed (at the frame's end)", [&] { Destroy(b); }, {"b.Update", "a.Update", "c.Update"}},
+        {"the frame after", [] {}, {"c.Update"}},
+    };
+    for (const Case& each : cases) {
+        calls.clear();
+        each.change();
+        Frames(1);
+        EXPECT_EQ(calls, each.nextFrame) << each.what;
+    }
+}
+
+TEST_F(FrameLists, ChangesDuringUpdateTakeEffectAsAFreshWalkWouldSee) {
+    SceneObject* first = NewSceneObject("first");
+    SceneObject* second = NewSceneObject("second");
+    Ticker* t1 = AddTicker(first, "1");
+    AddTicker(second, "2");
+    Frames(1);
+    calls.clear();
+    // The first switches the second off and makes a third: the second is skipped at once, the
+    // third waits for the next frame.
+    t1->onUpdate = [&](Ticker& self) {
+        second->SetActive(false);
+        AddTicker(NewSceneObject("third"), "3");
+        self.onUpdate = nullptr;
+    };
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1.Update"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"3.Start", "1.Update", "3.Update"}));
+}
+
+TEST_F(FrameLists, FixedUpdateRunsEachFixedStepForEnabledComponentsOnly) {
+    Time::SetFixedDeltaTime(0.02f);
+    SceneObject* object = NewSceneObject("o");
+    Ticker* ticker = AddTicker(object, "t");
+    ticker->recordFixedSteps = true;
+    object->AddComponent<Quiet>();
+    Frames(1, 0.05f);  // two fixed steps, then Start and Update
+    EXPECT_EQ(calls, (std::vector<std::string>{"t.Fixed", "t.Fixed", "t.Start", "quiet.Start", "t.Update"}));
+    calls.clear();
+    ticker->SetEnabled(false);
+    Frames(1, 0.05f);
+    EXPECT_TRUE(calls.empty());
+}
+
+struct Shape : Component {};
+struct Round : Shape {};
+struct Square : Shape {};
+// An interface that is not a component: found by a cross cast.
+struct Named {
+    virtual ~Named() = default;
+};
+struct Labelled : Component, Named {};
+
+TEST_F(FrameLists, GetComponentFindsTheFirstMatchAfterTheListChanges) {
+    SceneObject* object = NewSceneObject("o");
+    EXPECT_EQ(object->GetComponent<Shape>(), nullptr);
+    auto* round = object->AddComponent<Round>();
+    EXPECT_EQ(object->GetComponent<Shape>(), round);
+    EXPECT_EQ(object->GetComponent<Square>(), nullptr);
+    auto* square = object->AddComponent<Square>();
+    EXPECT_EQ(object->GetComponent<Shape>(), round);
+    EXPECT_EQ(object->GetComponent<Square>(), square);
+    EXPECT_EQ(object->GetComponent<Named>(), nullptr);
+    auto* labelled = object->AddComponent<Labelled>();
+    EXPECT_EQ(object->GetComponent<Named>(), static_cast<Named*>(labelled));
+    Destroy(round);
+    EXPECT_EQ(object->GetComponent<Shape>(), round);  // still readable until the frame ends
+    Frames(1);
+    EXPECT_EQ(object->GetComponent<Shape>(), square);
+    EXPECT_EQ(object->GetComponent<Round>(), nullptr);
+}
+
+// Its Awake asks for the instance that is being made.
+class SelfAskingManager : public SingletonMono<SelfAskingManager> {
+public:
+    SelfAskingManager* seenInAwake = nullptr;
+
+protected:
+    void Awake() override { seenInAwake = Instance(); }
+};
+
+TEST_F(FrameLists, ASingletonWhoseAwakeAsksForItselfIsMadeOnce) {
+    SelfAskingManager* made = SelfAskingManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->seenInAwake, made);
+    EXPECT_EQ(SelfAskingManager::Instance(), made);
+    int holders = 0;
+    app.scene().ForEachObject([&](SceneObject* object) { holders += object->GetComponent<SelfAskingManager>() != nullptr; });
+    EXPECT_EQ(holders, 1);
+}
+
+static_assert(std::is_convertible_v<Ref<Round>, Ref<Shape>>, "a Ref converts up to a base");
+static_assert(std::is_convertible_v<Ref<Round>, Ref<Component>>, "a Ref converts up to a base");
+static_assert(!std::is_convertible_v<Ref<Shape>, Ref<Round>>, "a Ref does not convert down unchecked");
+static_assert(!std::is_convertible_v<Ref<Round>, Ref<Square>>, "a Ref does not convert sideways");
+
+TEST_F(FrameLists, AKillHookWhoseTargetIsAlreadyGoneDoesNothing) {
+    SceneObject* target = NewSceneObject("target");
+    auto* hooks = NewSceneObject("hooks")->AddComponent<KillAfterAnimation>();
+    hooks->objectToKill = target;
+    Destroy(target);
+    Frames(1);
+    EXPECT_FALSE(hooks->objectToKill);
+    hooks->KillSelectedObject();  // the object was freed: nothing is touched
+    Frames(1);
+    EXPECT_TRUE(hooks->gameObject()->activeInHierarchy());
+}
+}  // namespace
