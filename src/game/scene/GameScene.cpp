@@ -83,7 +83,7 @@ void BuildSounds(SoundAndMusic& sounds) {
         SceneObject* object = NewSceneObject(named.name, holder);
         object->SetActive(false);
         auto* source = object->AddComponent<AudioSource>();
-        source->clip = scene_building::SoundClip(named.name);
+        source->clipMaker = [name = std::string(named.name)] { return scene_building::SoundClip(name); };
         source->outputAudioMixerGroup = sounds.soundAudioMixer;
         sounds.*(named.field) = object->AddComponent<SoundObject>();
     }
@@ -91,7 +91,7 @@ void BuildSounds(SoundAndMusic& sounds) {
         SceneObject* object = NewSceneObject(name, holder);
         object->SetActive(false);
         auto* source = object->AddComponent<AudioSource>();
-        source->clip = scene_building::SoundClip(name);
+        source->clipMaker = [name = std::string(name)] { return scene_building::SoundClip(name); };
         source->loop = true;
         source->volume = 0.8f;
         source->outputAudioMixerGroup = sounds.musicAudioMixer;
