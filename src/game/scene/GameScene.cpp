@@ -252,6 +252,9 @@ void GameScene::Build() {
         BattleData* data = BattleData::Instance();
         return data ? data->characterID : 0;
     });
+#ifdef GLOAMVAT_GENERATED_ASSET_DIR
+    if (Assets::generatedRoot().empty()) Assets::SetGeneratedRoot(GLOAMVAT_GENERATED_ASSET_DIR);
+#endif
     RegisterPlaceholderArt();
     scene_building::RegisterSceneArt();
     RegisterItemClips();
