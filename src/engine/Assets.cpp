@@ -96,6 +96,8 @@ void Assets::RegisterTemplate(const std::string& path, std::function<SceneObject
     Get().templates[path] = Template{path, std::move(build)};
 }
 
+void Assets::RemoveTemplate(const std::string& path) { Get().templates.erase(path); }
+
 void Assets::ClearRegistrations() {
     Get().sprites.clear();
     Get().templates.clear();

@@ -34,6 +34,8 @@ public:
     static void RegisterSprite(const std::string& path, std::function<std::shared_ptr<Sprite>()> make);
     static void RegisterTemplate(const std::string& path, std::function<SceneObject*(SceneObject*)> build);
     static void ClearRegistrations();
+    // Forgets one template (what a build without it would see).
+    static void RemoveTemplate(const std::string& path);
 
     // Null when nothing is found under that path (the caller logs what the game says).
     static std::shared_ptr<const Sprite> LoadSprite(const std::string& path);

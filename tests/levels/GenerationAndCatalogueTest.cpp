@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Assets.h"
+
 #include <string>
 
 #include "support/StartedBattle.h"
@@ -67,6 +69,7 @@ TEST_F(InBattle, ASpriteIsLoadedOnceAndAMissingTemplateIsLoggedEveryTime) {
     EXPECT_EQ(first->name, "Textures/Items/Sword3");
     size_t before = catalogue->prefabDataList.size();
     // A template that does not exist: every ask loads again and logs again.
+    Assets::RemoveTemplate("Prefabs/VFX/LightningPrefab");
     int missing = 0, earlier = 0;
     for (int i = 0; i < 3; ++i) catalogue->GetLightningPrefab();
     for (const auto& line : Log::Lines()) {

@@ -24,8 +24,10 @@
 #include "game/localisation/TranslationData.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/CameraAspectScript.h"
+#include "game/presentation/EffectTemplates.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/ItemClips.h"
+#include "game/presentation/LightningController.h"
 #include "game/presentation/Movement.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PlaceholderArt.h"
@@ -260,6 +262,7 @@ void GameScene::Build() {
     RegisterItemClips();
     RegisterScreenClips();
     RegisterItemPrefab();
+    RegisterEffectTemplates();
 
     // The player data's files live in the platform's folders.
     if (Platform* platform = Platform::Get()) {
@@ -276,6 +279,7 @@ void GameScene::Build() {
     managers->AddComponent<PrefabsAndTextures>();
     managers->AddComponent<Movement>();
     managers->AddComponent<Graphics1>();
+    managers->AddComponent<LightningController>();
     managers->AddComponent<BattleData>();
     managers->AddComponent<BattleStateMachine>();
     managers->AddComponent<ItemCreator>();
