@@ -213,7 +213,8 @@ void RegisterEffectTemplates() {
         SceneObject* root = NewSceneObject("LightningPrefab", parent);
         auto* line = root->AddComponent<LineRenderer>();
         line->sortingOrder = 64;
-        root->AddComponent<Lightning>();
+        // Thinner than the bolt's own default: the board is drawn at 0.6 of a unit a tile.
+        root->AddComponent<Lightning>()->initialLineThickness = 0.06f;
         return root;
     });
     Assets::RegisterTemplate("Prefabs/VFX/GuidedSparkle", [](SceneObject* parent) {
