@@ -9,8 +9,19 @@
 #include "engine/SceneObject.h"
 
 namespace {
+struct AtlasEntry {
+    std::string file;
+    PixelRect region;
+    float pixelsPerUnit = 100;
+    Vector2 pivot{0.5f, 0.5f};
+    std::shared_ptr<const Sprite> sprite;  // made on first use, then shared
+};
+
 struct Registry {
     std::string root = ".";
+    std::string generatedRoot;
+    bool atlasRead = false;
+    std::map<std::string, AtlasEntry> atlas;
     std::map<std::string, std::function<std::shared_ptr<Sprite>()>> sprites;
     std::map<std::string, Template> templates;
     // Sprites already loaded (null for none), by path: a board of items asks for the same few
@@ -33,6 +44,36 @@ bool IsSafeAssetPath(const std::string& path) {
         if (part == "..") return false;
     return true;
 }
+
+// One line per picture: path, atlas file (beside the list), x, y, width, height, pixels per unit,
+// pivot x and y, separated by tabs. A line that does not read so is reported and skipped.
+void ReadAtlasList(Registry& registry) {
+    registry.atlasRead = true;
+    registry.atlas.clear();
+    if (registry.generatedRoot.empty()) return;
+    std::filesystem::path folder = std::filesystem::path(registry.generatedRoot) / "Atlases";
+    std::ifstream in(folder / "atlas.txt");
+    if (!in) return;
+    std::string line;
+    int number = 0, bad = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string path, file;
+        AtlasEntry entry;
+        if (!std::getline(fields, path, '\t') || !std::getline(fields, file, '\t') ||
+            !(fields >> entry.region.x >> entry.region.y >> entry.region.width >> entry.region.height >>
+              entry.pixelsPerUnit >> entry.pivot.x >> entry.pivot.y) ||
+            !IsSafeAssetPath(path) || !IsSafeAssetPath(file) || entry.region.empty() || entry.region.x < 0 ||
+            entry.region.y < 0 || !(entry.pixelsPerUnit > 0)) {
+            if (bad++ == 0) Log::Write("WARNING! the texture atlas list has a bad line " + std::to_string(number) + "; it is skipped");
+            continue;
+        }
+        entry.file = (folder / file).string();
+        registry.atlas[path] = std::move(entry);
+    }
+}
 }  // namespace
 
 void Assets::SetRoot(const std::string& folder) {
@@ -40,6 +81,21 @@ void Assets::SetRoot(const std::string& folder) {
     Get().loaded.clear();
 }
 const std::string& Assets::root() { return Get().root; }
+
+void Assets::SetGeneratedRoot(const std::string& folder) {
+    Registry& registry = Get();
+    if (registry.generatedRoot == folder && registry.atlasRead) return;
+    registry.generatedRoot = folder;
+    registry.atlasRead = false;
+    registry.atlas.clear();
+}
+const std::string& Assets::generatedRoot() { return Get().generatedRoot; }
+
+size_t Assets::AtlasPictureCount() {
+    Registry& registry = Get();
+    if (!registry.atlasRead) ReadAtlasList(registry);
+    return registry.atlas.size();
+}
 
 void Assets::RegisterSprite(const std::string& path, std::function<std::shared_ptr<Sprite>()> make) {
     Get().sprites[path] = std::move(make);
@@ -57,6 +113,8 @@ void Assets::RegisterPainting(const std::string& path, std::function<std::shared
 void Assets::RegisterTemplate(const std::string& path, std::function<SceneObject*(SceneObject*)> build) {
     Get().templates[path] = Template{path, std::move(build)};
 }
+
+void Assets::RemoveTemplate(const std::string& path) { Get().templates.erase(path); }
 
 void Assets::ClearRegistrations() {
     Get().sprites.clear();
@@ -87,8 +145,25 @@ std::shared_ptr<const Sprite> Assets::FindSprite(const std::string& path) {
             return sprite;
         }
     }
-    auto made = Get().sprites.find(path);
-    if (made == Get().sprites.end()) return nullptr;
+    Registry& registry = Get();
+    if (!registry.atlasRead) ReadAtlasList(registry);
+    if (auto cell = registry.atlas.find(path); cell != registry.atlas.end()) {
+        AtlasEntry& entry = cell->second;
+        if (!entry.sprite) {
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = path;
+            sprite->file = entry.file;
+            sprite->region = entry.region;
+            sprite->width = entry.region.width;
+            sprite->height = entry.region.height;
+            sprite->pixelsPerUnit = entry.pixelsPerUnit;
+            sprite->pivot = entry.pivot;
+            entry.sprite = sprite;
+        }
+        return entry.sprite;
+    }
+    auto made = registry.sprites.find(path);
+    if (made == registry.sprites.end()) return nullptr;
     auto sprite = made->second();
     if (sprite) sprite->name = path;
     return sprite;

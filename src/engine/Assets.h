@@ -1,6 +1,6 @@
 #pragma once
-// Assets by path. Sprites and text assets come from files under the asset root, or from pictures
-// the game registers in code under the same path; templates ("Prefabs/...") are functions that
+// Assets by path. Sprites and text assets come from files under the asset root, from the build's
+// texture atlases, or from pictures the game registers in code under the same path; templates ("Prefabs/...") are functions that
 // build an object tree. Instantiate copies a template into the scene.
 #include <functional>
 #include <memory>
@@ -22,6 +22,13 @@ public:
     // The folder searched for files: sprites as PATH.png or PATH.svg, texts as PATH.txt.
     static void SetRoot(const std::string& folder);
     static const std::string& root();
+    // The folder of what the build makes: its texture atlases are listed in Atlases/atlas.txt,
+    // read when a sprite is first asked for. Pictures there come after files under the root and
+    // before pictures made in code.
+    static void SetGeneratedRoot(const std::string& folder);
+    static const std::string& generatedRoot();
+    // How many pictures the atlases hold (reads the list if it was not read yet).
+    static size_t AtlasPictureCount();
 
     // Pictures made in code: asked for when no file of that path exists.
     static void RegisterSprite(const std::string& path, std::function<std::shared_ptr<Sprite>()> make);
@@ -30,6 +37,8 @@ public:
     static void RegisterPainting(const std::string& path, std::function<std::shared_ptr<Sprite>()> paint);
     static void RegisterTemplate(const std::string& path, std::function<SceneObject*(SceneObject*)> build);
     static void ClearRegistrations();
+    // Forgets one template (what a build without it would see).
+    static void RemoveTemplate(const std::string& path);
 
     // Null when nothing is found under that path (the caller logs what the game says).
     static std::shared_ptr<const Sprite> LoadSprite(const std::string& path);

@@ -38,6 +38,7 @@ float AudioSource::effectiveGain() const {
 
 void AudioSource::Play() {
     Stop();
+    if (!clip && clipMaker) clip = clipMaker();
     if (!clip) return;
     if (AudioDevice* device = Audio::device()) {
         lastGain_ = effectiveGain();

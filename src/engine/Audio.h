@@ -3,6 +3,7 @@
 // sources that play when enabled. The sound itself goes through an AudioDevice, which the SDL
 // back end implements with SDL2_mixer and the headless one records.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ private:
 class AudioSource : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
+    // Makes the clip when it is first played, for sounds that cost something to make.
+    std::function<std::shared_ptr<const AudioClip>()> clipMaker;
     float volume = 1;
     float pitch = 1;
     bool loop = false;

@@ -8,7 +8,7 @@
 
 void ParticleEmitter::OnEnable() {
     particles_.clear();
-    if (playOnEnable) Play();
+    pendingBurst_ = playOnEnable;
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -33,6 +33,11 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Update() {
+    if (pendingBurst_) {
+        pendingBurst_ = false;
+        Play();
+        return;
+    }
     float dt = Time::deltaTime();
     for (auto& p : particles_) {
         p.age += dt;

@@ -48,6 +48,8 @@ public:
 };
 
 // A burst emitter: Emit() throws particles out from the object's position; they fall, fade and die.
+// With playOnEnable the burst comes on the first frame after it is enabled, so that a copied
+// template is placed before it emits.
 class ParticleEmitter : public Component {
 public:
     Color startColor = Color::White();
@@ -77,4 +79,5 @@ protected:
 
 private:
     std::vector<Particle> particles_;
+    bool pendingBurst_ = false;
 };

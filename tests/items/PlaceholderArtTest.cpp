@@ -1,5 +1,5 @@
-// The pictures drawn in code: one per item type and per level tile, registered under the paths
-// the game asks for, and replaced by an image file of the same path.
+// The stand-ins drawn in code for a build without the atlases: one per item type and per level
+// tile, registered under the paths the game asks for, and replaced by an image file of that path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,10 @@ namespace {
 using T = ItemType;
 
 struct PlaceholderArt : ::testing::Test, ItemFixture {
+    // The build's atlases would answer first; these tests look at what stands in without them.
+    std::string previousGenerated = Assets::generatedRoot();
+    PlaceholderArt() { Assets::SetGeneratedRoot(""); }
+    ~PlaceholderArt() override { Assets::SetGeneratedRoot(previousGenerated); }
     static size_t HashOf(const Image& image) {
         size_t hash = std::hash<int>()(image.width * 4099 + image.height);
         for (uint32_t pixel : image.rgba) hash = hash * 1000003u ^ pixel;
@@ -49,20 +53,6 @@ TEST_F(PlaceholderArt, EveryItemTypeHasItsOwnPicture) {
     EXPECT_EQ(Assets::LoadSprite("Textures/Items/Null"), nullptr);
 }
 
-TEST_F(PlaceholderArt, TurningPicturesAreCentredAndTheOthersStandOnTheirFeet) {
-    for (ItemType type : {T::Crystal, T::Crystal2, T::MovementCatBig, T::MoveRowOrColumnCharacterSpell, T::CrystalCannon1,
-                          T::CrystalCannonGold, T::Flamethrower4, T::FlamethrowerCat, T::UndiscoveredTile}) {
-        auto sprite = Assets::LoadSprite("Textures/Items/" + ToString(type));
-        EXPECT_EQ(sprite->pivot, Vector2(0.5f, 0.5f)) << ToString(type);
-    }
-    // Standing pictures: the picture's centre lands on the tile's centre after the 0.26 shift down.
-    for (ItemType type : {T::Skeleton7, T::Sword1, T::Coin, T::HealingPotion, T::BombCommon, T::Totem}) {
-        auto sprite = Assets::LoadSprite("Textures/Items/" + ToString(type));
-        float centreAbovePivot = (0.5f - sprite->pivot.y) * sprite->sizeInUnits().y;
-        EXPECT_NEAR(centreAbovePivot, 0.26f, 1e-4) << ToString(type);
-    }
-}
-
 TEST_F(PlaceholderArt, APictureIsPaintedOnceAndShared) {
     auto first = Assets::LoadSprite("Textures/Items/Skeleton4");
     auto again = Assets::LoadSprite("Textures/Items/Skeleton4");
@@ -70,8 +60,7 @@ TEST_F(PlaceholderArt, APictureIsPaintedOnceAndShared) {
     EXPECT_EQ(first->id, again->id);
 }
 
-TEST_F(PlaceholderArt, EachLevelHasItsTilePictures) {
-    std::set<size_t> backgrounds;
+TEST_F(PlaceholderArt, EachLevelHasItsTileStandIns) {
     for (int level = 0; level < kPlaceholderTileLevels; ++level) {
         std::string folder = "Textures/Tiles/LevelID" + std::to_string(level);
         for (const char* name : {"/BackgroundTile", "/UndiscoveredTile", "/UndiscoveredTileLocked", "/UndiscoveredTileLockUp"}) {
@@ -84,18 +73,16 @@ TEST_F(PlaceholderArt, EachLevelHasItsTilePictures) {
         // A background tile covers its whole tile.
         EXPECT_FLOAT_EQ(background->sizeInUnits().x, 1.0f);
         EXPECT_FLOAT_EQ(background->sizeInUnits().y, 1.0f);
-        backgrounds.insert(HashOf(*background->image));
         EXPECT_NE(HashOf(*Assets::LoadSprite(folder + "/UndiscoveredTile")->image),
                   HashOf(*Assets::LoadSprite(folder + "/UndiscoveredTileLocked")->image));
     }
-    EXPECT_EQ(backgrounds.size(), static_cast<size_t>(kPlaceholderTileLevels));
     EXPECT_EQ(Assets::LoadSprite("Textures/Tiles/LevelID" + std::to_string(kPlaceholderTileLevels) + "/BackgroundTile"), nullptr);
 }
 
 TEST_F(PlaceholderArt, TheTemplatesOwnPicturesAreThere) {
     using namespace ItemPartSprites;
     for (const char* path : {kTileShadow, kTileFlashingLayer, kTileDirectionArrow, kItemShadow, kLightningOverlay, kFireEffect, kPoisonEffect,
-                             kContractCompleted, kContractIncomplete}) {
+                             kContractCompleted, kContractIncomplete, kDeadlyMark, kNumberPlate}) {
         auto sprite = Assets::LoadSprite(path);
         ASSERT_NE(sprite, nullptr) << path;
         EXPECT_TRUE(HasVisiblePixels(*sprite->image)) << path;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Assets.h"
+
 #include <string>
 
 #include "support/StartedBattle.h"
@@ -68,6 +70,7 @@ TEST_F(InBattle, ASpriteIsLoadedOnceAndAMissingTemplateIsLoggedEveryTime) {
     EXPECT_EQ(first->name, "Textures/Items/Sword3");
     size_t before = catalogue->prefabDataList.size();
     // A template that does not exist: every ask loads again and logs again.
+    Assets::RemoveTemplate("Prefabs/VFX/LightningPrefab");
     for (int i = 0; i < 3; ++i) catalogue->GetLightningPrefab();
     EXPECT_EQ(CountLogLines("ERROR! no object at this path! Prefabs/VFX/LightningPrefab"), 3);
     // Once before the second ask, twice before the third.

@@ -1,6 +1,9 @@
 #pragma once
-// The battle's visual effects, reached by the rest of the game through this one instance.
-// The effects themselves arrive with the visual-effects work; each call names its effect.
+// The battle's visual effects, reached by the rest of the game through this one instance: each
+// call copies its effect's template onto a board tile (or the character, or a menu point) and
+// the copy removes itself when done; the hit flash, the lightning and the camera shake are
+// played on objects that are already there.
+#include "engine/Assets.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "game/core/Direction.h"
@@ -19,17 +22,37 @@ public:
     void ShowLightHitEffectOnThisItem(SceneObject* itemObject, bool trueIfBlueFalseIfGold);
     void ShowYellowLightningFromThisItemToThisItem(SceneObject* from, SceneObject* to);
     void ShowCoinUpPrefabWithThisTypeAndValue(int32_t column, int32_t row, ItemType type, int32_t value);
-
-    // How many effects were asked for since start-up (the simulator and tests read it).
-    int32_t effectsRequested = 0;
+    void ShowCoinUpMenuPrefab(Vector3 position, int32_t value);
+    void ShowRecipeButtonEffect(Vector3 position);
     void ShowSytheSheetAndParticles(int32_t column, int32_t row);
     void ShowFireWandShotAtThisCoordinate(int32_t column, int32_t row, Direction direction);
+    void ShowFireImplosionAtThisCoordinate(int32_t column, int32_t row);
+    void ShowBurningParticlesAtThisCoordinate(int32_t column, int32_t row);
+    void ShowGenericItemExplosionAtThisCoordinate(int32_t column, int32_t row);
+    void ShowPurpleOrbExplosion(int32_t column, int32_t row);
     void ShowPoisonExplosionAtThisCoordinate(int32_t column, int32_t row);
     void ShowBombExplosion(int32_t column, int32_t row);
     void ShowCameraShakeAnimation1();
     void ShowWoodExplosion(int32_t column, int32_t row);
     void ShowSkeletonExplosion(int32_t column, int32_t row);
     void ShowTreeExplosion(int32_t column, int32_t row);
-    void ShowFireImplosionAtThisCoordinate(int32_t column, int32_t row);
-    void ShowPurpleOrbExplosion(int32_t column, int32_t row);
+
+    // Copies the template under the board's items, on the tile's centre in front of the items.
+    SceneObject* PlacePrefabOnThisColumnAndRow(const Template* prefab, int32_t column, int32_t row, float scale);
+
+    // How many effects were asked for since start-up (the simulator and tests read it).
+    int32_t effectsRequested = 0;
+
+    // The player's "reduced motion" preference: no camera shake, fewer and shorter bursts.
+    static constexpr const char* kReducedMotionKey = "ReducedMotion";
+    static bool ReducedMotion();
+    static void SetReducedMotion(bool reduced);
+
+    static Color FlashBlue() { return Color::FromBytes(148, 245, 255); }
+    static Color FlashGold() { return Color::FromBytes(255, 239, 215); }
+
+private:
+    SceneObject* OnTile(const Template* prefab, int32_t column, int32_t row, float scale = 1);
+    SceneObject* AtWorld(const Template* prefab, Vector3 position);
+    Routine FlashStep(ObjectRef overlay, float delay, bool show, Color colour);
 };

@@ -24,8 +24,10 @@
 #include "game/localisation/TranslationData.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/CameraAspectScript.h"
+#include "game/presentation/EffectTemplates.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/ItemClips.h"
+#include "game/presentation/LightningController.h"
 #include "game/presentation/Movement.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PlaceholderArt.h"
@@ -89,7 +91,7 @@ void BuildSounds(SoundAndMusic& sounds) {
         SceneObject* object = NewSceneObject(named.name, holder);
         object->SetActive(false);
         auto* source = object->AddComponent<AudioSource>();
-        source->clip = scene_building::SoundClip(named.name);
+        source->clipMaker = [name = std::string(named.name)] { return scene_building::SoundClip(name); };
         source->outputAudioMixerGroup = sounds.soundAudioMixer;
         sounds.*(named.field) = object->AddComponent<SoundObject>();
     }
@@ -97,7 +99,7 @@ void BuildSounds(SoundAndMusic& sounds) {
         SceneObject* object = NewSceneObject(name, holder);
         object->SetActive(false);
         auto* source = object->AddComponent<AudioSource>();
-        source->clip = scene_building::SoundClip(name);
+        source->clipMaker = [name = std::string(name)] { return scene_building::SoundClip(name); };
         source->loop = true;
         source->volume = 0.8f;
         source->outputAudioMixerGroup = sounds.musicAudioMixer;
@@ -236,12 +238,16 @@ void GameScene::Build() {
         BattleData* data = BattleData::Instance();
         return data ? data->characterID : 0;
     });
+#ifdef GLOAMVAT_GENERATED_ASSET_DIR
+    if (Assets::generatedRoot().empty()) Assets::SetGeneratedRoot(GLOAMVAT_GENERATED_ASSET_DIR);
+#endif
     RegisterPlaceholderArt();
     scene_building::RegisterSceneArt();
     RegisterItemClips();
     RegisterScreenClips();
     RegisterItemPrefab();
     panel_building::RegisterMenuClipsAndPictures();
+    RegisterEffectTemplates();
 
     // The player data's files live in the platform's folders.
     if (Platform* platform = Platform::Get()) {
@@ -258,6 +264,7 @@ void GameScene::Build() {
     managers->AddComponent<PrefabsAndTextures>();
     managers->AddComponent<Movement>();
     managers->AddComponent<Graphics1>();
+    managers->AddComponent<LightningController>();
     managers->AddComponent<BattleData>();
     managers->AddComponent<BattleStateMachine>();
     managers->AddComponent<ItemCreator>();

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
+#include "game/presentation/NumberBadge.h"
 #include "game/presentation/PlaceholderArt.h"
 
 namespace {
@@ -97,9 +98,19 @@ SceneObject* BuildItemPrefab(SceneObject* parent) {
         AddSpriteObject("IncompleteContractIcon", names->contractGroupHolder, Order::kMarkers, kContractIncomplete)->gameObject();
     names->contractGroupHolder->SetActive(false);
 
-    // The number, lower right, over two shadow copies offset down and to the right.
-    names->healthText = AddNumberText("HealthText", shift, Order::kHealthText, Color::White(), {0.3f, -0.3f, 0});
+    // The number, lower right, over two shadow copies offset down and to the right and a plate
+    // that keeps it readable over any picture. Its group grows in with the picture.
+    SceneObject* numberGroup = NewSceneObject("NumberGroup", shift);
+    numberGroup->localPosition = {0.3f, -0.3f, 0};
+    names->healthText = AddNumberText("HealthText", numberGroup, Order::kHealthText, Color::White(), {0, 0, 0});
     SceneObject* number = names->healthText->gameObject();
+    auto* badge = numberGroup->AddComponent<NumberBadge>();
+    badge->number = names->healthText;
+    badge->followScaleOf = names->spriteHolderForScaleAnimation;
+    badge->plate = AddSpriteObject("NumberPlate", number, Order::kNumberPlate, kNumberPlate, {0, -0.01f, 0})->gameObject();
+    badge->deadlyMark = AddSpriteObject("DeadlyMark", number, Order::kHealthText, kDeadlyMark, {-0.31f, 0.02f, 0})->gameObject();
+    badge->deadlyMark->localScale = {0.9f, 0.9f, 1};
+    badge->deadlyMark->SetActive(false);
     names->healthTextShadow = AddNumberText("HealthTextShadow", number, Order::kHealthTextShadow, Color(0, 0, 0, 0.9f), {0.02f, -0.02f, 0});
     names->healthTextShadow2 = AddNumberText("HealthTextShadow2", number, Order::kHealthTextShadow2, Color(0, 0, 0, 0.4f), {0.04f, -0.04f, 0});
     return root;

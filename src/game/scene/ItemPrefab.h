@@ -12,8 +12,11 @@
 //             ItemSprite, ItemLightningEffectSprite, UndiscoveredTileLockGroup/four arrows
 //       FireEffectSprite, PoisonEffectSprite   left edge
 //       ContractGroupHolder/Completed..., Incomplete...   upper left corner
-//       HealthText/HealthTextShadow, HealthTextShadow2    lower right corner; the shadows are
-//                                                       children so they hide with the number
+//       NumberGroup                         lower right corner; NumberBadge (grows in with the
+//                                           picture, marks a deadly monster's number)
+//         HealthText/HealthTextShadow, HealthTextShadow2, NumberPlate, DeadlyMark
+//                                           the shadows, plate and mark are children so they
+//                                           hide with the number
 // Sorting orders put the tile under the item picture, the picture under the markers and the
 // number on top (ItemPrefabSortingOrder).
 class SceneObject;
@@ -28,6 +31,7 @@ inline constexpr int kItemSprite = 5;
 inline constexpr int kLightningEffect = 6;
 inline constexpr int kLocks = 7;
 inline constexpr int kMarkers = 8;  // fire, poison, contract
+inline constexpr int kNumberPlate = 8;
 inline constexpr int kHealthTextShadow2 = 9;
 inline constexpr int kHealthTextShadow = 10;
 inline constexpr int kHealthText = 11;

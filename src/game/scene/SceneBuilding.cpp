@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "game/core/CharacterID.h"
 #include "game/powers/PowerData.h"
+#include "game/presentation/SoundLibrary.h"
 #include "game/ui/Button.h"
 
 namespace scene_building {
@@ -108,26 +109,7 @@ std::shared_ptr<const Sprite> SolidSprite(const std::string& path, Color color) 
     return Assets::LoadSprite(path);
 }
 
-std::shared_ptr<const AudioClip> SoundClip(const std::string& name) {
-    // Made once per name in the process: the simulator builds the scene again for every battle.
-    static std::map<std::string, std::shared_ptr<const AudioClip>> made;
-    if (auto known = made.find(name); known != made.end()) return known->second;
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    // A soft blip whose pitch comes from the name, so different sounds are told apart by ear.
-    size_t hash = std::hash<std::string>{}(name);
-    float frequency = 260.0f + static_cast<float>(hash % 600);
-    const int rate = clip->sampleRate;
-    const int count = rate / 10;
-    clip->samples.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / rate;
-        float envelope = std::exp(-t * 30.0f);
-        clip->samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::sin(6.2831853f * frequency * t) * envelope * 6000.0f);
-    }
-    made.emplace(name, clip);
-    return clip;
-}
+std::shared_ptr<const AudioClip> SoundClip(const std::string& name) { return SoundLibrary::Clip(name); }
 
 void RegisterSceneArt() {
     Assets::RegisterPainting("Textures/UI/Button", [] {

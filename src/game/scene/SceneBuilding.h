@@ -18,7 +18,7 @@ SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std:
                         Vector2 size, const std::string& label);
 // A 1 x 1 unit picture of one colour, registered under `path` (so a real file can replace it).
 std::shared_ptr<const Sprite> SolidSprite(const std::string& path, Color color);
-// The sound of that name; a short tone until the sound work brings the real effects.
+// The synthesised sound effect or music loop of that name, made on first use and then shared.
 std::shared_ptr<const AudioClip> SoundClip(const std::string& name);
 // Pictures the screens use that no other art set provides yet (portraits, effect markers).
 void RegisterSceneArt();

@@ -174,6 +174,16 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
     } else if (EndsWithSvg(sprite.file)) {
         // Vector pictures keep their own shape at the sprite's height.
         unitsWidth = unitsHeight * static_cast<float>(picture->width) / static_cast<float>(picture->height);
+    } else if (!sprite.region.empty()) {
+        // A cell of a texture atlas, which must lie inside the atlas.
+        const PixelRect& r = sprite.region;
+        if (r.x < 0 || r.y < 0 || r.x + r.width > picture->width || r.y + r.height > picture->height) {
+            ReportOnce("region:" + sprite.name, "WARNING! sprite '" + sprite.name + "' lies outside its atlas; not drawn");
+            return;
+        }
+        unitsWidth = static_cast<float>(r.width) / ppu;
+        unitsHeight = static_cast<float>(r.height) / ppu;
+        pixelHeight = unitsHeight * sy * view.pixelsPerUnit;
     } else {
         unitsWidth = static_cast<float>(picture->width) / ppu;
         unitsHeight = static_cast<float>(picture->height) / ppu;
@@ -192,7 +202,9 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
     SDL_SetTextureColorMod(picture->texture, ToColorByte(command.color.r), ToColorByte(command.color.g),
                            ToColorByte(command.color.b));
     SDL_SetTextureAlphaMod(picture->texture, ToColorByte(command.color.a));
-    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &dst, -command.rotationDegrees, &centre,
+    SDL_Rect source{sprite.region.x, sprite.region.y, sprite.region.width, sprite.region.height};
+    const SDL_Rect* from = sprite.image || sprite.region.empty() ? nullptr : &source;
+    SDL_RenderCopyExF(renderer_, picture->texture, from, &dst, -command.rotationDegrees, &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

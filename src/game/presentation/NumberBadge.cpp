@@ -1,0 +1,22 @@
+#include "game/presentation/NumberBadge.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool NumberBadge::IsDangerColour(const Color& colour) { return colour.r > 0.8f && colour.g < 0.45f && colour.b < 0.4f; }
+
+void NumberBadge::Update() {
+    if (!number) return;
+    if (deadlyMark) {
+        bool deadly = IsDangerColour(number->color) && !number->text.empty();
+        if (deadlyMark->activeSelf() != deadly) deadlyMark->SetActive(deadly);
+    }
+    if (plate) {
+        float digits = static_cast<float>(std::max<size_t>(number->text.size(), 1));
+        plate->localScale = {0.35f + 0.28f * digits, 1, 1};
+    }
+    if (followScaleOf) {
+        float scale = std::clamp(followScaleOf->localScale.y, 0.0f, 1.0f);
+        gameObject()->localScale = {scale, scale, 1};
+    }
+}

@@ -1,0 +1,33 @@
+#include "game/presentation/RiseAndFade.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/Renderers.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace {
+void ForEachColour(SceneObject* object, const std::function<void(Color&)>& visit) {
+    if (auto* sprite = object->GetComponent<SpriteRenderer>()) visit(sprite->color);
+    if (auto* text = object->GetComponent<TextMesh>()) visit(text->color);
+    for (size_t i = 0; i < object->childCount(); ++i) ForEachColour(object->GetChild(i), visit);
+}
+}  // namespace
+
+void RiseAndFade::Start() {
+    start_ = gameObject()->localPosition;
+    ForEachColour(gameObject(), [&](Color& c) { alphas_.push_back(c.a); });
+}
+
+void RiseAndFade::Update() {
+    age_ += Time::deltaTime();
+    float t = std::clamp(age_ / lifetime, 0.0f, 1.0f);
+    // Eased out: quick at first, settling at the top.
+    float eased = 1 - (1 - t) * (1 - t);
+    gameObject()->localPosition = start_ + Vector3(0, rise * eased, 0);
+    float fade = t < holdFraction ? 1 : 1 - (t - holdFraction) / (1 - holdFraction);
+    size_t i = 0;
+    ForEachColour(gameObject(), [&](Color& c) { c.a = (i < alphas_.size() ? alphas_[i++] : 1) * fade; });
+    if (age_ >= lifetime) Destroy(gameObject());
+}
