@@ -244,3 +244,12 @@ TEST_F(GameDataTest, LanguageFollowsTheSystem) {
         EXPECT_EQ(data->languageID, id) << locale;
     }
 }
+
+TEST_F(GameDataTest, ThePlayerDataAndTheSavedRecordWalkTheSameFieldsInFileOrder) {
+    std::vector<std::string> fields, members;
+    GameData::ForEachRecordField([&](const char* name, auto) { fields.push_back(name); });
+    SerializedGameData::ForEachMember([&](const char* name, auto) { members.push_back(name); });
+    EXPECT_EQ(fields, members);
+    ASSERT_EQ(SerializedGameData::Layout().members.size(), fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(SerializedGameData::Layout().members[i].name, fields[i]);
+}

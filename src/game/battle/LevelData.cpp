@@ -1,15 +1,14 @@
 #include "game/battle/LevelData.h"
 
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataDefaults.h"
 
 namespace {
 constexpr int kLevels = 60;
 }
 
 void LevelData::SetLevelDefaultValues(GameData& data) {
-    data.levelHighScore.assign(kLevels, 0);
-    data.levelIsUnlocked.assign(kLevels, false);
-    data.levelIsUnlocked[0] = true;
+    GameDataDefaults::Apply(data, GameDataDefaults::Group::Levels);
 }
 
 // Level i unlocks when a battle on level levelToUnlockThisLevel[i] reaches scoreToUnlockLevel[i];

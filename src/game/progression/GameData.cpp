@@ -88,7 +88,7 @@ bool GameData::SaveGameData3() {
 
 void GameData::SetDefaultValues() {
     Log::Write("setting default values");
-    gameVersion = GameDataPlatform::Current().versionText;
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Version, GameDataPlatform::Current().versionText);
     GameDataCatalogues::SetCharacterDefaultValues(*this);
     GameDataCatalogues::SetPowerDefaultValues(*this);
     GameDataCatalogues::SetLevelDefaultValues(*this);
@@ -101,166 +101,37 @@ void GameData::SetDefaultValues() {
 }
 
 void GameData::SetDefaultAlchemyRecipes() {
-    listOfUnlockedAlchemyRecipes.clear();
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Recipes);
 }
 
 void GameData::SetDefaultContractData() {
-    const size_t count = GameDataDefaults::kContractCount;
-    arrayOfContractMonsterTypesForEachLevel.assign(count, std::nullopt);
-    arrayOfContractMaxNumberOfMonstersForEachLevel.assign(count, 0);
-    arrayOfContractMonsterKillProgressForEachLevel.assign(count, 0);
-    rewardForCurrentContract.assign(count, 0);
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Contracts);
 }
 
 void GameData::SetDefaultGeneralData() {
-    goldInPosession = 0;
-    totalGoldEarned = 0;
-    gemsInPosession = 0;
-    totalGemsEarned = 0;
-    goldGeneratedInMainMenu = 1;
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::General);
 }
 
 void GameData::SetDefaultMenuData() {
-    firstLaunch = false;
-    languageWasChangedInMenuBefore = false;
-    quality = 3;
-    shouldShowTutorial = true;
-    playerHasUsedLongPressOnACard = false;
-    playerHasUsedSwipeCardByDraggingIt = false;
-    playerPressedMenuInfoButton = false;
-    soundLevelFromZeroToOne = 0.7f;
-    musicLevelFromZeroToOne = 0.4f;
-    effectsVolume = 1.0f;
-    musicVolume = 1.0f;
-    shouldShowPleaseratePanel = true;
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Menu);
 }
 
 void GameData::SetDefaultMiscStatisticsDataAndAchievements() {
-    const size_t general = GameDataDefaults::kGeneralArrayLength;
-    generalBool1 = generalBool2 = generalBool3 = false;
-    generalInt1 = generalInt2 = generalInt3 = 0;
-    generalFloat1 = generalFloat2 = generalFloat3 = 0;
-    generalBoolArray.assign(general, false);
-    generalIntArray.assign(general, 0);
-    generalFloatArray.assign(general, 0.0f);
-    secondsPlayedSinceFirstLaunch = 0;
-    gameLaunches = 0;
-    achievementUnlocked.assign(GameDataDefaults::kAchievementCount, false);
-    achievementProgress.assign(GameDataDefaults::kAchievementCount, 0);
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Statistics);
 }
 
 // ---- the record ----
 
 SerializedGameData GameData::GetSerializedCopyOfGameData() const {
-    SerializedGameData d;
-    d.gameVersion = gameVersion;
-    d.goldInPosession = goldInPosession;
-    d.totalGoldEarned = totalGoldEarned;
-    d.gemsInPosession = gemsInPosession;
-    d.totalGemsEarned = totalGemsEarned;
-    d.goldGeneratedInMainMenu = goldGeneratedInMainMenu;
-    d.firstLaunch = firstLaunch;
-    d.soundLevelFromZeroToOne = soundLevelFromZeroToOne;
-    d.musicLevelFromZeroToOne = musicLevelFromZeroToOne;
-    d.effectsVolume = effectsVolume;
-    d.musicVolume = musicVolume;
-    d.languageID = languageID;
-    d.languageWasChangedInMenuBefore = languageWasChangedInMenuBefore;
-    d.quality = quality;
-    d.shouldShowTutorial = shouldShowTutorial;
-    d.playerHasUsedLongPressOnACard = playerHasUsedLongPressOnACard;
-    d.playerHasUsedSwipeCardByDraggingIt = playerHasUsedSwipeCardByDraggingIt;
-    d.playerPressedMenuInfoButton = playerPressedMenuInfoButton;
-    d.shouldShowPleaseratePanel = shouldShowPleaseratePanel;
-    d.listOfUnlockedAlchemyRecipes = listOfUnlockedAlchemyRecipes;
-    d.arrayOfContractMonsterTypesForEachLevel = arrayOfContractMonsterTypesForEachLevel;
-    d.arrayOfContractMaxNumberOfMonstersForEachLevel = arrayOfContractMaxNumberOfMonstersForEachLevel;
-    d.arrayOfContractMonsterKillProgressForEachLevel = arrayOfContractMonsterKillProgressForEachLevel;
-    d.rewardForCurrentContract = rewardForCurrentContract;
-    d.characterUnlocked = characterUnlocked;
-    d.characterLevel = characterLevel;
-    d.characterActiveSkin = characterActiveSkin;
-    d.characterSkinUnlocked = characterSkinUnlocked;
-    d.characterSelected = characterSelected;
-    d.IDofCharacterThatIsActiveInCharacterMenu = IDofCharacterThatIsActiveInCharacterMenu;
-    d.characterHighScore = characterHighScore;
-    d.powerUnlocked = powerUnlocked;
-    d.powerIsSelected = powerIsSelected;
-    d.IDofPowerThatIsActiveInPowerMenu = IDofPowerThatIsActiveInPowerMenu;
-    d.powerLevels = powerLevels;
-    d.levelHighScore = levelHighScore;
-    d.levelIsUnlocked = levelIsUnlocked;
-    d.generalBool1 = generalBool1;
-    d.generalBool2 = generalBool2;
-    d.generalBool3 = generalBool3;
-    d.generalBoolArray = generalBoolArray;
-    d.generalInt1 = generalInt1;
-    d.generalInt2 = generalInt2;
-    d.generalInt3 = generalInt3;
-    d.generalIntArray = generalIntArray;
-    d.generalFloat1 = generalFloat1;
-    d.generalFloat2 = generalFloat2;
-    d.generalFloat3 = generalFloat3;
-    d.generalFloatArray = generalFloatArray;
-    d.secondsPlayedSinceFirstLaunch = secondsPlayedSinceFirstLaunch;
-    d.gameLaunches = gameLaunches;
-    d.achievementUnlocked = achievementUnlocked;
-    d.achievementProgress = achievementProgress;
-    return d;
+    SerializedGameData record;
+#define GLOAMVAT_COPY_OUT(type, field, newPlayer, member, group) record.field = field;
+    GLOAMVAT_PLAYER_RECORD(GLOAMVAT_COPY_OUT)
+#undef GLOAMVAT_COPY_OUT
+    return record;
 }
 
-void GameData::CopyDataFromSerializedData(const SerializedGameData& d) {
-    gameVersion = d.gameVersion;
-    goldInPosession = d.goldInPosession;
-    totalGoldEarned = d.totalGoldEarned;
-    gemsInPosession = d.gemsInPosession;
-    totalGemsEarned = d.totalGemsEarned;
-    goldGeneratedInMainMenu = d.goldGeneratedInMainMenu;
-    firstLaunch = d.firstLaunch;
-    soundLevelFromZeroToOne = d.soundLevelFromZeroToOne;
-    musicLevelFromZeroToOne = d.musicLevelFromZeroToOne;
-    effectsVolume = d.effectsVolume;
-    musicVolume = d.musicVolume;
-    languageID = d.languageID;
-    languageWasChangedInMenuBefore = d.languageWasChangedInMenuBefore;
-    quality = d.quality;
-    shouldShowTutorial = d.shouldShowTutorial;
-    playerHasUsedLongPressOnACard = d.playerHasUsedLongPressOnACard;
-    playerHasUsedSwipeCardByDraggingIt = d.playerHasUsedSwipeCardByDraggingIt;
-    playerPressedMenuInfoButton = d.playerPressedMenuInfoButton;
-    shouldShowPleaseratePanel = d.shouldShowPleaseratePanel;
-    listOfUnlockedAlchemyRecipes = d.listOfUnlockedAlchemyRecipes;
-    arrayOfContractMonsterTypesForEachLevel = d.arrayOfContractMonsterTypesForEachLevel;
-    arrayOfContractMaxNumberOfMonstersForEachLevel = d.arrayOfContractMaxNumberOfMonstersForEachLevel;
-    arrayOfContractMonsterKillProgressForEachLevel = d.arrayOfContractMonsterKillProgressForEachLevel;
-    rewardForCurrentContract = d.rewardForCurrentContract;
-    characterUnlocked = d.characterUnlocked;
-    characterLevel = d.characterLevel;
-    characterActiveSkin = d.characterActiveSkin;
-    characterSkinUnlocked = d.characterSkinUnlocked;
-    characterSelected = d.characterSelected;
-    IDofCharacterThatIsActiveInCharacterMenu = d.IDofCharacterThatIsActiveInCharacterMenu;
-    characterHighScore = d.characterHighScore;
-    powerUnlocked = d.powerUnlocked;
-    powerIsSelected = d.powerIsSelected;
-    IDofPowerThatIsActiveInPowerMenu = d.IDofPowerThatIsActiveInPowerMenu;
-    powerLevels = d.powerLevels;
-    levelHighScore = d.levelHighScore;
-    levelIsUnlocked = d.levelIsUnlocked;
-    generalBool1 = d.generalBool1;
-    generalBool2 = d.generalBool2;
-    generalBool3 = d.generalBool3;
-    generalBoolArray = d.generalBoolArray;
-    generalInt1 = d.generalInt1;
-    generalInt2 = d.generalInt2;
-    generalInt3 = d.generalInt3;
-    generalIntArray = d.generalIntArray;
-    generalFloat1 = d.generalFloat1;
-    generalFloat2 = d.generalFloat2;
-    generalFloat3 = d.generalFloat3;
-    generalFloatArray = d.generalFloatArray;
-    secondsPlayedSinceFirstLaunch = d.secondsPlayedSinceFirstLaunch;
-    gameLaunches = d.gameLaunches;
-    achievementUnlocked = d.achievementUnlocked;
-    achievementProgress = d.achievementProgress;
+void GameData::CopyDataFromSerializedData(const SerializedGameData& record) {
+#define GLOAMVAT_COPY_IN(type, field, newPlayer, member, group) field = record.field;
+    GLOAMVAT_PLAYER_RECORD(GLOAMVAT_COPY_IN)
+#undef GLOAMVAT_COPY_IN
 }
