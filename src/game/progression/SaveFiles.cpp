@@ -45,6 +45,10 @@ bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& reco
         error = "the record cannot be written: " + error;
         return false;
     }
+    if (bytes.size() > kMaxSaveFileBytes) {
+        error = "the record would take " + std::to_string(bytes.size()) + " bytes, more than a save file may";
+        return false;
+    }
     const std::string temporary = path + kTemporarySuffix;
     int handle = -1;
     if (!fileSystem.CreateFile(temporary, handle, error)) return false;
