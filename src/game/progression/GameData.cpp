@@ -8,6 +8,8 @@
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
 #include "game/progression/SystemLanguage.h"
+#include "game/localisation/TranslationData.h"
+#include "game/ui/MessageManager.h"
 
 void GameData::Awake() {
     Initiate();
@@ -44,13 +46,29 @@ void GameData::TryToLoadData() {
                                               platform.FileSystem());
     } catch (const std::exception& failure) {
         result = SaveFiles::LoadResult{};
-        result.errors[0] = failure.what();
+        for (auto& state : result.states) state = SaveFiles::CopyState::Damaged;
+        for (auto& error : result.errors) error = failure.what();
+    }
+    // One line for every copy that did not load, with the reason.
+    for (int copy = 1; copy <= SaveFiles::kCopyCount; ++copy) {
+        const SaveFiles::CopyState state = result.states[copy - 1];
+        const std::string& why = result.errors[copy - 1];
+        if (state == SaveFiles::CopyState::Damaged)
+            Log::Write("WARNING! save copy " + std::to_string(copy) + " is damaged and was not loaded: " + why);
+        else if (state == SaveFiles::CopyState::Missing)
+            Log::Write("save copy " + std::to_string(copy) + " is missing: " + why);
     }
     if (result.copyUsed == 1) {
         Log::Write("Game save file 1 load successfull");
     } else {
         Log::Write("Error loading main game save file");
-        Log::Write("WARNING! game save file 1: " + result.errors[0]);
+        if (result.copyUsed != 0)
+            Log::Write("save copy " + std::to_string(result.copyUsed) + " (" +
+                       SaveFiles::PathOfCopy(result.copyUsed, platform.persistentDataPath,
+                                             platform.applicationDataPath) +
+                       ") loaded in place of copy 1");
+        else
+            Log::Write("no save copy could be loaded; the player starts anew");
     }
     if (result.copyUsed != 0)
         CopyDataFromSerializedData(result.record);
@@ -61,17 +79,35 @@ void GameData::TryToLoadData() {
 bool GameData::SaveCopy(int copy, const char* failureLine) {
     const GameDataPlatform& platform = GameDataPlatform::Current();
     std::string error;
+    SaveFiles::SaveNotes notes;
+    bool saved = false;
     try {
         const std::string path =
             SaveFiles::PathOfCopy(copy, platform.persistentDataPath, platform.applicationDataPath);
-        if (SaveFiles::SaveCopy(path, GetSerializedCopyOfGameData(), error, platform.FileSystem()))
-            return true;
+        saved = SaveFiles::SaveCopy(path, GetSerializedCopyOfGameData(), error, platform.FileSystem(), &notes);
     } catch (const std::exception& failure) {
         error = failure.what();
     }
+    if (!notes.keptDamagedCopy.empty())
+        Log::Write("WARNING! save copy " + std::to_string(copy) + " was damaged; kept it as " +
+                   notes.keptDamagedCopy + " before writing over it");
+    for (const std::string& removed : notes.removedKeptCopies)
+        Log::Write("removed the oldest kept damaged copy " + removed);
+    if (saved) return true;
     Log::Write(failureLine);
     Log::Write("WARNING! save file " + std::to_string(copy) + ": " + error);
+    TellThePlayerTheSaveFailed();
     return false;
+}
+
+// Once a run: every screen switch saves, and a full disk stays full.
+void GameData::TellThePlayerTheSaveFailed() {
+    if (playerWasToldASaveFailed) return;
+    playerWasToldASaveFailed = true;
+    MessageData message;
+    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("saveFailed");
+    if (message.messageText.empty()) message.messageText = "Your progress could not be saved.";
+    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
 }
 
 bool GameData::SaveGameData1() {

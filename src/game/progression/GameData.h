@@ -42,7 +42,7 @@ public:
     void Initiate();
 
     // Write copy 1, 2 or 3 of the player record. A failure is logged and gives false; the copy on
-    // disk then stays as it was.
+    // disk then stays as it was, and the player is told (once a run) that the progress was not saved.
     bool SaveGameData1();
     bool SaveGameData2();
     bool SaveGameData3();
@@ -72,8 +72,10 @@ protected:
 
 private:
     bool SaveCopy(int copy, const char* failureLine);
+    void TellThePlayerTheSaveFailed();
 
     bool isinitiated = false;
+    bool playerWasToldASaveFailed = false;
 };
 
 template <class Visitor>
