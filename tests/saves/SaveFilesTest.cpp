@@ -433,6 +433,12 @@ TEST_F(SaveFilesTest, ASaveKilledBetweenTheCopyAndItsDigestLeavesTheNewCopyLoadi
         SerializedGameData read;
         ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
         EXPECT_EQ(read, second);
+        // A next save cut off in its turn, after its own digest is written but before its copy is
+        // in place, must not take away what vouches for the copy.
+        FaultyFileSystem again(FaultyFileSystem::AtRename, true);
+        EXPECT_FALSE(SaveFiles::SaveCopy(Copy(1), first, error, again));
+        ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+        EXPECT_EQ(read, second);
         // The next save puts everything in order.
         ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), first, error)) << error;
         EXPECT_FALSE(std::filesystem::exists(Copy(1) + ".digest.tmp"));

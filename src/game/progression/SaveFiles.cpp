@@ -52,6 +52,13 @@ std::string SaveFiles::PathOfCopy(int copy, const std::string& persistentDataPat
 
 SaveFiles::CopyState SaveFiles::ReadCopy(const std::string& path, SerializedGameData& record, std::string& error,
                                          SaveFileSystem& fileSystem) {
+    bool pendingDigest = false;
+    return ReadCopy(path, record, error, fileSystem, pendingDigest);
+}
+
+SaveFiles::CopyState SaveFiles::ReadCopy(const std::string& path, SerializedGameData& record, std::string& error,
+                                         SaveFileSystem& fileSystem, bool& pendingDigest) {
+    pendingDigest = false;
     if (path.empty()) {
         error = "the save folder is not known";
         return CopyState::Missing;
@@ -77,6 +84,7 @@ SaveFiles::CopyState SaveFiles::ReadCopy(const std::string& path, SerializedGame
                         " bytes, " + SaveDigest::Text(bytes).substr(0, 15) + ")";
                 return CopyState::Damaged;
             }
+            pendingDigest = true;
         }
     } else if (fileSystem.Exists(digestPath)) {
         error = path + ": its digest cannot be read: " + digestError;
@@ -178,17 +186,22 @@ bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& reco
     const std::string text = SaveDigest::Text(bytes);
     const std::vector<uint8_t> digest(text.begin(), text.end());
 
-    if (fileSystem.IsRegularFile(path)) {
-        SerializedGameData previous;
-        std::string why;
-        if (ReadCopy(path, previous, why, fileSystem) == CopyState::Damaged &&
-            !KeepDamagedCopy(path, fileSystem, noted, error))
-            return false;
-    }
-
     const std::string temporary = path + kTemporarySuffix;
     const std::string digestPath = path + kDigestSuffix;
     const std::string digestTemporary = digestPath + kTemporarySuffix;
+    if (fileSystem.IsRegularFile(path)) {
+        SerializedGameData previous;
+        std::string why;
+        bool pendingDigest = false;
+        const CopyState state = ReadCopy(path, previous, why, fileSystem, pendingDigest);
+        if (state == CopyState::Damaged && !KeepDamagedCopy(path, fileSystem, noted, error)) return false;
+        // The last save was cut off before its digest was in place. Finish it first: the pending
+        // digest is all that vouches for the copy, and this save is about to write over it.
+        if (state == CopyState::Loaded && pendingDigest && !fileSystem.Rename(digestTemporary, digestPath, error)) {
+            error = "cannot put the digest of the previous save in place: " + error;
+            return false;
+        }
+    }
     if (!WriteFileFlushed(temporary, bytes, error, fileSystem)) return false;
     if (!WriteFileFlushed(digestTemporary, digest, error, fileSystem)) {
         fileSystem.Remove(temporary);

@@ -74,6 +74,10 @@ public:
                                         SaveFileSystem& fileSystem = PosixSaveFileSystem::Shared());
 
 private:
+    // ReadCopy that also tells whether the copy was vouched for by a digest still waiting in its
+    // temporary file.
+    static CopyState ReadCopy(const std::string& path, SerializedGameData& record, std::string& error,
+                              SaveFileSystem& fileSystem, bool& pendingDigest);
     static bool WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
                                  SaveFileSystem& fileSystem);
     static bool KeepDamagedCopy(const std::string& path, SaveFileSystem& fileSystem, SaveNotes& notes,
