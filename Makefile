@@ -15,6 +15,7 @@ test: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	ctest --preset asan
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
 setup:
 	@bash tools/setup
@@ -38,3 +39,15 @@ screenshot: setup
 
 clean:
 	rm -rf build
+
+# The save reader under libFuzzer with ASan and UBSan (clang), seeded from tests/saves/corpus;
+# any input that crashes it or breaks the round-trip rule is left in build/fuzz/crashes/ and
+# belongs in tests/saves/corpus as a fixture.
+.PHONY: fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	cmake --build build/fuzz
+	mkdir -p build/fuzz/corpus build/fuzz/crashes
+	./build/fuzz/gloamvat_fuzz_saves -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+		-print_final_stats=1 -artifact_prefix=build/fuzz/crashes/ build/fuzz/corpus tests/saves/corpus

@@ -7,12 +7,15 @@
 #include <map>
 #include <memory>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
+#include "game/localisation/TranslationData.h"
+#include "game/ui/MessageManager.h"
 #include "saves/SaveTestSupport.h"
 
 namespace {
@@ -148,10 +151,69 @@ TEST_F(GameDataTest, OnlyTheThirdCopyLeftIsStillUsed) {
     Write(3, three);
     savetest::WriteAll(Copy(2), {0x00, 0x01});
     EXPECT_EQ(Start()->GetSerializedCopyOfGameData(), three);
-    // Only the first copy's failure is logged.
-    for (const std::string& line : Log::Lines())
-        EXPECT_EQ(line.find("spareGameSave"), std::string::npos) << line;
+    // Each copy that did not load has a line naming it and the reason; the one used is named too.
+    auto lineWith = [](const std::string& a, const std::string& b) {
+        return std::any_of(Log::Lines().begin(), Log::Lines().end(), [&](const std::string& line) {
+            return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(lineWith("save copy 1 is missing", "gameSave.dat"));
+    EXPECT_TRUE(lineWith("WARNING! save copy 2 is damaged", Copy(2)));
+    EXPECT_TRUE(lineWith("save copy 3 (" + Copy(3) + ") loaded in place of copy 1", ""));
     EXPECT_EQ(std::count(Log::Lines().begin(), Log::Lines().end(), "Error loading main game save file"), 1);
+    EXPECT_FALSE(Log::Contains("setting default values"));
+}
+
+TEST_F(GameDataTest, WhenEveryCopyIsDamagedTheOriginalsAreKeptBeforeTheNewPlayerIsSaved) {
+    std::vector<std::vector<uint8_t>> originals;
+    for (int copy = 1; copy <= 3; ++copy) {
+        SerializedGameData record = savetest::DistinctRecord(copy);
+        Write(copy, record);
+        std::vector<uint8_t> bytes = savetest::ReadAll(Copy(copy));
+        bytes[bytes.size() / 3] ^= 0x04;  // one bit, caught by the digest
+        savetest::WriteAll(Copy(copy), bytes);
+        originals.push_back(bytes);
+    }
+    GameData* data = Start();
+    EXPECT_TRUE(Log::Contains("setting default values"));
+    // The switch to the main menu that follows a start saves copies 1 and 2.
+    EXPECT_TRUE(data->SaveGameData1());
+    EXPECT_TRUE(data->SaveGameData2());
+    for (int copy = 1; copy <= 2; ++copy) {
+        const std::string name = std::filesystem::path(Copy(copy)).filename().string() + ".damaged-";
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(persistent.path))
+            if (entry.path().filename().string().rfind(name, 0) == 0) kept.push_back(entry.path().string());
+        ASSERT_EQ(kept.size(), 1u) << "copy " << copy;
+        EXPECT_EQ(savetest::ReadAll(kept[0]), originals[static_cast<size_t>(copy - 1)]);
+        EXPECT_TRUE(Log::Contains("WARNING! save copy " + std::to_string(copy) + " was damaged; kept it as " +
+                                  kept[0] + " before writing over it"));
+    }
+    // Copy 3 was not written, so it stays as it was.
+    EXPECT_EQ(savetest::ReadAll(Copy(3)), originals[2]);
+}
+
+TEST_F(GameDataTest, APlayerIsToldOnceWhenTheProgressCouldNotBeSaved) {
+    const std::string previousAssetRoot = Assets::root();
+    Assets::SetRoot(GLOAMVAT_ASSET_DIR);
+    struct RestoreRoot {
+        std::string root;
+        ~RestoreRoot() { Assets::SetRoot(root); }
+    } restore{previousAssetRoot};
+    GameData* data = Start();
+    MessageManager* messages = MessageManager::Instance();
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(data->SaveGameData1());
+    EXPECT_TRUE(messages->TextsOfAllQueuedMessages().empty());
+    GameDataPlatform::Current().persistentDataPath = persistent.path + "/gone";
+    for (int screenSwitch = 0; screenSwitch < 3; ++screenSwitch) {
+        EXPECT_FALSE(data->SaveGameData1());
+        EXPECT_FALSE(data->SaveGameData2());
+    }
+    ASSERT_EQ(messages->TextsOfAllQueuedMessages().size(), 1u);
+    EXPECT_EQ(messages->TextsOfAllQueuedMessages()[0],
+              TranslationData::Instance()->GetTextBasedOnTextID("saveFailed"));
+    EXPECT_NE(messages->TextsOfAllQueuedMessages()[0].find("could not be saved"), std::string::npos);
 }
 
 TEST_F(GameDataTest, AllCopiesUnreadableMeansAFirstStart) {
@@ -243,4 +305,13 @@ TEST_F(GameDataTest, LanguageFollowsTheSystem) {
         data->SetLanguageToSystem();
         EXPECT_EQ(data->languageID, id) << locale;
     }
+}
+
+TEST_F(GameDataTest, ThePlayerDataAndTheSavedRecordWalkTheSameFieldsInFileOrder) {
+    std::vector<std::string> fields, members;
+    GameData::ForEachRecordField([&](const char* name, auto) { fields.push_back(name); });
+    SerializedGameData::ForEachMember([&](const char* name, auto) { members.push_back(name); });
+    EXPECT_EQ(fields, members);
+    ASSERT_EQ(SerializedGameData::Layout().members.size(), fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(SerializedGameData::Layout().members[i].name, fields[i]);
 }

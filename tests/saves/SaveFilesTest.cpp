@@ -14,6 +14,7 @@
 #include "game/progression/NrbfWriter.h"
 #include "game/progression/PosixSaveFileSystem.h"
 #include "game/progression/SaveFiles.h"
+#include "saves/MemoryFileSystem.h"
 #include "saves/SaveTestSupport.h"
 
 using savetest::ReplaceFirst;
@@ -26,7 +27,7 @@ namespace {
 // have died there: that step and everything after it do nothing at all, not even clean-up.
 class FaultyFileSystem : public SaveFileSystem {
 public:
-    enum Step { AtCreate, AtWrite, AtFlush, AtClose, AtRename };
+    enum Step { AtCreate, AtWrite, AtFlush, AtClose, AtRename, AtDigestRename };
     FaultyFileSystem(Step failAt, bool crash) : failAt_(failAt), crash_(crash) {}
 
     bool ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
@@ -65,7 +66,9 @@ public:
         return real_.Close(handle, error);
     }
     bool Rename(const std::string& from, const std::string& to, std::string& error) override {
-        if (Breaks(AtRename, error)) return false;
+        // The copy is renamed into place first, then its digest.
+        const bool digest = to.size() > 7 && to.compare(to.size() - 7, 7, ".digest") == 0;
+        if (Breaks(digest ? AtDigestRename : AtRename, error)) return false;
         return real_.Rename(from, to, error);
     }
     void Remove(const std::string& path) override {
@@ -74,6 +77,9 @@ public:
     void FlushFolder(const std::string& folder) override {
         if (!dead_) real_.FlushFolder(folder);
     }
+    bool IsRegularFile(const std::string& path) override { return real_.IsRegularFile(path); }
+    bool Exists(const std::string& path) override { return real_.Exists(path); }
+    std::vector<std::string> List(const std::string& folder) override { return real_.List(folder); }
 
 private:
     bool Breaks(Step step, std::string& error) {
@@ -299,17 +305,51 @@ TEST_F(SaveFilesTest, DamagedCopiesCountAsMissing) {
 TEST_F(SaveFilesTest, ACopyCutAtAnyLengthCountsAsMissing) {
     SaveAll(second);
     const std::vector<uint8_t> good = Serialized(first);
-    for (size_t length = 0; length < good.size(); ++length) {
-        savetest::WriteAll(Copy(1), std::vector<uint8_t>(good.begin(), good.begin() + length));
-        const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
-        ASSERT_EQ(result.copyUsed, 2) << "cut at " << length;
-        ASSERT_EQ(result.record, second);
+    // With the digest of the whole copy beside it, and without one, as an older build left it.
+    for (bool withDigest : {true, false}) {
+        std::string error;
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), first, error)) << error;
+        if (!withDigest) std::filesystem::remove(Copy(1) + ".digest");
+        for (size_t length = 0; length < good.size(); ++length) {
+            savetest::WriteAll(Copy(1), std::vector<uint8_t>(good.begin(), good.begin() + length));
+            const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+            ASSERT_EQ(result.copyUsed, 2) << "cut at " << length << (withDigest ? " with" : " without") << " digest";
+            ASSERT_EQ(result.states[0], SaveFiles::CopyState::Damaged);
+            ASSERT_EQ(result.record, second);
+        }
     }
 }
 
-TEST_F(SaveFilesTest, AFlippedByteLeavesEitherAnUnreadableCopyOrOneWithOneValueChanged) {
+TEST_F(SaveFilesTest, AnyFlippedBitMakesACopyWithADigestDamagedAndTheNextCopyLoads) {
+    savetest::MemoryFileSystem memory;
+    const std::string one = "/p/gameSave.dat", two = "/p/spareGameSave.dat";
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(one, first, error, memory)) << error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(two, second, error, memory)) << error;
+    const std::vector<uint8_t> good = memory.files[one];
+    for (size_t bit = 0; bit < good.size() * 8; ++bit) {
+        std::vector<uint8_t> flipped = good;
+        flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        memory.files[one] = flipped;
+        const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable("/p", "/a", memory);
+        ASSERT_EQ(result.states[0], SaveFiles::CopyState::Damaged) << "bit " << bit;
+        ASSERT_EQ(result.copyUsed, 2) << "bit " << bit;
+        ASSERT_EQ(result.record, second) << "bit " << bit;
+    }
+    // A flip in the digest file itself counts the same.
+    memory.files[one] = good;
+    std::vector<uint8_t>& digest = memory.files[one + ".digest"];
+    digest[9] ^= 0x01;
+    EXPECT_EQ(SaveFiles::LoadFirstReadable("/p", "/a", memory).copyUsed, 2);
+    digest[9] ^= 0x01;
+    EXPECT_EQ(SaveFiles::LoadFirstReadable("/p", "/a", memory).copyUsed, 1);
+}
+
+TEST_F(SaveFilesTest, WithoutADigestAFlippedByteLeavesEitherAnUnreadableCopyOrOneWithOneValueChanged) {
+    // Copies from a build before digests: only the format's own checks stand.
     SaveAll(second);
     const std::vector<uint8_t> good = Serialized(first);
+    std::filesystem::remove(Copy(1) + ".digest");
     size_t unreadable = 0;
     for (size_t at = 0; at < good.size(); ++at) {
         std::vector<uint8_t> bytes = good;
@@ -394,6 +434,40 @@ TEST_F(SaveFilesTest, ASaveBrokenOffAtAnyStepLeavesThePreviousCopy) {
             EXPECT_FALSE(std::filesystem::exists(Copy(1) + ".tmp")) << c.name;
         }
     }
+}
+
+TEST_F(SaveFilesTest, ASaveKilledBetweenTheCopyAndItsDigestLeavesTheNewCopyLoading) {
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), first, error)) << error;
+    for (bool crash : {true, false}) {
+        FaultyFileSystem faulty(FaultyFileSystem::AtDigestRename, crash);
+        EXPECT_FALSE(SaveFiles::SaveCopy(Copy(1), second, error, faulty));
+        // The new copy is in place beside the old digest; the new digest waits in its temporary file.
+        EXPECT_TRUE(std::filesystem::exists(Copy(1) + ".digest.tmp"));
+        SerializedGameData read;
+        ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+        EXPECT_EQ(read, second);
+        // A next save cut off in its turn, after its own digest is written but before its copy is
+        // in place, must not take away what vouches for the copy.
+        FaultyFileSystem again(FaultyFileSystem::AtRename, true);
+        EXPECT_FALSE(SaveFiles::SaveCopy(Copy(1), first, error, again));
+        ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+        EXPECT_EQ(read, second);
+        // The next save puts everything in order.
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), first, error)) << error;
+        EXPECT_FALSE(std::filesystem::exists(Copy(1) + ".digest.tmp"));
+        EXPECT_FALSE(std::filesystem::exists(Copy(1) + ".tmp"));
+        ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+        EXPECT_EQ(read, first);
+    }
+    // A pending digest vouches only for the bytes it was made from.
+    savetest::WriteAll(Copy(1) + ".digest.tmp", savetest::Text("crc32c 00000000 length 5\n"));
+    std::vector<uint8_t> bytes = savetest::ReadAll(Copy(1));
+    bytes[bytes.size() / 2] ^= 0x10;
+    savetest::WriteAll(Copy(1), bytes);
+    SerializedGameData read;
+    EXPECT_EQ(SaveFiles::ReadCopy(Copy(1), read, error), SaveFiles::CopyState::Damaged);
+    EXPECT_NE(error.find("digest"), std::string::npos) << error;
 }
 
 TEST_F(SaveFilesTest, ASaveThatCannotBeMadeFailsAndTouchesNothing) {

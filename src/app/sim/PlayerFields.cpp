@@ -7,7 +7,6 @@
 
 #include "game/localisation/Utf8Text.h"
 #include "game/progression/GameData.h"
-#include "game/progression/SerializedGameData.h"
 
 namespace player_fields {
 namespace {
@@ -100,10 +99,10 @@ struct Access {
     bool ok = false;
 
     template <class Member>
-    void operator()(const char* field, Member SerializedGameData::*member, SerializedGameData& record) {
+    void operator()(const char* field, Member GameData::*member, GameData& data) {
         if (found || name.field != field) return;
         found = true;
-        Visit(record.*member);
+        Visit(data.*member);
     }
 
     template <class T>
@@ -188,16 +187,13 @@ bool Run(GameData& data, const std::string& text, bool write, std::string& value
         why = "malformed field name '" + text + "'";
         return false;
     }
-    SerializedGameData record = data.GetSerializedCopyOfGameData();
     Access access{name, write, value, why};
-    SerializedGameData::ForEachMember([&](const char* field, auto member) { access(field, member, record); });
+    GameData::ForEachRecordField([&](const char* field, auto member) { access(field, member, data); });
     if (!access.found) {
         why = "no player field '" + name.field + "'";
         return false;
     }
-    if (!access.ok) return false;
-    if (write) data.CopyDataFromSerializedData(record);
-    return true;
+    return access.ok;
 }
 }  // namespace
 

@@ -3,11 +3,10 @@
 #include <iterator>
 
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataDefaults.h"
 
 void LevelData::SetLevelDefaultValues(GameData& data) {
-    data.levelHighScore.assign(numberOfLevels, 0);
-    data.levelIsUnlocked.assign(numberOfLevels, false);
-    data.levelIsUnlocked[0] = true;
+    GameDataDefaults::Apply(data, GameDataDefaults::Group::Levels);
 }
 
 // Level i unlocks when a battle on level levelToUnlockThisLevel[i] reaches scoreToUnlockLevel[i].

@@ -1,6 +1,7 @@
 #include "game/powers/PowerData.h"
 
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataDefaults.h"
 
 std::string PowerData::GetPowerNameBasedOnPowerID(int32_t powerID) {
     static const char* const kNames[] = {"power_healing",
@@ -17,12 +18,7 @@ std::string PowerData::GetPowerNameBasedOnPowerID(int32_t powerID) {
 }
 
 void PowerData::SetPowerDefaultValues(GameData& data) {
-    data.powerUnlocked.assign(numberOfPowerRows, false);
-    data.powerUnlocked[0] = true;
-    data.IDofPowerThatIsActiveInPowerMenu = 0;
-    data.powerIsSelected.assign(numberOfPowerRows, false);
-    data.powerIsSelected[0] = true;
-    data.powerLevels.assign(numberOfPowerRows, 0);
+    GameDataDefaults::Apply(data, GameDataDefaults::Group::Powers);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataDefaults.h"
 
 std::string CharacterData::GetCharacterNameBasedOnID(int32_t characterID) {
     static const char* const kNames[] = {"Character_Knight", "Character_Wanderer", "Character_Cat",
@@ -20,15 +21,7 @@ ItemType CharacterData::GetGoldItemTypeForThisCharacterID(int32_t characterID) {
 }
 
 void CharacterData::SetCharacterDefaultValues(GameData& data) {
-    data.characterSelected = 0;
-    data.IDofCharacterThatIsActiveInCharacterMenu = 0;
-    data.characterUnlocked.assign(numberOfCharacterRows, false);
-    data.characterUnlocked[0] = true;
-    data.characterActiveSkin.assign(numberOfCharacterRows, 0);
-    data.characterLevel.assign(numberOfCharacterRows, 0);
-    data.characterSkinUnlocked = Array2D<bool>(numberOfCharacterRows, numberOfSkins, false);
-    for (int32_t id = 0; id < numberOfCharacterRows; ++id) data.characterSkinUnlocked(id, 0) = true;
-    data.characterHighScore.assign(numberOfCharacterRows, 0);
+    GameDataDefaults::Apply(data, GameDataDefaults::Group::Characters);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
 #include "game/progression/SystemLanguage.h"
+#include "game/localisation/TranslationData.h"
+#include "game/ui/MessageManager.h"
 
 void GameData::Awake() {
     Initiate();
@@ -44,13 +46,29 @@ void GameData::TryToLoadData() {
                                               platform.FileSystem());
     } catch (const std::exception& failure) {
         result = SaveFiles::LoadResult{};
-        result.errors[0] = failure.what();
+        for (auto& state : result.states) state = SaveFiles::CopyState::Damaged;
+        for (auto& error : result.errors) error = failure.what();
+    }
+    // One line for every copy that did not load, with the reason.
+    for (int copy = 1; copy <= SaveFiles::kCopyCount; ++copy) {
+        const SaveFiles::CopyState state = result.states[copy - 1];
+        const std::string& why = result.errors[copy - 1];
+        if (state == SaveFiles::CopyState::Damaged)
+            Log::Write("WARNING! save copy " + std::to_string(copy) + " is damaged and was not loaded: " + why);
+        else if (state == SaveFiles::CopyState::Missing)
+            Log::Write("save copy " + std::to_string(copy) + " is missing: " + why);
     }
     if (result.copyUsed == 1) {
         Log::Write("Game save file 1 load successfull");
     } else {
         Log::Write("Error loading main game save file");
-        Log::Write("WARNING! game save file 1: " + result.errors[0]);
+        if (result.copyUsed != 0)
+            Log::Write("save copy " + std::to_string(result.copyUsed) + " (" +
+                       SaveFiles::PathOfCopy(result.copyUsed, platform.persistentDataPath,
+                                             platform.applicationDataPath) +
+                       ") loaded in place of copy 1");
+        else
+            Log::Write("no save copy could be loaded; the player starts anew");
     }
     if (result.copyUsed != 0)
         CopyDataFromSerializedData(result.record);
@@ -61,17 +79,35 @@ void GameData::TryToLoadData() {
 bool GameData::SaveCopy(int copy, const char* failureLine) {
     const GameDataPlatform& platform = GameDataPlatform::Current();
     std::string error;
+    SaveFiles::SaveNotes notes;
+    bool saved = false;
     try {
         const std::string path =
             SaveFiles::PathOfCopy(copy, platform.persistentDataPath, platform.applicationDataPath);
-        if (SaveFiles::SaveCopy(path, GetSerializedCopyOfGameData(), error, platform.FileSystem()))
-            return true;
+        saved = SaveFiles::SaveCopy(path, GetSerializedCopyOfGameData(), error, platform.FileSystem(), &notes);
     } catch (const std::exception& failure) {
         error = failure.what();
     }
+    if (!notes.keptDamagedCopy.empty())
+        Log::Write("WARNING! save copy " + std::to_string(copy) + " was damaged; kept it as " +
+                   notes.keptDamagedCopy + " before writing over it");
+    for (const std::string& removed : notes.removedKeptCopies)
+        Log::Write("removed the oldest kept damaged copy " + removed);
+    if (saved) return true;
     Log::Write(failureLine);
     Log::Write("WARNING! save file " + std::to_string(copy) + ": " + error);
+    TellThePlayerTheSaveFailed();
     return false;
+}
+
+// Once a run: every screen switch saves, and a full disk stays full.
+void GameData::TellThePlayerTheSaveFailed() {
+    if (playerWasToldASaveFailed) return;
+    playerWasToldASaveFailed = true;
+    MessageData message;
+    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("saveFailed");
+    if (message.messageText.empty()) message.messageText = "Your progress could not be saved.";
+    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
 }
 
 bool GameData::SaveGameData1() {
@@ -88,7 +124,7 @@ bool GameData::SaveGameData3() {
 
 void GameData::SetDefaultValues() {
     Log::Write("setting default values");
-    gameVersion = GameDataPlatform::Current().versionText;
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Version, GameDataPlatform::Current().versionText);
     GameDataCatalogues::SetCharacterDefaultValues(*this);
     GameDataCatalogues::SetPowerDefaultValues(*this);
     GameDataCatalogues::SetLevelDefaultValues(*this);
@@ -101,166 +137,37 @@ void GameData::SetDefaultValues() {
 }
 
 void GameData::SetDefaultAlchemyRecipes() {
-    listOfUnlockedAlchemyRecipes.clear();
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Recipes);
 }
 
 void GameData::SetDefaultContractData() {
-    const size_t count = GameDataDefaults::kContractCount;
-    arrayOfContractMonsterTypesForEachLevel.assign(count, std::nullopt);
-    arrayOfContractMaxNumberOfMonstersForEachLevel.assign(count, 0);
-    arrayOfContractMonsterKillProgressForEachLevel.assign(count, 0);
-    rewardForCurrentContract.assign(count, 0);
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Contracts);
 }
 
 void GameData::SetDefaultGeneralData() {
-    goldInPosession = 0;
-    totalGoldEarned = 0;
-    gemsInPosession = 0;
-    totalGemsEarned = 0;
-    goldGeneratedInMainMenu = 1;
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::General);
 }
 
 void GameData::SetDefaultMenuData() {
-    firstLaunch = false;
-    languageWasChangedInMenuBefore = false;
-    quality = 3;
-    shouldShowTutorial = true;
-    playerHasUsedLongPressOnACard = false;
-    playerHasUsedSwipeCardByDraggingIt = false;
-    playerPressedMenuInfoButton = false;
-    soundLevelFromZeroToOne = 0.7f;
-    musicLevelFromZeroToOne = 0.4f;
-    effectsVolume = 1.0f;
-    musicVolume = 1.0f;
-    shouldShowPleaseratePanel = true;
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Menu);
 }
 
 void GameData::SetDefaultMiscStatisticsDataAndAchievements() {
-    const size_t general = GameDataDefaults::kGeneralArrayLength;
-    generalBool1 = generalBool2 = generalBool3 = false;
-    generalInt1 = generalInt2 = generalInt3 = 0;
-    generalFloat1 = generalFloat2 = generalFloat3 = 0;
-    generalBoolArray.assign(general, false);
-    generalIntArray.assign(general, 0);
-    generalFloatArray.assign(general, 0.0f);
-    secondsPlayedSinceFirstLaunch = 0;
-    gameLaunches = 0;
-    achievementUnlocked.assign(GameDataDefaults::kAchievementCount, false);
-    achievementProgress.assign(GameDataDefaults::kAchievementCount, 0);
+    GameDataDefaults::Apply(*this, GameDataDefaults::Group::Statistics);
 }
 
 // ---- the record ----
 
 SerializedGameData GameData::GetSerializedCopyOfGameData() const {
-    SerializedGameData d;
-    d.gameVersion = gameVersion;
-    d.goldInPosession = goldInPosession;
-    d.totalGoldEarned = totalGoldEarned;
-    d.gemsInPosession = gemsInPosession;
-    d.totalGemsEarned = totalGemsEarned;
-    d.goldGeneratedInMainMenu = goldGeneratedInMainMenu;
-    d.firstLaunch = firstLaunch;
-    d.soundLevelFromZeroToOne = soundLevelFromZeroToOne;
-    d.musicLevelFromZeroToOne = musicLevelFromZeroToOne;
-    d.effectsVolume = effectsVolume;
-    d.musicVolume = musicVolume;
-    d.languageID = languageID;
-    d.languageWasChangedInMenuBefore = languageWasChangedInMenuBefore;
-    d.quality = quality;
-    d.shouldShowTutorial = shouldShowTutorial;
-    d.playerHasUsedLongPressOnACard = playerHasUsedLongPressOnACard;
-    d.playerHasUsedSwipeCardByDraggingIt = playerHasUsedSwipeCardByDraggingIt;
-    d.playerPressedMenuInfoButton = playerPressedMenuInfoButton;
-    d.shouldShowPleaseratePanel = shouldShowPleaseratePanel;
-    d.listOfUnlockedAlchemyRecipes = listOfUnlockedAlchemyRecipes;
-    d.arrayOfContractMonsterTypesForEachLevel = arrayOfContractMonsterTypesForEachLevel;
-    d.arrayOfContractMaxNumberOfMonstersForEachLevel = arrayOfContractMaxNumberOfMonstersForEachLevel;
-    d.arrayOfContractMonsterKillProgressForEachLevel = arrayOfContractMonsterKillProgressForEachLevel;
-    d.rewardForCurrentContract = rewardForCurrentContract;
-    d.characterUnlocked = characterUnlocked;
-    d.characterLevel = characterLevel;
-    d.characterActiveSkin = characterActiveSkin;
-    d.characterSkinUnlocked = characterSkinUnlocked;
-    d.characterSelected = characterSelected;
-    d.IDofCharacterThatIsActiveInCharacterMenu = IDofCharacterThatIsActiveInCharacterMenu;
-    d.characterHighScore = characterHighScore;
-    d.powerUnlocked = powerUnlocked;
-    d.powerIsSelected = powerIsSelected;
-    d.IDofPowerThatIsActiveInPowerMenu = IDofPowerThatIsActiveInPowerMenu;
-    d.powerLevels = powerLevels;
-    d.levelHighScore = levelHighScore;
-    d.levelIsUnlocked = levelIsUnlocked;
-    d.generalBool1 = generalBool1;
-    d.generalBool2 = generalBool2;
-    d.generalBool3 = generalBool3;
-    d.generalBoolArray = generalBoolArray;
-    d.generalInt1 = generalInt1;
-    d.generalInt2 = generalInt2;
-    d.generalInt3 = generalInt3;
-    d.generalIntArray = generalIntArray;
-    d.generalFloat1 = generalFloat1;
-    d.generalFloat2 = generalFloat2;
-    d.generalFloat3 = generalFloat3;
-    d.generalFloatArray = generalFloatArray;
-    d.secondsPlayedSinceFirstLaunch = secondsPlayedSinceFirstLaunch;
-    d.gameLaunches = gameLaunches;
-    d.achievementUnlocked = achievementUnlocked;
-    d.achievementProgress = achievementProgress;
-    return d;
+    SerializedGameData record;
+#define GLOAMVAT_COPY_OUT(type, field, newPlayer, member, group) record.field = field;
+    GLOAMVAT_PLAYER_RECORD(GLOAMVAT_COPY_OUT)
+#undef GLOAMVAT_COPY_OUT
+    return record;
 }
 
-void GameData::CopyDataFromSerializedData(const SerializedGameData& d) {
-    gameVersion = d.gameVersion;
-    goldInPosession = d.goldInPosession;
-    totalGoldEarned = d.totalGoldEarned;
-    gemsInPosession = d.gemsInPosession;
-    totalGemsEarned = d.totalGemsEarned;
-    goldGeneratedInMainMenu = d.goldGeneratedInMainMenu;
-    firstLaunch = d.firstLaunch;
-    soundLevelFromZeroToOne = d.soundLevelFromZeroToOne;
-    musicLevelFromZeroToOne = d.musicLevelFromZeroToOne;
-    effectsVolume = d.effectsVolume;
-    musicVolume = d.musicVolume;
-    languageID = d.languageID;
-    languageWasChangedInMenuBefore = d.languageWasChangedInMenuBefore;
-    quality = d.quality;
-    shouldShowTutorial = d.shouldShowTutorial;
-    playerHasUsedLongPressOnACard = d.playerHasUsedLongPressOnACard;
-    playerHasUsedSwipeCardByDraggingIt = d.playerHasUsedSwipeCardByDraggingIt;
-    playerPressedMenuInfoButton = d.playerPressedMenuInfoButton;
-    shouldShowPleaseratePanel = d.shouldShowPleaseratePanel;
-    listOfUnlockedAlchemyRecipes = d.listOfUnlockedAlchemyRecipes;
-    arrayOfContractMonsterTypesForEachLevel = d.arrayOfContractMonsterTypesForEachLevel;
-    arrayOfContractMaxNumberOfMonstersForEachLevel = d.arrayOfContractMaxNumberOfMonstersForEachLevel;
-    arrayOfContractMonsterKillProgressForEachLevel = d.arrayOfContractMonsterKillProgressForEachLevel;
-    rewardForCurrentContract = d.rewardForCurrentContract;
-    characterUnlocked = d.characterUnlocked;
-    characterLevel = d.characterLevel;
-    characterActiveSkin = d.characterActiveSkin;
-    characterSkinUnlocked = d.characterSkinUnlocked;
-    characterSelected = d.characterSelected;
-    IDofCharacterThatIsActiveInCharacterMenu = d.IDofCharacterThatIsActiveInCharacterMenu;
-    characterHighScore = d.characterHighScore;
-    powerUnlocked = d.powerUnlocked;
-    powerIsSelected = d.powerIsSelected;
-    IDofPowerThatIsActiveInPowerMenu = d.IDofPowerThatIsActiveInPowerMenu;
-    powerLevels = d.powerLevels;
-    levelHighScore = d.levelHighScore;
-    levelIsUnlocked = d.levelIsUnlocked;
-    generalBool1 = d.generalBool1;
-    generalBool2 = d.generalBool2;
-    generalBool3 = d.generalBool3;
-    generalBoolArray = d.generalBoolArray;
-    generalInt1 = d.generalInt1;
-    generalInt2 = d.generalInt2;
-    generalInt3 = d.generalInt3;
-    generalIntArray = d.generalIntArray;
-    generalFloat1 = d.generalFloat1;
-    generalFloat2 = d.generalFloat2;
-    generalFloat3 = d.generalFloat3;
-    generalFloatArray = d.generalFloatArray;
-    secondsPlayedSinceFirstLaunch = d.secondsPlayedSinceFirstLaunch;
-    gameLaunches = d.gameLaunches;
-    achievementUnlocked = d.achievementUnlocked;
-    achievementProgress = d.achievementProgress;
+void GameData::CopyDataFromSerializedData(const SerializedGameData& record) {
+#define GLOAMVAT_COPY_IN(type, field, newPlayer, member, group) field = record.field;
+    GLOAMVAT_PLAYER_RECORD(GLOAMVAT_COPY_IN)
+#undef GLOAMVAT_COPY_IN
 }

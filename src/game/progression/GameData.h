@@ -9,64 +9,17 @@
 
 #include "game/core/SingletonMono.h"
 #include "game/progression/Array2D.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/progression/SerializedGameData.h"
 
 class GameData : public SingletonMono<GameData> {
 public:
-    // ---- the player record, saved, in file order ----
-    std::string gameVersion;
-    int64_t goldInPosession = 0;
-    int64_t totalGoldEarned = 0;
-    int64_t gemsInPosession = 0;
-    int64_t totalGemsEarned = 0;
-    int64_t goldGeneratedInMainMenu = 1;
-    bool firstLaunch = false;
-    float soundLevelFromZeroToOne = 0.7f;
-    float musicLevelFromZeroToOne = 0.4f;
-    float effectsVolume = 1.0f;
-    float musicVolume = 1.0f;
-    int32_t languageID = 10;
-    bool languageWasChangedInMenuBefore = false;
-    int32_t quality = 3;
-    bool shouldShowTutorial = true;
-    bool playerHasUsedLongPressOnACard = false;
-    bool playerHasUsedSwipeCardByDraggingIt = false;
-    bool playerPressedMenuInfoButton = false;
-    bool shouldShowPleaseratePanel = true;
-    std::vector<std::string> listOfUnlockedAlchemyRecipes;
-    std::vector<std::optional<std::string>> arrayOfContractMonsterTypesForEachLevel;  // null: no contract yet
-    std::vector<int32_t> arrayOfContractMaxNumberOfMonstersForEachLevel;
-    std::vector<int32_t> arrayOfContractMonsterKillProgressForEachLevel;
-    std::vector<int32_t> rewardForCurrentContract;
-    std::vector<bool> characterUnlocked;
-    std::vector<int32_t> characterLevel;
-    std::vector<int32_t> characterActiveSkin;
-    Array2D<bool> characterSkinUnlocked;
-    int32_t characterSelected = 0;
-    int32_t IDofCharacterThatIsActiveInCharacterMenu = 0;
-    std::vector<int32_t> characterHighScore;
-    std::vector<bool> powerUnlocked;
-    std::vector<bool> powerIsSelected;
-    int32_t IDofPowerThatIsActiveInPowerMenu = 0;
-    std::vector<int32_t> powerLevels;
-    std::vector<int32_t> levelHighScore;
-    std::vector<bool> levelIsUnlocked;
-    bool generalBool1 = false;
-    bool generalBool2 = false;
-    bool generalBool3 = false;
-    std::vector<bool> generalBoolArray;
-    int32_t generalInt1 = 0;
-    int32_t generalInt2 = 0;
-    int32_t generalInt3 = 0;
-    std::vector<int32_t> generalIntArray;
-    float generalFloat1 = 0;
-    float generalFloat2 = 0;
-    float generalFloat3 = 0;
-    std::vector<float> generalFloatArray;
-    float secondsPlayedSinceFirstLaunch = 0;
-    int64_t gameLaunches = 0;
-    std::vector<bool> achievementUnlocked;
-    std::vector<int32_t> achievementProgress;
+    // ---- the player record, saved, in file order (the list in PlayerRecord.h) ----
+    GLOAMVAT_PLAYER_RECORD(GLOAMVAT_PLAYER_RECORD_MEMBER)
+
+    // Calls visit(field name, &GameData::field) for every field of the player record, in file order.
+    template <class Visitor>
+    static void ForEachRecordField(Visitor&& visit);
 
     // ---- catalogue tables, not saved; [ID, level] ----
     Array2D<int32_t> characterHealthValueDependingOnLevel;                          // [20, 15]
@@ -89,7 +42,7 @@ public:
     void Initiate();
 
     // Write copy 1, 2 or 3 of the player record. A failure is logged and gives false; the copy on
-    // disk then stays as it was.
+    // disk then stays as it was, and the player is told (once a run) that the progress was not saved.
     bool SaveGameData1();
     bool SaveGameData2();
     bool SaveGameData3();
@@ -119,6 +72,15 @@ protected:
 
 private:
     bool SaveCopy(int copy, const char* failureLine);
+    void TellThePlayerTheSaveFailed();
 
     bool isinitiated = false;
+    bool playerWasToldASaveFailed = false;
 };
+
+template <class Visitor>
+void GameData::ForEachRecordField(Visitor&& visit) {
+#define GLOAMVAT_VISIT_FIELD(type, field, newPlayer, member, group) visit(#field, &GameData::field);
+    GLOAMVAT_PLAYER_RECORD(GLOAMVAT_VISIT_FIELD)
+#undef GLOAMVAT_VISIT_FIELD
+}

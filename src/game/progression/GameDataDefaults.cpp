@@ -15,56 +15,14 @@ Array2D<bool> GameDataDefaults::CharacterSkinUnlocked() {
     return skins;
 }
 
+std::vector<int32_t> GameDataDefaults::Zeros(int32_t length) {
+    return std::vector<int32_t>(static_cast<size_t>(length < 0 ? 0 : length), 0);
+}
+
 SerializedGameData GameDataDefaults::NewPlayerRecord(const std::string& gameVersion, int32_t languageID) {
-    SerializedGameData r;
-    r.gameVersion = gameVersion;
-    r.goldInPosession = 0;
-    r.totalGoldEarned = 0;
-    r.gemsInPosession = 0;
-    r.totalGemsEarned = 0;
-    r.goldGeneratedInMainMenu = 1;
-    r.firstLaunch = false;
-    r.soundLevelFromZeroToOne = 0.7f;
-    r.musicLevelFromZeroToOne = 0.4f;
-    r.effectsVolume = 1.0f;
-    r.musicVolume = 1.0f;
-    r.languageID = languageID;
-    r.languageWasChangedInMenuBefore = false;
-    r.quality = 3;
-    r.shouldShowTutorial = true;
-    r.playerHasUsedLongPressOnACard = false;
-    r.playerHasUsedSwipeCardByDraggingIt = false;
-    r.playerPressedMenuInfoButton = false;
-    r.shouldShowPleaseratePanel = true;
-    r.listOfUnlockedAlchemyRecipes.clear();
-    r.arrayOfContractMonsterTypesForEachLevel.assign(kContractCount, std::nullopt);
-    r.arrayOfContractMaxNumberOfMonstersForEachLevel.assign(kContractCount, 0);
-    r.arrayOfContractMonsterKillProgressForEachLevel.assign(kContractCount, 0);
-    r.rewardForCurrentContract.assign(kContractCount, 0);
-    r.characterUnlocked = FirstOnly(kCharacterCount);
-    r.characterLevel.assign(kCharacterCount, 0);
-    r.characterActiveSkin.assign(kCharacterCount, 0);
-    r.characterSkinUnlocked = CharacterSkinUnlocked();
-    r.characterSelected = 0;
-    r.IDofCharacterThatIsActiveInCharacterMenu = 0;
-    r.characterHighScore.assign(kCharacterCount, 0);
-    r.powerUnlocked = FirstOnly(kPowerCount);
-    r.powerIsSelected = FirstOnly(kPowerCount);
-    r.IDofPowerThatIsActiveInPowerMenu = 0;
-    r.powerLevels.assign(kPowerCount, 0);
-    r.levelHighScore.assign(kLevelCount, 0);
-    r.levelIsUnlocked = FirstOnly(kLevelCount);
-    r.generalBool1 = r.generalBool2 = r.generalBool3 = false;
-    r.generalBoolArray.assign(kGeneralArrayLength, false);
-    r.generalInt1 = r.generalInt2 = r.generalInt3 = 0;
-    r.generalIntArray.assign(kGeneralArrayLength, 0);
-    r.generalFloat1 = r.generalFloat2 = r.generalFloat3 = 0;
-    r.generalFloatArray.assign(kGeneralArrayLength, 0.0f);
-    r.secondsPlayedSinceFirstLaunch = 0;
-    r.gameLaunches = 0;
-    r.achievementUnlocked.assign(kAchievementCount, false);
-    r.achievementProgress.assign(kAchievementCount, 0);
-    return r;
+    SerializedGameData record;
+    Apply(record, Group::All, gameVersion, languageID);
+    return record;
 }
 
 void GameDataDefaults::PadArraysToGameSizes(SerializedGameData& record) {

@@ -93,3 +93,48 @@ bool NrbfValueFits(NrbfMemberType type, const NrbfValue& value) {
     }
     return false;
 }
+
+namespace {
+
+bool TextWithin(const NrbfMember& member, const std::string& text, std::string& why) {
+    if (text.size() <= member.maxTextBytes) return true;
+    why = "member " + member.name + " holds a text of " + std::to_string(text.size()) +
+          " bytes, more than the " + std::to_string(member.maxTextBytes) + " the game accepts";
+    return false;
+}
+
+bool TextsWithin(const NrbfMember& member, const std::vector<std::optional<std::string>>& texts,
+                 std::string& why) {
+    for (const auto& text : texts)
+        if (text && !TextWithin(member, *text, why)) return false;
+    return true;
+}
+
+bool LengthWithin(const NrbfMember& member, size_t length, int32_t bound, const char* what, std::string& why) {
+    if (length <= static_cast<size_t>(bound)) return true;
+    why = "member " + member.name + " has " + std::to_string(length) + " " + what + ", more than the " +
+          std::to_string(bound) + " the game accepts";
+    return false;
+}
+
+}  // namespace
+
+bool NrbfValueWithinBounds(const NrbfMember& member, const NrbfValue& value, std::string& why) {
+    if (const auto* text = std::get_if<std::string>(&value)) return TextWithin(member, *text, why);
+    if (const auto* flags = std::get_if<std::vector<bool>>(&value))
+        return LengthWithin(member, flags->size(), member.maxLength, "entries", why);
+    if (const auto* numbers = std::get_if<std::vector<int32_t>>(&value))
+        return LengthWithin(member, numbers->size(), member.maxLength, "entries", why);
+    if (const auto* numbers = std::get_if<std::vector<float>>(&value))
+        return LengthWithin(member, numbers->size(), member.maxLength, "entries", why);
+    if (const auto* texts = std::get_if<NrbfStringArray>(&value))
+        return LengthWithin(member, texts->items.size(), member.maxLength, "entries", why) &&
+               TextsWithin(member, texts->items, why);
+    if (const auto* list = std::get_if<NrbfStringList>(&value))
+        return LengthWithin(member, list->items.size(), member.maxLength, "entries", why) &&
+               TextsWithin(member, list->items, why);
+    if (const auto* table = std::get_if<Array2D<bool>>(&value))
+        return LengthWithin(member, static_cast<size_t>(table->GetLength(0)), member.maxLength, "rows", why) &&
+               LengthWithin(member, static_cast<size_t>(table->GetLength(1)), member.maxColumns, "columns", why);
+    return true;  // null and the inline primitives
+}

@@ -2,7 +2,9 @@
 // What the save-file serialiser knows about a record: the class's layout (name, library, members in
 // order with their kinds) and the value of each member. The writer and the reader both work from
 // a layout, so a file is only ever accepted for the exact class it was written for.
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,6 +32,12 @@ const char* NrbfMemberTypeName(NrbfMemberType type);
 struct NrbfMember {
     std::string name;
     NrbfMemberType type;
+    // The most that a member may hold, for both the reader and the writer: entries of an array or
+    // list (rows of a two-dimensional table), columns of a table, and bytes of each text (a string
+    // member, or each entry of a string array or list). Unbounded unless the layout says so.
+    int32_t maxLength = std::numeric_limits<int32_t>::max();
+    int32_t maxColumns = std::numeric_limits<int32_t>::max();
+    size_t maxTextBytes = std::numeric_limits<int32_t>::max();
 };
 
 struct NrbfClassLayout {
@@ -74,6 +82,8 @@ bool NrbfIsValidUtf8(const std::string& text);
 
 // Whether `value` may stand for a member of `type` (reference kinds may also be null).
 bool NrbfValueFits(NrbfMemberType type, const NrbfValue& value);
+// Whether `value` stays within the member's bounds; if not, `why` says which bound it passes.
+bool NrbfValueWithinBounds(const NrbfMember& member, const NrbfValue& value, std::string& why);
 
 // Record kinds, binary types and primitive types of the format, as its note numbers them.
 namespace nrbf_codes {

@@ -710,6 +710,10 @@ private:
                     if (stored.slot.ref && !DecodeMember(member, stored.slot.ref, values[i])) return false;
                     break;
             }
+            // A table larger than the game can use is damage, not progress: it would cost memory
+            // and disk out of all proportion and could never be written back.
+            std::string why;
+            if (!NrbfValueWithinBounds(member, values[i], why)) return FailAfterEnd(why);
         }
         return true;
     }

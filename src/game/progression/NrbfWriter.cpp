@@ -286,11 +286,14 @@ bool NrbfWriter::Write(const std::vector<NrbfValue>& values, std::vector<uint8_t
                  std::to_string(values.size());
         return false;
     }
-    for (size_t i = 0; i < members.size(); ++i)
+    for (size_t i = 0; i < members.size(); ++i) {
         if (!NrbfValueFits(members[i].type, values[i])) {
             error_ = "member " + members[i].name + " does not hold a " + NrbfMemberTypeName(members[i].type);
             return false;
         }
+        // Whatever the reader would refuse is never written.
+        if (!NrbfValueWithinBounds(members[i], values[i], error_)) return false;
+    }
 
     Output output(out);
     RecordWriter writer(output);

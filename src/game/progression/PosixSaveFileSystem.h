@@ -16,4 +16,7 @@ public:
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
     void Remove(const std::string& path) override;
     void FlushFolder(const std::string& folder) override;
+    bool IsRegularFile(const std::string& path) override;
+    bool Exists(const std::string& path) override;
+    std::vector<std::string> List(const std::string& folder) override;
 };

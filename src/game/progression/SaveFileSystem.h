@@ -25,4 +25,10 @@ public:
     virtual void Remove(const std::string& path) = 0;
     // Makes a rename in `folder` durable; where the platform cannot, it is skipped.
     virtual void FlushFolder(const std::string& folder) = 0;
+    // Whether a regular file (not a link, folder or pipe) stands at `path`.
+    virtual bool IsRegularFile(const std::string& path) = 0;
+    // Whether anything at all stands at `path`.
+    virtual bool Exists(const std::string& path) = 0;
+    // The names of the entries in `folder` (without the folder); empty when it cannot be read.
+    virtual std::vector<std::string> List(const std::string& folder) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "game/progression/GameDataDefaults.h"
 #include "game/progression/NrbfReader.h"
 #include "game/progression/NrbfWriter.h"
 
@@ -73,9 +74,23 @@ void FromValue(NrbfValue&& value, T& member) {
 const NrbfClassLayout& SerializedGameData::Layout() {
     static const NrbfClassLayout layout = [] {
         NrbfClassLayout built{kClassName, kLibraryName, {}};
+        const SerializedGameData newPlayer = GameDataDefaults::NewPlayerRecord("", 0);
+        constexpr int32_t margin = GameDataDefaults::kSizeMargin;
         ForEachMember([&](const char* name, auto pointer) {
             using T = std::remove_reference_t<decltype(std::declval<SerializedGameData&>().*pointer)>;
-            built.members.push_back({name, MemberTypeOf<T>()});
+            NrbfMember member{name, MemberTypeOf<T>()};
+            // Bounds: a new player's sizes times the margin.
+            const T& fresh = newPlayer.*pointer;
+            member.maxTextBytes = GameDataDefaults::kMaxTextBytes;
+            if constexpr (std::is_same_v<T, Array2D<bool>>) {
+                member.maxLength = fresh.GetLength(0) * margin;
+                member.maxColumns = fresh.GetLength(1) * margin;
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+                member.maxLength = GameDataDefaults::kMaxUnlockedRecipes;
+            } else if constexpr (!std::is_same_v<T, std::string> && !std::is_arithmetic_v<T>) {
+                member.maxLength = static_cast<int32_t>(fresh.size()) * margin;
+            }
+            built.members.push_back(std::move(member));
         });
         return built;
     }();

@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "platform/sdl/DataFolders.h"
 #include "platform/sdl/NullAudioDevice.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlGameOptions.h"
@@ -35,32 +36,6 @@ constexpr float kScreenshotStep = 1.0f / 60.0f;
 // A screenshot waits for game time; if the game stands still (time scale 0) it is taken anyway
 // after this many more unscaled seconds, so a scripted run never hangs.
 constexpr double kScreenshotGrace = 10.0;
-
-struct Folders {
-    std::string persistent, application, preferences;
-};
-
-// The save folder is SDL's per-user folder (~/.local/share/Gloamvat/Gloamvat on Linux); the
-// application folder, which keeps the spare save, sits next to it, so losing one keeps the other.
-Folders ChooseFolders() {
-    Folders folders;
-    std::filesystem::path persistent;
-    if (char* pref = SDL_GetPrefPath("Gloamvat", "Gloamvat")) {
-        persistent = pref;
-        SDL_free(pref);
-    } else {
-        Log::Write(std::string("WARNING! no user data folder (") + SDL_GetError() +
-                   "); saving next to the game");
-        persistent = std::filesystem::current_path() / "GloamvatData" / "Gloamvat";
-    }
-    // The game appends "/file" to these, so they end without a separator.
-    persistent = persistent.lexically_normal();
-    if (!persistent.has_filename()) persistent = persistent.parent_path();
-    folders.persistent = persistent.string();
-    folders.application = (persistent.parent_path() / "ApplicationData").string();
-    folders.preferences = (persistent / "preferences.txt").string();
-    return folders;
-}
 
 SdlInput::Sizes SizesOf(SDL_Window* window, SDL_Renderer* renderer) {
     SdlInput::Sizes sizes;
@@ -164,7 +139,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
 
     int result = 0;
     try {
-        Folders folders = ChooseFolders();
+        DataFolders folders = DataFolders::Choose();
         Platform platform(folders.persistent, folders.application, folders.preferences);
         Preferences::Open(platform.preferencesFile());
         SdlRenderer renderer(session.renderer);

@@ -1,0 +1,23 @@
+#pragma once
+// The check that lies beside each save copy in a small text file of its own: the CRC-32C of the
+// copy's bytes and their count. The save format itself has no check, so without it a flipped bit
+// inside a value loads silently as another player's record; CRC-32C finds every flip of up to 32
+// bits in a row, and the length finds a copy cut short. The copy's own bytes stay as the format has
+// them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SaveDigest {
+public:
+    // CRC-32C (Castagnoli, reflected, as in iSCSI and ext4): "123456789" gives E3069283.
+    static uint32_t Crc32c(const uint8_t* data, size_t size);
+
+    // The digest file's text for these bytes: "crc32c XXXXXXXX length N\n".
+    static std::string Text(const std::vector<uint8_t>& bytes);
+
+    // Whether `text` is a well-formed digest of exactly these bytes. Anything else (another
+    // length, another checksum, a damaged digest file) does not match.
+    static bool Matches(const std::string& text, const std::vector<uint8_t>& bytes);
+};
