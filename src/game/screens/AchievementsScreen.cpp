@@ -12,6 +12,7 @@
 #include "game/progression/AchievementData.h"
 #include "game/screens/AchievementMenuElement.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/SpringScroll.h"
 
 namespace {
 void EnsureScreenParameters() {
@@ -54,22 +55,10 @@ void AchievementsScreen::RefreshScreen() {
 void AchievementsScreen::Update() { MoveAchievementsList(Time::deltaTime()); }
 
 void AchievementsScreen::MoveAchievementsList(float frameTime) {
+    const SpringScroll scroll{Top() - 0.2f, 1.4f - Bottom(),
+                              firstRowOffset + rowHeight * static_cast<float>(listOfAchievements.size()), springSpeed};
     float& y = currentYPositionOfTheAchievementsRectangleInWorldPoints;
-    const float top = Top() - 0.2f;
-    const float lowestEnd = 1.4f - Bottom();
-    const float length = firstRowOffset + rowHeight * static_cast<float>(listOfAchievements.size());
-
-    if (isMovingAchievementsUpOrDown) {
-        const Vector3 pointer = Input::mousePosition();
-        if (ScreenParameters::numberOfPixelsInOneWorldPoint > 0)
-            y += (pointer.y - initialTouchPosition.y) / ScreenParameters::numberOfPixelsInOneWorldPoint;
-        initialTouchPosition = pointer;
-    }
-    if (y < top) y = std::min(y + springSpeed * frameTime, top);
-    if (y >= top && y - length > lowestEnd) {
-        // A list shorter than the screen rests at the top instead of being pulled past it.
-        y = std::max({y - springSpeed * frameTime, lowestEnd + length, top});
-    }
+    y = scroll.Step(y, frameTime, isMovingAchievementsUpOrDown, initialTouchPosition);
     if (achievementsAndTitleHolder) achievementsAndTitleHolder->localPosition = {0, y, 5};
 }
 

@@ -15,6 +15,7 @@
 #include "game/progression/GameData.h"
 #include "game/screens/RecipeMenuEquasionPrefab.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/SpringScroll.h"
 #include "game/ui/ScreenElements.h"
 
 namespace {
@@ -146,23 +147,11 @@ void RecipesScreen::SetUpPositionsOfScreenElementsAccordingToScreenSize() {
 void RecipesScreen::Update() { MoveRecipesList(Time::deltaTime()); }
 
 void RecipesScreen::MoveRecipesList(float frameTime) {
+    const SpringScroll scroll{Top() - 0.2f, 1.4f - Bottom(),
+                              firstRowOffset + rowHeight * static_cast<float>(listOfRecipeItemsThatAreCurrentlyShownInTheMenu.size()),
+                              springSpeed};
     float& y = currentYPositionOfTheRecipesRectangleInWorldPoints;
-    const float top = Top() - 0.2f;
-    const float lowestEnd = 1.4f - Bottom();
-    const float length = firstRowOffset + rowHeight * static_cast<float>(listOfRecipeItemsThatAreCurrentlyShownInTheMenu.size());
-
-    if (isMovingRecipesUpOrDown) {
-        const Vector3 pointer = Input::mousePosition();
-        if (ScreenParameters::numberOfPixelsInOneWorldPoint > 0)
-            y += (pointer.y - initialTouchPosition.y) / ScreenParameters::numberOfPixelsInOneWorldPoint;
-        initialTouchPosition = pointer;
-    }
-    if (y < top) y = std::min(y + springSpeed * frameTime, top);
-    if (y >= top && y - length > lowestEnd) {
-        // A list shorter than the screen rests at the top; pulling it further down would only
-        // make the top spring push it back up the next frame, and the list would shake.
-        y = std::max({y - springSpeed * frameTime, lowestEnd + length, top});
-    }
+    y = scroll.Step(y, frameTime, isMovingRecipesUpOrDown, initialTouchPosition);
     if (recipeTitleAndItemsHolder) recipeTitleAndItemsHolder->localPosition = {0, y, 5};
 }
 
