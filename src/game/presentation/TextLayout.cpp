@@ -1,5 +1,6 @@
 #include "game/presentation/TextLayout.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "game/localisation/Languages.h"
 #include "game/localisation/TextController111.h"
 #include "game/progression/GameData.h"
 
@@ -80,7 +82,22 @@ void Wrapping::OnEnable() {
     if (!GetComponent<TextController111>()) WrapText();
 }
 
-std::string Wrapping::WrapByWords(const std::string& text, int32_t limit) {
+namespace {
+// A text's own line breaks stay: each paragraph is wrapped on its own.
+template <typename WrapOne>
+std::string ByParagraphs(const std::string& text, WrapOne wrapOne) {
+    std::string wrapped;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        wrapped += wrapOne(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return wrapped;
+        wrapped += '\n';
+        start = end + 1;
+    }
+}
+
+std::string WrapParagraphByWords(const std::string& text, int32_t limit) {
     std::string finished, line;
     size_t start = 0;
     while (start <= text.size()) {
@@ -101,18 +118,69 @@ std::string Wrapping::WrapByWords(const std::string& text, int32_t limit) {
     return finished + line;
 }
 
-std::string Wrapping::WrapByCharacters(const std::string& text, int32_t limit) {
-    std::string finished, line;
+// Marks that close a phrase never open a line in Japanese or Chinese: they stay at the end of
+// the line before, even one past the limit.
+bool ClosesAPhrase(const std::string& character) {
+    static const char* const marks[] = {"。", "、", "，", "．", "！", "？", "：", "；", "）", "」", "』", "】", "〉", "》",
+                                        "ー", "…", "・", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ",
+                                        "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "!", "?", ")", ".", ",", ":", ";", "%"};
+    for (const char* mark : marks)
+        if (character == mark) return true;
+    return false;
+}
+
+bool IsWordCharacter(const std::string& character) {
+    if (character.size() != 1) return false;
+    const unsigned char c = static_cast<unsigned char>(character[0]);
+    return std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '\'' || c == '+';
+}
+
+// Characters, with runs of Latin letters and digits ("10000", "2/3", "CC") kept as one piece so a
+// number never breaks in two; a run longer than a whole line is split after all.
+std::vector<std::string> CharacterPieces(const std::string& text, int32_t limit) {
+    std::vector<std::string> pieces;
     for (const std::string& character : Utf8Characters(text)) {
         if (character == "%") continue;
-        if (static_cast<int32_t>(Utf16Length(line + " " + character)) > limit) {
+        if (!pieces.empty() && IsWordCharacter(character) && IsWordCharacter(Utf8Characters(pieces.back()).back()) &&
+            static_cast<int32_t>(Utf16Length(pieces.back())) + 2 < limit)
+            pieces.back() += character;
+        else
+            pieces.push_back(character);
+    }
+    return pieces;
+}
+
+std::string WrapParagraphByCharacters(const std::string& text, int32_t limit) {
+    std::string finished, line;
+    for (const std::string& piece : CharacterPieces(text, limit)) {
+        if (!line.empty() && static_cast<int32_t>(Utf16Length(line + " " + piece)) > limit) {
+            if (ClosesAPhrase(piece)) {
+                line += piece;
+                continue;
+            }
             finished += line + "\n";
-            line = character;
+            line = piece == " " ? std::string() : piece;  // no line opens with a space
         } else {
-            line += character;
+            line += piece;
         }
     }
     return finished + line;
+}
+}  // namespace
+
+std::string Wrapping::WrapByWords(const std::string& text, int32_t limit) { return ByParagraphs(text, [limit](const std::string& paragraph) { return WrapParagraphByWords(paragraph, limit); }); }
+
+std::string Wrapping::WrapByCharacters(const std::string& text, int32_t limit) {
+    return ByParagraphs(text, [limit](const std::string& paragraph) { return WrapParagraphByCharacters(paragraph, limit); });
+}
+
+std::string Wrapping::WrapForLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine, int32_t languageID) {
+    const int32_t limit = LimitForLanguage(maxNumberOfSymbolsInALine, languageID);
+    return Languages::WrapsByCharacters(languageID) ? WrapByCharacters(text, limit) : WrapByWords(text, limit);
+}
+
+std::string Wrapping::WrapForCurrentLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine) {
+    return WrapForLanguage(text, maxNumberOfSymbolsInALine, CurrentLanguage());
 }
 
 void Wrapping::WrapText() {
@@ -124,7 +192,7 @@ void Wrapping::WrapText() {
     maxNumberOfSymbols = LimitForLanguage(maxNumberOfSymbolsInALine, language);
     const std::string given = !lastWrappedText_.empty() && textMesh->text == lastWrappedText_ ? lastGivenText_ : textMesh->text;
     lastGivenText_ = given;
-    if (language == 20 || language == 21 || language == 22)
+    if (Languages::WrapsByCharacters(language))
         lastWrappedText_ = WrapByCharacters(given, maxNumberOfSymbols);
     else
         lastWrappedText_ = WrapByWords(given, maxNumberOfSymbols);

@@ -1,6 +1,6 @@
 #pragma once
 // The window build's command line: --battle LEVEL, --seed N, --screenshot FILE, --after SECONDS,
-// --size WxH, --screen NAME.
+// --size WxH, --screen NAME, --language CODE, --item TYPE.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +13,8 @@ struct SdlGameOptions {
     int windowHeight = 960;
     int battleLevel = -1;          // 0 or more: start straight in that level's battle
     std::string screenName;        // non-empty: start on the screen of that registry field
+    std::string language;          // non-empty: play in that language (a code such as "ja", or its ID)
+    std::string itemName;          // non-empty: open the item information panel of that item type
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     bool showHelp = false;         // --help or -h: print the usage and leave
 
