@@ -65,8 +65,11 @@ void SortingOrderForText::ApplySortingOrder() {
 }
 
 int32_t Wrapping::LimitForLanguage(int32_t limit, int32_t languageID) {
-    if (languageID == 18 || languageID == 20) return static_cast<int32_t>(limit / 1.2);
-    if (languageID == 19 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 1.6);
+    // A Japanese or Chinese character is about as wide as two Latin letters (Hangul nearly so);
+    // Japanese is also drawn smaller (SharpTextOnStart), so its lines hold a few more.
+    if (languageID == 18) return static_cast<int32_t>(limit / 1.2);
+    if (languageID == 20) return static_cast<int32_t>(limit / 1.5);
+    if (languageID == 19 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 2.0);
     return limit;
 }
 
