@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/sim/SimGame.h"
 #include "engine/Input.h"
 #include "engine/Renderers.h"
+#include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/items/ItemType.h"
@@ -119,19 +121,23 @@ TEST_F(TextFit, EveryScreenAndItemTextFitsInEveryLanguage) {
     const ItemType items[] = {ItemType::FireWand1,     ItemType::SkeletonCommon, ItemType::Sword1,  ItemType::Bones,
                               ItemType::Crystal2,      ItemType::TotemCharacter, ItemType::ScytheCat, ItemType::CrystalCannon1,
                               ItemType::HealingPotionBlueSpell, ItemType::UndiscoveredTile, ItemType::Ore1, ItemType::Flamethrower4};
+    // Font sizes are whole numbers scaled to the window, so a small window rounds them more: the
+    // desktop's default window and a phone's.
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}})
     for (const Languages::Language& language : Languages::All()) {
+        Screen::SetSize(width, height);
         UseLanguage(language.languageID);
         for (const auto& screen : names->Screens()) {
             if (screen.object == names->battleScreen) continue;
             menus->SwitchScreenToThis(screen.object, false, Direction::NULL_);
-            CheckEverythingShown(std::string(language.code) + " " + screen.field);
+            CheckEverythingShown(std::to_string(height) + " " + language.code + " " + screen.field);
         }
         menus->SwitchScreenToThis(names->recipesScreen, false, Direction::NULL_);
         ASSERT_TRUE(game.Idle());
         for (ItemType item : items) {
             names->itemInfoPanel->SetActive(true);
             names->itemInfoPanel->GetComponent<ItemInfoPanel>()->ShowInfoAboutThisItemType(item);
-            CheckEverythingShown(std::string(language.code) + " item " + ToString(item));
+            CheckEverythingShown(std::to_string(height) + " " + language.code + " item " + ToString(item));
         }
         names->itemInfoPanel->SetActive(false);
     }

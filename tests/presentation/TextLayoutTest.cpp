@@ -84,7 +84,17 @@ TEST(SharpText, FontSizeMatchesThePixelDensity) {
     object->SetActive(true);
     EXPECT_NEAR(sharp->sharpness, 33.23f, 0.01f);
     EXPECT_EQ(mesh->fontSize, 33);
-    EXPECT_NEAR(mesh->lineHeightInUnits(), 33 / 33.23f, 0.01f);
+    EXPECT_NEAR(mesh->lineHeightInUnits(), 1.0f, 0.001f);
+    // A small window: few pixels per unit, yet the text keeps its height and never vanishes.
+    Screen::SetSize(540, 960);
+    sharp->sizeInUnits = 0.02f;
+    sharp->ChangeValues();
+    EXPECT_EQ(mesh->fontSize, 1);
+    EXPECT_NEAR(mesh->lineHeightInUnits(), 0.02f, 0.0001f);
+    sharp->sizeInUnits = 0.093f;  // 1.54 at this density, which would round to 2: a third too tall
+    sharp->ChangeValues();
+    EXPECT_NEAR(mesh->lineHeightInUnits(), 0.093f, 0.0001f);
+    Screen::SetSize(1080, 1920);
 }
 }  // namespace
 

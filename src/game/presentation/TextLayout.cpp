@@ -1,5 +1,6 @@
 #include "game/presentation/TextLayout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -54,8 +55,12 @@ void SharpTextOnStart::ChangeValues() {
         sharpness = 33.23077f;
     if (!textMesh) textMesh = GetComponent<TextMesh>();
     if (!textMesh) return;
-    textMesh->fontSize = static_cast<int>(std::lround(size * sharpness));
-    float characterSize = 1.0f / sharpness;
+    // The font size is a whole number; on a small window (few pixels per unit) rounding it would
+    // change the text's height by a third, or round a small text away to nothing. The character
+    // size makes up the rest, so the text is exactly sizeInUnits tall at any window size.
+    const int fontSize = std::max(1, static_cast<int>(std::lround(size * sharpness)));
+    textMesh->fontSize = fontSize;
+    float characterSize = size / static_cast<float>(fontSize);
     if (characterSize > 0 && characterSize < 1000) textMesh->characterSize = characterSize;
 }
 
