@@ -1,10 +1,14 @@
 // gloamvat: the game in a window.
 #include <cstdio>
+#include <optional>
 
 #include "game/battle/LevelData.h"
+#include "game/items/ItemType.h"
+#include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/ItemInfoPanel.h"
 #include "game/screens/TutorialPanel.h"
 #include "game/ui/MenuManager.h"
 #include "platform/sdl/SdlGame.h"
@@ -15,6 +19,19 @@ int main(int argc, char** argv) {
         MenuManager* menus = MenuManager::Instance();
         NamesHolder* names = NamesHolder::Instance();
         if (!menus || !names) return;
+        // `--language CODE` plays in that language; the screens built meanwhile are redrawn by the
+        // switch below, as after a choice on the language screen.
+        if (!options.language.empty()) {
+            std::optional<int32_t> language = Languages::LanguageIDFor(options.language);
+            if (language && GameData::Instance()) {
+                GameData::Instance()->languageID = *language;
+                GameData::Instance()->languageWasChangedInMenuBefore = true;
+                if (options.screenName.empty() && options.battleLevel < 0)
+                    menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+            } else {
+                std::fprintf(stderr, "gloamvat: no language '%s'\n", options.language.c_str());
+            }
+        }
         // `--battle LEVEL` starts straight in a battle, as a level button would (without the first
         // battle's tutorial, which a new player still gets from the menu).
         if (options.battleLevel >= 0) {
@@ -25,8 +42,8 @@ int main(int argc, char** argv) {
             menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
             if (data) data->shouldShowTutorial = tutorialDue;
         }
-        // `--screen FIELD` opens a screen of the registry and `--show PANEL` a panel over it, for
-        // looking at them or taking their picture.
+        // `--screen FIELD` opens a screen of the registry, `--show PANEL` a panel over it and
+        // `--item TYPE` the item information panel, for looking at them or taking their picture.
         if (!options.screenName.empty()) {
             SceneObject* screen = nullptr;
             for (const auto& entry : names->Screens())
@@ -42,6 +59,16 @@ int main(int argc, char** argv) {
             names->battleScreenQuitToMenuPanel->SetActive(true);
         } else if (options.panelName == "quitGame" && names->mainMenuScreenQuitGamePanel) {
             names->mainMenuScreenQuitGamePanel->SetActive(true);
+        }
+        if (!options.itemName.empty()) {
+            std::optional<ItemType> type = ItemTypeFromName(options.itemName);
+            ItemInfoPanel* panel = names->itemInfoPanel ? names->itemInfoPanel->GetComponent<ItemInfoPanel>() : nullptr;
+            if (type && panel) {
+                names->itemInfoPanel->SetActive(true);
+                panel->ShowInfoAboutThisItemType(*type);
+            } else {
+                std::fprintf(stderr, "gloamvat: no item type '%s'\n", options.itemName.c_str());
+            }
         }
     });
 }

@@ -100,7 +100,7 @@ TEST(TranslationAssetFileTest, EveryLineHasTheSameFieldsAndCleanTexts) {
             for (int field = 2; field < kFieldsPerLine; ++field) EXPECT_EQ(fields[field], "") << "field " << field;
         } else {
             EXPECT_GE(Utf8Text::Utf16Length(line), 4u);
-            // Until a language is translated its column repeats the English text, never nothing.
+            // A language column never leaves a text empty (a new key shows its English text until translated).
             for (int field = 2; field < kFieldsPerLine; ++field)
                 EXPECT_FALSE(fields[field].empty()) << fields[0] << " field " << field;
             // A key such as "selected" may be its own English word; an identifier never is.

@@ -36,9 +36,39 @@ TEST(Wrapping, ByCharactersInLinesOfOneLessThanTheLimit) {
 TEST(Wrapping, LimitsPerLanguage) {
     EXPECT_EQ(Wrapping::LimitForLanguage(30, 10), 30);
     EXPECT_EQ(Wrapping::LimitForLanguage(30, 18), 25);
-    EXPECT_EQ(Wrapping::LimitForLanguage(30, 20), 25);
-    EXPECT_EQ(Wrapping::LimitForLanguage(30, 19), 18);
-    EXPECT_EQ(Wrapping::LimitForLanguage(30, 22), 18);
+    EXPECT_EQ(Wrapping::LimitForLanguage(30, 20), 20);
+    EXPECT_EQ(Wrapping::LimitForLanguage(30, 19), 15);
+    EXPECT_EQ(Wrapping::LimitForLanguage(30, 21), 15);
+    EXPECT_EQ(Wrapping::LimitForLanguage(30, 22), 15);
+}
+
+TEST(Wrapping, ATextsOwnLineBreaksStayAndStartTheCountAgain) {
+    EXPECT_EQ(Wrapping::WrapByWords("Title\nabc def ghi", 10), "Title\nabc def\nghi");
+    const std::string kana = "\xE3\x81\x82";  // あ
+    std::string seven;
+    for (int i = 0; i < 7; ++i) seven += kana;
+    EXPECT_EQ(Wrapping::WrapByCharacters(kana + "\n" + seven, 6), kana + "\n" + seven.substr(0, 15) + "\n" + seven.substr(15));
+}
+
+TEST(Wrapping, ByCharactersKeepsNumbersWholeAndClosingMarksOnTheirLine) {
+    // "あああああ" then a number: the number moves to the next line whole instead of splitting.
+    const std::string kana = "\xE3\x81\x82";  // あ
+    EXPECT_EQ(Wrapping::WrapByCharacters(kana + kana + kana + kana + "10000", 8), kana + kana + kana + kana + "\n10000");
+    // A full stop that would open a line stays at the end of the line before it.
+    const std::string stop = "\xE3\x80\x82";  // 。
+    EXPECT_EQ(Wrapping::WrapByCharacters(kana + kana + kana + stop + kana, 4), kana + kana + kana + stop + "\n" + kana);
+    // No line opens with a space.
+    EXPECT_EQ(Wrapping::WrapByCharacters(kana + kana + kana + " " + kana, 4), kana + kana + kana + "\n" + kana);
+}
+
+TEST(Wrapping, TextsThatCodeComposesWrapTheWayTheirLanguageDoes) {
+    const std::string kana = "\xE3\x81\x82";
+    std::string japanese;
+    for (int i = 0; i < 12; ++i) japanese += kana;
+    // Japanese has no spaces to break at, so it wraps by characters (12 / 1.5 = 8 a line).
+    EXPECT_NE(Wrapping::WrapForLanguage(japanese, 12, 20).find('\n'), std::string::npos);
+    EXPECT_EQ(Wrapping::WrapForLanguage(japanese, 12, 10), "\n" + japanese);  // by words: one word too long for a line
+    EXPECT_EQ(Wrapping::WrapForLanguage("abc def ghi", 10, 13), "abc def\nghi");
 }
 
 TEST(SharpText, FontSizeMatchesThePixelDensity) {
@@ -54,7 +84,17 @@ TEST(SharpText, FontSizeMatchesThePixelDensity) {
     object->SetActive(true);
     EXPECT_NEAR(sharp->sharpness, 33.23f, 0.01f);
     EXPECT_EQ(mesh->fontSize, 33);
-    EXPECT_NEAR(mesh->lineHeightInUnits(), 33 / 33.23f, 0.01f);
+    EXPECT_NEAR(mesh->lineHeightInUnits(), 1.0f, 0.001f);
+    // A small window: few pixels per unit, yet the text keeps its height and never vanishes.
+    Screen::SetSize(540, 960);
+    sharp->sizeInUnits = 0.02f;
+    sharp->ChangeValues();
+    EXPECT_EQ(mesh->fontSize, 1);
+    EXPECT_NEAR(mesh->lineHeightInUnits(), 0.02f, 0.0001f);
+    sharp->sizeInUnits = 0.093f;  // 1.54 at this density, which would round to 2: a third too tall
+    sharp->ChangeValues();
+    EXPECT_NEAR(mesh->lineHeightInUnits(), 0.093f, 0.0001f);
+    Screen::SetSize(1080, 1920);
 }
 }  // namespace
 

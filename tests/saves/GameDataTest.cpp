@@ -201,6 +201,7 @@ TEST_F(GameDataTest, APlayerIsToldOnceWhenTheProgressCouldNotBeSaved) {
         ~RestoreRoot() { Assets::SetRoot(root); }
     } restore{previousAssetRoot};
     GameData* data = Start();
+    data->languageID = 10;  // English, whatever the machine's own language
     MessageManager* messages = MessageManager::Instance();
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(data->SaveGameData1());

@@ -170,7 +170,7 @@ TEST(LevelPages, ButtonsNameTheirDungeonAndShowTheBestOrTheWayToUnlock) {
     EXPECT_TRUE(first->playSign->activeSelf());
     EXPECT_FALSE(first->lockSign->activeSelf());
     EXPECT_EQ(Text(third->dungeonNameText), "Dungeon 3");
-    EXPECT_EQ(Text(third->unlockRequirementText), "To unlock, score 500 in dungeon 2");
+    EXPECT_EQ(Text(third->unlockRequirementText), "To unlock, score 500 in\ndungeon 2");
     EXPECT_TRUE(third->lockSign->activeSelf());
     EXPECT_EQ(third->backgroundSprite->GetComponent<SpriteRenderer>()->color.r, 186 / 255.0f);
     // The locked dungeon's button starts nothing.

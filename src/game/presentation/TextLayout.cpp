@@ -1,5 +1,7 @@
 #include "game/presentation/TextLayout.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "game/localisation/Languages.h"
 #include "game/localisation/TextController111.h"
 #include "game/progression/GameData.h"
 
@@ -52,8 +55,12 @@ void SharpTextOnStart::ChangeValues() {
         sharpness = 33.23077f;
     if (!textMesh) textMesh = GetComponent<TextMesh>();
     if (!textMesh) return;
-    textMesh->fontSize = static_cast<int>(std::lround(size * sharpness));
-    float characterSize = 1.0f / sharpness;
+    // The font size is a whole number; on a small window (few pixels per unit) rounding it would
+    // change the text's height by a third, or round a small text away to nothing. The character
+    // size makes up the rest, so the text is exactly sizeInUnits tall at any window size.
+    const int fontSize = std::max(1, static_cast<int>(std::lround(size * sharpness)));
+    textMesh->fontSize = fontSize;
+    float characterSize = size / static_cast<float>(fontSize);
     if (characterSize > 0 && characterSize < 1000) textMesh->characterSize = characterSize;
 }
 
@@ -63,8 +70,11 @@ void SortingOrderForText::ApplySortingOrder() {
 }
 
 int32_t Wrapping::LimitForLanguage(int32_t limit, int32_t languageID) {
-    if (languageID == 18 || languageID == 20) return static_cast<int32_t>(limit / 1.2);
-    if (languageID == 19 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 1.6);
+    // A Japanese or Chinese character is about as wide as two Latin letters (Hangul nearly so);
+    // Japanese is also drawn smaller (SharpTextOnStart), so its lines hold a few more.
+    if (languageID == 18) return static_cast<int32_t>(limit / 1.2);
+    if (languageID == 20) return static_cast<int32_t>(limit / 1.5);
+    if (languageID == 19 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 2.0);
     return limit;
 }
 
@@ -80,7 +90,22 @@ void Wrapping::OnEnable() {
     if (!GetComponent<TextController111>()) WrapText();
 }
 
-std::string Wrapping::WrapByWords(const std::string& text, int32_t limit) {
+namespace {
+// A text's own line breaks stay: each paragraph is wrapped on its own.
+template <typename WrapOne>
+std::string ByParagraphs(const std::string& text, WrapOne wrapOne) {
+    std::string wrapped;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        wrapped += wrapOne(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return wrapped;
+        wrapped += '\n';
+        start = end + 1;
+    }
+}
+
+std::string WrapParagraphByWords(const std::string& text, int32_t limit) {
     std::string finished, line;
     size_t start = 0;
     while (start <= text.size()) {
@@ -101,18 +126,69 @@ std::string Wrapping::WrapByWords(const std::string& text, int32_t limit) {
     return finished + line;
 }
 
-std::string Wrapping::WrapByCharacters(const std::string& text, int32_t limit) {
-    std::string finished, line;
+// Marks that close a phrase never open a line in Japanese or Chinese: they stay at the end of
+// the line before, even one past the limit.
+bool ClosesAPhrase(const std::string& character) {
+    static const char* const marks[] = {"。", "、", "，", "．", "！", "？", "：", "；", "）", "」", "』", "】", "〉", "》",
+                                        "ー", "…", "・", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ",
+                                        "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "!", "?", ")", ".", ",", ":", ";", "%"};
+    for (const char* mark : marks)
+        if (character == mark) return true;
+    return false;
+}
+
+bool IsWordCharacter(const std::string& character) {
+    if (character.size() != 1) return false;
+    const unsigned char c = static_cast<unsigned char>(character[0]);
+    return std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '\'' || c == '+';
+}
+
+// Characters, with runs of Latin letters and digits ("10000", "2/3", "CC") kept as one piece so a
+// number never breaks in two; a run longer than a whole line is split after all.
+std::vector<std::string> CharacterPieces(const std::string& text, int32_t limit) {
+    std::vector<std::string> pieces;
     for (const std::string& character : Utf8Characters(text)) {
         if (character == "%") continue;
-        if (static_cast<int32_t>(Utf16Length(line + " " + character)) > limit) {
+        if (!pieces.empty() && IsWordCharacter(character) && IsWordCharacter(Utf8Characters(pieces.back()).back()) &&
+            static_cast<int32_t>(Utf16Length(pieces.back())) + 2 < limit)
+            pieces.back() += character;
+        else
+            pieces.push_back(character);
+    }
+    return pieces;
+}
+
+std::string WrapParagraphByCharacters(const std::string& text, int32_t limit) {
+    std::string finished, line;
+    for (const std::string& piece : CharacterPieces(text, limit)) {
+        if (!line.empty() && static_cast<int32_t>(Utf16Length(line + " " + piece)) > limit) {
+            if (ClosesAPhrase(piece)) {
+                line += piece;
+                continue;
+            }
             finished += line + "\n";
-            line = character;
+            line = piece == " " ? std::string() : piece;  // no line opens with a space
         } else {
-            line += character;
+            line += piece;
         }
     }
     return finished + line;
+}
+}  // namespace
+
+std::string Wrapping::WrapByWords(const std::string& text, int32_t limit) { return ByParagraphs(text, [limit](const std::string& paragraph) { return WrapParagraphByWords(paragraph, limit); }); }
+
+std::string Wrapping::WrapByCharacters(const std::string& text, int32_t limit) {
+    return ByParagraphs(text, [limit](const std::string& paragraph) { return WrapParagraphByCharacters(paragraph, limit); });
+}
+
+std::string Wrapping::WrapForLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine, int32_t languageID) {
+    const int32_t limit = LimitForLanguage(maxNumberOfSymbolsInALine, languageID);
+    return Languages::WrapsByCharacters(languageID) ? WrapByCharacters(text, limit) : WrapByWords(text, limit);
+}
+
+std::string Wrapping::WrapForCurrentLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine) {
+    return WrapForLanguage(text, maxNumberOfSymbolsInALine, CurrentLanguage());
 }
 
 void Wrapping::WrapText() {
@@ -124,7 +200,7 @@ void Wrapping::WrapText() {
     maxNumberOfSymbols = LimitForLanguage(maxNumberOfSymbolsInALine, language);
     const std::string given = !lastWrappedText_.empty() && textMesh->text == lastWrappedText_ ? lastGivenText_ : textMesh->text;
     lastGivenText_ = given;
-    if (language == 20 || language == 21 || language == 22)
+    if (Languages::WrapsByCharacters(language))
         lastWrappedText_ = WrapByCharacters(given, maxNumberOfSymbols);
     else
         lastWrappedText_ = WrapByWords(given, maxNumberOfSymbols);

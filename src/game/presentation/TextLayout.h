@@ -48,8 +48,15 @@ public:
     void WrapText();
     // The limit for a language: shorter lines for the wide scripts (IDs 18 to 22).
     static int32_t LimitForLanguage(int32_t maxNumberOfSymbolsInALine, int32_t languageID);
+    // Both keep the text's own line breaks and wrap each paragraph on its own.
     static std::string WrapByWords(const std::string& text, int32_t limit);
+    // Japanese and Chinese: any two characters may part, except that a number or a Latin word
+    // stays whole and a closing mark (。、！) never opens a line.
     static std::string WrapByCharacters(const std::string& text, int32_t limit);
+    // The way a Wrapping component with this line length wraps for a language; for texts that
+    // code composes and wraps itself.
+    static std::string WrapForLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine, int32_t languageID);
+    static std::string WrapForCurrentLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine);
 
 protected:
     void OnEnable() override;

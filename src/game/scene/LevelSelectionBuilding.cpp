@@ -75,7 +75,7 @@ SceneObject* PageButton(SceneObject* parent, const std::string& name, const std:
 // A page: title at the top, the dungeons' buttons in the middle, the page buttons at the bottom.
 std::vector<SceneObject*> BuildPage(SceneObject* screen, int firstLevel, int lastLevel, const std::string& pageLine) {
     SceneObject* top = Anchored(screen, "Top", ScreenAnchor::Edge::top, 0);
-    panel_building::TranslatedText(top, "Title", "chooseDungeon", {0, -0.5f, 0}, 0.32f, kGold, 50);
+    panel_building::TranslatedText(top, "Title", "chooseDungeon", {0, -0.5f, 0}, 0.26f, kGold, 50);
     Text(top, "Page", {0, -0.86f, 0}, 0.16f, kParchment)->text = pageLine;
     SceneObject* middle = Anchored(screen, "Levels", ScreenAnchor::Edge::centre, 0.1f);
     std::vector<SceneObject*> buttons;

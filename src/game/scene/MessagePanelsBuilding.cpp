@@ -159,8 +159,10 @@ void BuildItemInformation(NamesHolder& names) {
     Plate(root, "Rim", {0, 0, 0.6f}, {3.06f, 4.06f}, "Textures/UI/NoticeRim", Color::FromBytes(244, 180, 27), kInfoLayer + 1);
     Plate(root, "Plate", {0, 0, 0.5f}, {3.0f, 4.0f}, "Textures/UI/NoticePlate", Color::FromBytes(34, 28, 40), kInfoLayer + 2);
 
-    panel->itemSpriteObject = Picture(root, "Item", {0, 1.4f, 0}, 0.95f, nullptr, kInfoLayer + 3);
-    panel->itemDescriptionTextObject = WrappedLabel(root, "Description", {0, 0.45f, 0}, 0.15f, kParchment, kInfoLayer + 4, 32)->gameObject();
+    // The description gets the panel's width and the height between the picture and the recipe:
+    // seven lines, enough for the longest description in any language.
+    panel->itemSpriteObject = Picture(root, "Item", {0, 1.5f, 0}, 0.8f, nullptr, kInfoLayer + 3);
+    panel->itemDescriptionTextObject = WrappedLabel(root, "Description", {0, 0.5f, 0}, 0.13f, kParchment, kInfoLayer + 4, 40)->gameObject();
 
     panel->recipeGroup = NewSceneObject("Recipe", root);
     panel->recipeGroup->localPosition = {0, -0.55f, 0};

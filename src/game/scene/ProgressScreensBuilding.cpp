@@ -170,7 +170,7 @@ void BuildCharacters(NamesHolder& names) {
     characters->unlockText = WrappedLabel(screen, "Unlock Condition", {0, -1.15f, 0}, 0.15f, kDim, 50, 34)->gameObject();
     characters->selectButton = ActionButton(screen, "Select Button", "SelectButtonPressed", {0, -1.15f, 0}, {1.4f, 0.4f}, "select",
                                             call(&CharacterSelectionScreen::SelectButtonPressed));
-    characters->selectedText = TranslatedLabel(screen, "Selected", "selected", {0, -1.15f, 0}, 0.22f, kGold)->gameObject();
+    characters->selectedText = TranslatedLabel(screen, "Selected", "heroSelected", {0, -1.15f, 0}, 0.22f, kGold)->gameObject();
 
     characters->upgradeGroup = NewSceneObject("Upgrade", screen);
     characters->upgradeGroup->localPosition = {0, -1.75f, 0};

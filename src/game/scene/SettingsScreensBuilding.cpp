@@ -3,6 +3,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Input.h"
+#include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/SafeAreaAnchor.h"
 #include "game/scene/MenuBuilding.h"
@@ -76,16 +77,15 @@ void BuildLanguages(NamesHolder& names) {
     ScreenBackground(screen);
     Title(Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f), "language", 0);
     // Each language in its own words, by language ID from 10.
-    const char* ownNames[] = {"English", "Русский", "Français", "Deutsch", "Português", "Italiano", "Español", "Polski",
-                              "Українська", "한국어", "日本語", "简体中文", "繁體中文", "Nederlands", "Svenska", "Türkçe"};
     SceneObject* list = NewSceneObject("Languages", screen);
     list->localPosition = {0, 1.75f, 0};
-    for (int i = 0; i < 16; ++i) {
+    for (size_t i = 0; i < Languages::All().size(); ++i) {
+        const Languages::Language& entry = Languages::All()[i];
         const float x = i % 2 == 0 ? -0.78f : 0.78f;
         const float y = -0.5f * static_cast<float>(i / 2);
-        SceneObject* button = TextButton(list, ownNames[i], "ClickOnThisButton", {x, y, 0}, {1.4f, 0.4f}, ownNames[i], nullptr);
+        SceneObject* button = TextButton(list, entry.ownName, "ClickOnThisButton", {x, y, 0}, {1.4f, 0.4f}, entry.ownName, nullptr);
         auto* language = button->AddComponent<languageButton>();
-        language->thisButtonLanguageID = 10 + i;
+        language->thisButtonLanguageID = entry.languageID;
         button->GetComponent<Button>()->action = Call(language, &languageButton::ClickOnThisButton);
         languages->arrayOfTexts.push_back(button->GetComponentInChildren<TextMesh>()->gameObject());
     }

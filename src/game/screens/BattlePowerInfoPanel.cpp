@@ -30,7 +30,7 @@ void BattlePowerInfoPanel::Close() {
 
 void BattlePowerInfoPanel::RefreshScreen() {
     UI::SetText(titleText, UI::Translate("powerInfoTitle"));
-    UI::SetText(generalText, Wrapping::WrapByWords(UI::Translate("powerInfoText"), kGeneralLine));
+    UI::SetText(generalText, Wrapping::WrapForCurrentLanguage(UI::Translate("powerInfoText"), kGeneralLine));
     BattlePowerLogic* logic = BattlePowerLogic::Instance();
     PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -44,7 +44,7 @@ void BattlePowerInfoPanel::RefreshScreen() {
         std::string values = UI::Translate("strength") + ": " + std::to_string(logic->CurrentStrengthOfPower(power->powerID)) + "   " +
                              UI::Translate("reload") + ": " + std::to_string(power->maxCounter);
         UI::SetText(row.valuesText, values);
-        UI::SetText(row.descriptionText, Wrapping::WrapByWords(UI::Translate(name + "_DESCRIPTION"), kDescriptionLine));
+        UI::SetText(row.descriptionText, Wrapping::WrapForCurrentLanguage(UI::Translate(name + "_DESCRIPTION"), kDescriptionLine));
         UI::Show(row.markFrame, power->powerID == markedPowerID);
     }
 }

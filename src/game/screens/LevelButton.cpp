@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenElements.h"
@@ -12,6 +13,11 @@ bool LevelButton::LevelIsUnlocked() const {
     return data && levelID >= 0 && levelID < static_cast<int32_t>(data->levelIsUnlocked.size()) &&
            data->levelIsUnlocked[static_cast<size_t>(levelID)];
 }
+
+namespace {
+// Symbols that fit across the plate beside its sign at the requirement's height.
+constexpr int32_t kRequirementLineLength = 30;
+}  // namespace
 
 void LevelButton::ShowNameAndTexts() {
     GameData* data = GameData::Instance();
@@ -30,10 +36,13 @@ void LevelButton::ShowNameAndTexts() {
         ScreenElements::Show(lockSign, true);
         ScreenElements::Show(playSign, false);
         // The previous dungeon's display number is this one's ID.
+        // Two short lines: in most languages the condition is longer than the plate is wide.
         ScreenElements::SetText(unlockRequirementText,
-                                ScreenElements::Translate("toUnlockGet") + " " +
-                                    std::to_string(data ? entry(data->scoreToUnlockLevel) : 0) + " " +
-                                    ScreenElements::Translate("inTheLevel") + " " + std::to_string(levelID));
+                                Wrapping::WrapForCurrentLanguage(ScreenElements::Translate("toUnlockGet") + " " +
+                                                                     std::to_string(data ? entry(data->scoreToUnlockLevel) : 0) +
+                                                                     " " + ScreenElements::Translate("inTheLevel") + " " +
+                                                                     std::to_string(levelID),
+                                                                 kRequirementLineLength));
         ScreenElements::SetColour(backgroundSprite, Color::FromBytes(186, 186, 186));
     }
     ScreenElements::Show(unlockRequirementText, true);

@@ -102,7 +102,7 @@ void PowersScreen::RefreshPowerScreen() {
     if (UpgradePowers* upgrade = UpgradePowers::Instance()) upgrade->Refresh();
     UI::Show(powerNameText, false);
     const std::string description = UI::Translate(PowerData::GetPowerNameBasedOnPowerID(p) + "_DESCRIPTION");
-    UI::SetText(powerDescriptionText, Wrapping::WrapByWords(description, kDescriptionLine));
+    UI::SetText(powerDescriptionText, Wrapping::WrapForCurrentLanguage(description, kDescriptionLine));
     UI::Restart(powerDescriptionText);
 }
 

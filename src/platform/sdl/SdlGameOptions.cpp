@@ -58,7 +58,8 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
             continue;
         }
         bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
-                          argument == "--battle" || argument == "--seed" || argument == "--screen" || argument == "--show";
+                          argument == "--battle" || argument == "--seed" || argument == "--screen" ||
+                          argument == "--show" || argument == "--language" || argument == "--item";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
             return false;
@@ -94,6 +95,13 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
                 return false;
             }
             read.panelName = value;
+        } else if (argument == "--language" || argument == "--item") {
+            // The game checks the value itself: it knows its languages and item types.
+            if (value.empty()) {
+                error = argument + " needs a value";
+                return false;
+            }
+            (argument == "--language" ? read.language : read.itemName) = value;
         } else if (argument == "--screenshot") {
             if (value.empty()) {
                 error = "--screenshot needs a file name";
@@ -126,10 +134,14 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
 
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
-           " [--battle LEVEL] [--screen NAME] [--show PANEL] [--seed N] [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
+           " [--battle LEVEL] [--screen NAME] [--show PANEL] [--language CODE] [--item TYPE] [--seed N]\n"
+           "       [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
            "  --battle      start straight in the battle of that level (0 is the first)\n"
            "  --screen      start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n"
            "  --show        open a panel over it: tutorial, quitToMenu or quitGame\n"
+           "  --language    play in that language: en ru fr de pt it es pl uk ko ja zh-Hans zh-Hant nl sv tr\n"
+           "                (kept, as choosing it on the language screen would)\n"
+           "  --item        open the item information panel of that item type (Sword1, BombCommon, ...)\n"
            "  --seed        deal the boards from this seed, to replay a run (default: fresh at every launch)\n"
            "  --size        window size in pixels (default 540x960)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"

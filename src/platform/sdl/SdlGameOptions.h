@@ -1,6 +1,6 @@
 #pragma once
 // The window build's command line: --battle LEVEL, --seed N, --screenshot FILE, --after SECONDS,
-// --size WxH, --screen NAME, --show PANEL, --first-frame.
+// --size WxH, --screen NAME, --show PANEL, --language CODE, --item TYPE, --first-frame.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +14,8 @@ struct SdlGameOptions {
     int battleLevel = -1;          // 0 or more: start straight in that level's battle
     std::string screenName;        // non-empty: start on the screen of that registry field
     std::string panelName;         // tutorial, quitToMenu or quitGame: open that panel at start
+    std::string language;          // non-empty: play in that language (a code such as "ja", or its ID)
+    std::string itemName;          // non-empty: open the item information panel of that item type
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     bool showHelp = false;         // --help or -h: print the usage and leave
     bool firstFrameOnly = false;   // --first-frame: present one frame and quit (times the start)

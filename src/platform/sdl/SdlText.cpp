@@ -4,27 +4,9 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "platform/sdl/FontChoice.h"
 
 namespace {
-const char* const kMicroHei = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kDejaVuMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-const char* const kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-struct Candidate {
-    const char* file;
-    int face;
-};
-// Per font index, the files tried in order.
-const std::vector<std::vector<Candidate>>& Choices() {
-    static const std::vector<std::vector<Candidate>> choices = {
-        {{kMicroHei, 0}, {kDejaVuSans, 0}},
-        {{kMicroHei, 1}, {kDejaVuMono, 0}, {kDejaVuSans, 0}},
-        {{kDejaVuBold, 0}, {kMicroHei, 0}, {kDejaVuSans, 0}},
-    };
-    return choices;
-}
-
 // The code points of a UTF-8 text; false if it is not valid UTF-8.
 bool DecodeUtf8(const std::string& text, std::vector<Uint32>& out) {
     for (size_t i = 0; i < text.size();) {
@@ -60,15 +42,15 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
     // TTF_Init counts its callers, so every text drawer starts and stops its own use.
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) Log::Write(std::string("WARNING! the font library did not start: ") + TTF_GetError());
-    for (const auto& candidates : Choices()) {
+    for (int fontIndex = 0; fontIndex < FontChoice::kFontCount; ++fontIndex) {
         Face chosen;
         TTF_Font* font = nullptr;
-        for (const auto& candidate : candidates) {
+        for (const auto& candidate : FontChoice::CandidatesFor(fontIndex)) {
             std::error_code error;
             if (!ttfStarted_ || !std::filesystem::is_regular_file(candidate.file, error)) continue;
-            font = TTF_OpenFontIndex(candidate.file, 16, candidate.face);
+            font = TTF_OpenFontIndex(candidate.file.c_str(), 16, candidate.index);
             if (font) {
-                chosen = Face{candidate.file, candidate.face};
+                chosen = Face{candidate.file, candidate.index};
                 break;
             }
         }
@@ -76,8 +58,8 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
         fonts_.push_back(font);
     }
     if (!hasFont())
-        Log::Write(std::string("WARNING! no font found (install fonts-wqy-microhei, looked for ") +
-                   kMicroHei + " and " + kDejaVuSans + "); texts are not drawn");
+        Log::Write("WARNING! no font found (install fonts-wqy-microhei, looked for " + FontChoice::CandidatesFor(0)[0].file +
+                   " and " + FontChoice::CandidatesFor(0)[1].file + "); texts are not drawn");
 }
 
 SdlText::~SdlText() {

@@ -3,9 +3,10 @@
 // height times its scale), so it stays crisp at any pixel density, and kept as one texture per
 // line in a bounded cache keyed by font, size and text; colour is applied as a tint.
 //
-// Font indexes: 0 is the main font (WenQuanYi Micro Hei: Latin, Cyrillic, Greek and CJK),
-// 1 its monospaced face, 2 a bold Latin face (DejaVu Sans Bold). Each falls back to DejaVu Sans
-// when its file is missing; a text with a character its font lacks is drawn with font 0.
+// Font indexes (the files come from FontChoice): 0 is the main font (WenQuanYi Micro Hei: Latin,
+// Cyrillic, Greek and CJK), 1 its monospaced face, 2 a bold Latin face (DejaVu Sans Bold). Each
+// falls back to DejaVu Sans when its file is missing; a text with a character its font lacks is
+// drawn with font 0.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
