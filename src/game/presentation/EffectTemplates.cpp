@@ -183,10 +183,10 @@ SceneObject* BuildHealthChangeNumber(SceneObject* parent) {
         if (scale.x != 0 && scale.y != 0) root->localScale = {1 / scale.x, 1 / scale.y, 1};
     }
     SceneObject* value = NewSceneObject("Value", root);
-    NumberText(value, 0.3f, Color::White(), 67);
+    NumberText(value, 0.26f, Color::White(), 67);
     SceneObject* shadow = NewSceneObject("ValueShadow", value);
     shadow->localPosition = {0.025f, -0.025f, 0};
-    NumberText(shadow, 0.3f, Rgb(20, 10, 10, 230), 66);
+    NumberText(shadow, 0.26f, Rgb(20, 10, 10, 230), 66);
     bool reduced = Graphics1::ReducedMotion();
     auto* rise = root->AddComponent<RiseAndFade>();
     rise->rise = reduced ? 0.1f : 0.45f;

@@ -177,7 +177,7 @@ void Graphics1::ShowHealthChangeOnCharacter(int32_t change) {
     // Beside the portrait rather than on it, so it is not pulled about by the portrait's pops;
     // it goes with the battle screen when that is switched off.
     Vector3 at = character->position();
-    FloatingNumber(character->parent(), {at.x + 0.3f, at.y + 0.25f, at.z - 12}, change);
+    FloatingNumber(character->parent(), {at.x + 0.3f, at.y + 0.05f, at.z - 12}, change);
 }
 
 void Graphics1::ShowYellowLightningFromThisItemToThisItem(SceneObject* from, SceneObject* to) {
