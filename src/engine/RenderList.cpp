@@ -20,6 +20,7 @@ void Fill(DrawCommand& command, const SceneObject* object, size_t order, int sor
 
 RenderList RenderList::Collect(const Scene& scene, const Camera* camera) {
     RenderList list;
+    list.fonts = scene.textFonts;
     if (camera) {
         list.background = camera->backgroundColor;
         list.cameraPosition = camera->gameObject()->position();

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Renderers.h"
 #include "engine/Sprite.h"
+#include "engine/TextFonts.h"
 
 class Camera;
 class Scene;
@@ -45,6 +46,7 @@ struct RenderList {
     Vector3 cameraPosition;
     float orthographicSize = 5;
     std::vector<DrawCommand> commands;
+    std::shared_ptr<const TextFonts> fonts;  // the scene's, for the texts
 
     // Every visible renderer of the scene, in drawing order.
     static RenderList Collect(const Scene& scene, const Camera* camera);

@@ -9,6 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TextFonts.h"
 
 class Component;
 class SceneObject;
@@ -53,6 +54,9 @@ public:
     // The application is quitting: single instances stop handing themselves out.
     bool isQuitting() const { return quitting_; }
     void BeginQuit() { quitting_ = true; }
+
+    // The fonts the frame's texts are drawn with; none means the back end's own choice.
+    std::shared_ptr<const TextFonts> textFonts;
 
     // Routines.
     RoutineHandle StartRoutine(Component* owner, Routine routine);

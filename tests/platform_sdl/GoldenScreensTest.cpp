@@ -102,6 +102,8 @@ TEST_F(Golden, BattleMidTurnWithEffects) {
     BattleData* data = BattleData::Instance();
     graphics->ShowYellowLightningFromThisItemToThisItem(data->GetItemObjectAtThisCoordinate(0, 5),
                                                         data->GetItemObjectAtThisCoordinate(4, 3));
+    graphics->ShowHealthChangeOnThisItem(data->GetItemObjectAtThisCoordinate(1, 0), 1, 0, -3);
+    graphics->ShowHealthChangeOnCharacter(4);
     game.Frames(6);
     CompareWithReference(game, "battle-mid-turn");
 }

@@ -294,7 +294,8 @@ TEST(SdlRenderer, TextsTheirFontCannotShowUseTheMainFont) {
         Box box = surface ? InkBox(surface.get()) : Box{};
         return std::vector<int>{box.left, box.top, box.right, box.bottom};
     };
-    // The bold Latin face has no Chinese; unknown indexes mean the main font.
+    // Neither the bold Latin face nor the main font has Chinese: both fall back to the same CJK
+    // face. Unknown indexes mean the main font.
     std::vector<int> main = inkOf("你好", 0);
     ASSERT_GE(main[2], 0) << "no text drawn";
     for (int index : {2, 99, -1}) EXPECT_EQ(inkOf("你好", index), main) << "font " << index;

@@ -22,7 +22,7 @@
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/MenuManager.h"
-#include "platform/sdl/FontChoice.h"
+#include "game/localisation/LanguageFonts.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ struct TextFit : ::testing::Test {
 
     void UseLanguage(int32_t languageID) {
         if (font) TTF_CloseFont(font);
-        const FontChoice::Face face = FontChoice::FaceFor(0, languageID);
-        font = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), kMeasureSize, face.index);
+        const FontFile face = LanguageFonts::FontForLanguage(languageID);
+        font = face.path.empty() ? nullptr : TTF_OpenFontIndex(face.path.c_str(), kMeasureSize, face.face);
         ASSERT_NE(font, nullptr) << "no font for language " << languageID;
         GameData::Instance()->languageID = languageID;
     }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/localisation/Languages.h"
-#include "platform/sdl/FontChoice.h"
+#include "game/localisation/LanguageFonts.h"
 
 namespace {
 
@@ -72,13 +72,13 @@ struct TranslationFont : ::testing::Test {
     }
     // The main font the game draws this language with (texts its other fonts lack fall back to it).
     TTF_Font* MainFontOf(int32_t languageID) {
-        const FontChoice::Face face = FontChoice::FaceFor(0, languageID);
-        if (face.file.empty()) {
+        const FontFile face = LanguageFonts::FontForLanguage(languageID);
+        if (face.path.empty()) {
             ADD_FAILURE() << "no font installed for language " << languageID;
             return nullptr;
         }
-        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
-        if (!font) ADD_FAILURE() << face.file << ": " << TTF_GetError();
+        TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), 16, face.face);
+        if (!font) ADD_FAILURE() << face.path << ": " << TTF_GetError();
         opened.push_back(font);
         return font;
     }
@@ -111,12 +111,24 @@ TEST_F(TranslationFont, EveryCharacterOfEveryLanguageIsInThatLanguagesFont) {
 }
 
 TEST_F(TranslationFont, TheLanguageListIsReadableWhicheverLanguageIsChosen) {
-    // The language screen shows every language's own name at once, in the chosen language's font.
+    // The language screen shows every language's own name at once. A name its font lacks a
+    // character of is drawn whole in the first fallback font that has them all, so for every
+    // chosen language each name must be covered by its main font or by one of its fallbacks.
     for (const Languages::Language& chosen : Languages::All()) {
         TTF_Font* font = MainFontOf(chosen.languageID);
         if (!font) continue;
-        for (const Languages::Language& shown : Languages::All())
-            EXPECT_EQ(Missing(font, shown.ownName), "") << shown.ownName << " while playing in " << chosen.code;
+        std::vector<TTF_Font*> fallbacks;
+        const std::shared_ptr<const TextFonts> fonts = LanguageFonts::TextFontsForLanguage(chosen.languageID);
+        for (const FontFile& file : fonts->fallbacks)
+            if (TTF_Font* opened = TTF_OpenFontIndex(file.path.c_str(), 16, file.face)) {
+                fallbacks.push_back(opened);
+                this->opened.push_back(opened);
+            }
+        for (const Languages::Language& shown : Languages::All()) {
+            bool readable = Missing(font, shown.ownName).empty();
+            for (TTF_Font* fallback : fallbacks) readable = readable || Missing(fallback, shown.ownName).empty();
+            EXPECT_TRUE(readable) << shown.ownName << " while playing in " << chosen.code;
+        }
     }
 }
 

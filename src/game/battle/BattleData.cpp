@@ -36,6 +36,8 @@ void BattleData::SetCurrentCharacterHealth(int32_t value) {
     BattleScreen* screen = BattleScreen::Instance();
     if (screen && screen->characterHealthText) screen->characterHealthText->text = std::to_string(currentCharacterHealth);
     if (old == 0) return;
+    if (currentCharacterHealth != old)
+        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnCharacter(currentCharacterHealth - old);
     if (currentCharacterHealth > old) {
         if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCharacterHealingEffect();
         if (screen) {

@@ -59,6 +59,8 @@ void BattleInput::ItemHolderMouseDown() {
     if (BoardSize::Contains(startingCol, startingRow))
         if (BattleData* data = BattleData::Instance())
             itemObjectAtStartingCoordinates = ObjectRef(data->GetItemObjectAtThisCoordinate(startingCol, startingRow));
+    // A shake still running from a refused drag gives way to the finger.
+    StopAnimation(SpriteShiftHolder(itemObjectAtStartingCoordinates.get()));
 }
 
 void BattleInput::Update() {

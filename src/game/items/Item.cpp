@@ -144,8 +144,11 @@ ItemType Item::GetNextItemTypeForThisType() { return ItemType::Null; }
 
 void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToThisItem, DamageType) {
     Vector2 direction = directionFromSourceToThisItem.normalized();
+    const int32_t before = health;
     health = health - damageValue > 0 ? health - damageValue : 0;
     WriteHealthTexts();
+    if (health < before)
+        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, health - before);
     if (health > 0) {
         ItemNamesHolder* names = namesHolder();
         Movement* movement = Movement::Instance();
@@ -166,6 +169,7 @@ void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToT
 void Item::GetThisMuchHealth(int32_t healing, Vector2, DamageType) {
     health += healing;
     WriteHealthTexts();
+    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, healing);
     if (ItemNamesHolder* names = namesHolder()) StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemHealScale");
 }
 

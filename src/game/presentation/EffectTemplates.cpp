@@ -162,6 +162,39 @@ SceneObject* BuildCoinUp(SceneObject* parent, const std::string& name, float tex
     rise->rise = Graphics1::ReducedMotion() ? 0.2f : 0.7f;
     return root;
 }
+
+TextMesh* NumberText(SceneObject* object, float height, Color colour, int sortingOrder) {
+    auto* mesh = object->AddComponent<TextMesh>();
+    mesh->fontSize = 32;
+    mesh->characterSize = height / 32.0f;
+    mesh->color = colour;
+    mesh->fontIndex = 2;  // the bold face
+    mesh->sortingOrder = sortingOrder;
+    return mesh;
+}
+
+// A health change: the number in bold over a dark shadow, popping in and floating up. Its size is
+// in world units, so it reads the same on the board and beside the character. The colour is set
+// by Graphics1 (red for a loss, green for a gain).
+SceneObject* BuildHealthChangeNumber(SceneObject* parent) {
+    SceneObject* root = NewSceneObject("HealthChangeNumber", parent);
+    if (parent) {
+        Vector3 scale = parent->lossyScale();
+        if (scale.x != 0 && scale.y != 0) root->localScale = {1 / scale.x, 1 / scale.y, 1};
+    }
+    SceneObject* value = NewSceneObject("Value", root);
+    NumberText(value, 0.26f, Color::White(), 67);
+    SceneObject* shadow = NewSceneObject("ValueShadow", value);
+    shadow->localPosition = {0.025f, -0.025f, 0};
+    NumberText(shadow, 0.26f, Rgb(20, 10, 10, 230), 66);
+    bool reduced = Graphics1::ReducedMotion();
+    auto* rise = root->AddComponent<RiseAndFade>();
+    rise->rise = reduced ? 0.1f : 0.45f;
+    rise->lifetime = reduced ? 0.8f : 1.0f;
+    rise->holdFraction = 0.5f;
+    if (!reduced) value->AddComponent<Animation>()->Play("HealthChangePop");
+    return root;
+}
 }  // namespace
 
 void RegisterEffectTemplates() {
@@ -177,6 +210,11 @@ void RegisterEffectTemplates() {
     sweep->Track("", AnimatedProperty::ScaleY, {{0, 0.5f}, {0.12f, 1.1f}, {0.22f, 1.2f}});
     sweep->Track("", AnimatedProperty::ColorA, {{0, 1}, {0.1f, 1}, {0.25f, 0}});
     AnimationClips::Register(sweep);
+    auto pop = std::make_shared<AnimationClip>();
+    pop->name = "HealthChangePop";
+    for (AnimatedProperty axis : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY})
+        pop->Track("", axis, {{0, 0.4f}, {0.1f, 1.3f}, {0.2f, 1}});
+    AnimationClips::Register(pop);
     auto shake = std::make_shared<AnimationClip>();
     shake->name = "ShakeLeftRight";
     shake->Track("", AnimatedProperty::PositionX, {{0, 0}, {0.04f, 0.07f}, {0.1f, -0.06f}, {0.16f, 0.04f}, {0.22f, -0.02f}, {0.28f, 0}});
@@ -208,6 +246,8 @@ void RegisterEffectTemplates() {
 
     Assets::RegisterTemplate("Prefabs/CoinUpPrefab", [](SceneObject* parent) { return BuildCoinUp(parent, "CoinUpPrefab", 0.42f); });
     Assets::RegisterTemplate("Prefabs/CoinUpPrefabForMenu", [](SceneObject* parent) { return BuildCoinUp(parent, "CoinUpPrefabForMenu", 0.22f); });
+
+    Assets::RegisterTemplate("Prefabs/VFX/HealthChangeNumber", BuildHealthChangeNumber);
 
     Assets::RegisterTemplate("Prefabs/VFX/LightningPrefab", [](SceneObject* parent) {
         SceneObject* root = NewSceneObject("LightningPrefab", parent);

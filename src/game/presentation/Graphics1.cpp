@@ -122,10 +122,13 @@ void Graphics1::ShowCharacterHealingEffect() {
 
 void Graphics1::ShowLightHitEffectOnThisItem(SceneObject* itemObject, bool trueIfBlueFalseIfGold) {
     ++effectsRequested;
+    Flash(itemObject, trueIfBlueFalseIfGold ? FlashBlue() : FlashGold());
+}
+
+void Graphics1::Flash(SceneObject* itemObject, Color colour) {
     auto* names = itemObject ? itemObject->GetComponent<ItemNamesHolder>() : nullptr;
     if (!names || !names->itemLightningEffectSprite) return;
     ObjectRef overlay(names->itemLightningEffectSprite);
-    Color colour = trueIfBlueFalseIfGold ? FlashBlue() : FlashGold();
     StartRoutine(FlashStep(overlay, 0, true, colour));
     StartRoutine(FlashStep(overlay, 0.2f, false, colour));
     StartRoutine(FlashStep(overlay, 0.3f, true, colour));
@@ -139,6 +142,42 @@ Routine Graphics1::FlashStep(ObjectRef overlay, float delay, bool show, Color co
     if (show)
         if (auto* sprite = object->GetComponent<SpriteRenderer>()) sprite->color = colour;
     object->SetActive(show);
+}
+
+SceneObject* Graphics1::FloatingNumber(SceneObject* parent, Vector3 worldPosition, int32_t change) {
+    if (change == 0) return nullptr;
+    const Template* prefab = Assets::LoadTemplate("Prefabs/VFX/HealthChangeNumber");
+    SceneObject* copy = prefab ? Instantiate(prefab, parent) : nullptr;
+    if (!copy) return nullptr;
+    ++healthNumbersShown;
+    copy->SetPosition(worldPosition);
+    std::string text = (change > 0 ? "+" : "-") + std::to_string(change > 0 ? static_cast<int64_t>(change) : -static_cast<int64_t>(change));
+    Color colour = change > 0 ? HealthGained() : HealthLost();
+    for (TextMesh* mesh : copy->GetComponentsInChildren<TextMesh>()) {
+        mesh->text = text;
+        if (mesh->gameObject()->name == "Value") mesh->color = colour;  // the shadow keeps its own
+    }
+    return copy;
+}
+
+void Graphics1::ShowHealthChangeOnThisItem(SceneObject* itemObject, int32_t column, int32_t row, int32_t change) {
+    BattleScreen* screen = BattleScreen::Instance();
+    SceneObject* holder = screen ? screen->itemsHolder : nullptr;
+    if (!holder) return;
+    // Over the upper part of the tile, clear of the item's own number in its lower right.
+    Vector3 local{static_cast<float>(column) - 2.5f + 0.5f, static_cast<float>(row) - 3.0f + 0.7f, -12};
+    FloatingNumber(holder, holder->TransformPoint(local), change);
+    if (change < 0) Flash(itemObject, FlashStruck());
+}
+
+void Graphics1::ShowHealthChangeOnCharacter(int32_t change) {
+    BattleScreen* screen = BattleScreen::Instance();
+    SceneObject* character = screen ? screen->characterHolder : nullptr;
+    if (!character) return;
+    // Beside the portrait rather than on it, so it is not pulled about by the portrait's pops;
+    // it goes with the battle screen when that is switched off.
+    Vector3 at = character->position();
+    FloatingNumber(character->parent(), {at.x + 0.3f, at.y + 0.05f, at.z - 12}, change);
 }
 
 void Graphics1::ShowYellowLightningFromThisItemToThisItem(SceneObject* from, SceneObject* to) {

@@ -37,11 +37,20 @@ public:
     void ShowSkeletonExplosion(int32_t column, int32_t row);
     void ShowTreeExplosion(int32_t column, int32_t row);
 
+    // What the player sees of a change of health, on top of the effects above: a number floating
+    // up from the item (red "-3" for health lost, green "+2" for health gained) and, for a loss,
+    // the hit flash on the item. A battle's dice are never touched.
+    void ShowHealthChangeOnThisItem(SceneObject* itemObject, int32_t column, int32_t row, int32_t change);
+    // The same number over the character, whose health is shown beside it.
+    void ShowHealthChangeOnCharacter(int32_t change);
+
     // Copies the template under the board's items, on the tile's centre in front of the items.
     SceneObject* PlacePrefabOnThisColumnAndRow(const Template* prefab, int32_t column, int32_t row, float scale);
 
     // How many effects were asked for since start-up (the simulator and tests read it).
     int32_t effectsRequested = 0;
+    // How many health numbers were shown since start-up; not counted among the effects above.
+    int32_t healthNumbersShown = 0;
 
     // The player's "reduced motion" preference: no camera shake, fewer and shorter bursts.
     static constexpr const char* kReducedMotionKey = "ReducedMotion";
@@ -50,9 +59,14 @@ public:
 
     static Color FlashBlue() { return Color::FromBytes(148, 245, 255); }
     static Color FlashGold() { return Color::FromBytes(255, 239, 215); }
+    static Color FlashStruck() { return Color::FromBytes(255, 200, 190); }
+    static Color HealthLost() { return Color::FromBytes(255, 92, 72); }
+    static Color HealthGained() { return Color::FromBytes(120, 236, 130); }
 
 private:
     SceneObject* OnTile(const Template* prefab, int32_t column, int32_t row, float scale = 1);
     SceneObject* AtWorld(const Template* prefab, Vector3 position);
+    void Flash(SceneObject* itemObject, Color colour);
+    SceneObject* FloatingNumber(SceneObject* parent, Vector3 worldPosition, int32_t change);
     Routine FlashStep(ObjectRef overlay, float delay, bool show, Color colour);
 };

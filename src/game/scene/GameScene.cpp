@@ -21,6 +21,7 @@
 #include "game/battle/LevelCreator.h"
 #include "game/battle/TypeAndDifficultyGen.h"
 #include "game/items/ItemCreator.h"
+#include "game/localisation/LanguageFonts.h"
 #include "game/localisation/TranslationData.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/CameraAspectScript.h"
@@ -261,6 +262,7 @@ void GameScene::Build() {
     SceneObject* managers = NewSceneObject("Managers");
     managers->AddComponent<GameData>();
     managers->AddComponent<TranslationData>();
+    managers->AddComponent<LanguageFonts>();
     managers->AddComponent<PrefabsAndTextures>();
     managers->AddComponent<Movement>();
     managers->AddComponent<Graphics1>();

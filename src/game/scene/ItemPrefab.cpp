@@ -63,6 +63,7 @@ SceneObject* BuildItemPrefab(SceneObject* parent) {
 
     // The item picture and the holders its movements and animations act on.
     names->spriteHolderForShiftAnimation = NewSceneObject("SpriteHolderForShiftAnimation", root);
+    names->spriteHolderForShiftAnimation->AddComponent<Animation>();  // the refused drag's shake
     names->spriteHolderForScaleAnimation = NewSceneObject("SpriteHolderForScaleAnimation", names->spriteHolderForShiftAnimation);
     names->spriteHolderForScaleAnimation->AddComponent<Animation>();
     names->spriteHolderForScaleAnimation->AddComponent<ItemAppearAnimation>()->itemObject = root;

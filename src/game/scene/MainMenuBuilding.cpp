@@ -126,8 +126,9 @@ void BuildMainMenuScreen(NamesHolder& names) {
     menu->contractSprite = Picture(contracts, "Contracts Icon", "Textures/UI/ContractsIconOn", {-0.38f, 0, 0}, 0.3f, 45)->gameObject();
     menu->contractRewardPulsingSprite =
         Picture(contracts, "Reward Marker", "Textures/UI/RewardMarker", {0.45f, 0.2f, 0}, 0.18f, 46)->gameObject();
+    // The row's longest label, a size smaller so that it fits its plate.
     menu->achievementsAnimationHolder = MenuButton(bottom, "Achievements Button", "PressAchievementsButton", {0, 1.32f, 0},
-                                                   {wide, 0.5f}, "achievements", 0.15f, &MainMenu::PressAchievementsButton, menu);
+                                                   {wide, 0.5f}, "achievements", 0.14f, &MainMenu::PressAchievementsButton, menu);
     menu->recipeAnimationHolder = MenuButton(bottom, "Recipes Button", "PressRecipesButton", {gap, 1.32f, 0}, {wide, 0.5f},
                                              "recipes", 0.15f, &MainMenu::PressRecipesButton, menu);
     MenuButton(bottom, "Preferences Button", "PreferencesButtonClicked", {-gap, 0.78f, 0}, {wide, 0.44f}, "preferences", 0.14f,

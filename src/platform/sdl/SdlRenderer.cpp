@@ -312,6 +312,7 @@ void SdlRenderer::Render(const RenderList& list) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
     SdlView view = SdlView::Of(list, width, height);
+    text_.UseFonts(list.fonts);
     SDL_Color background = ToSdl(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);

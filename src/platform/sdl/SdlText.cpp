@@ -4,9 +4,16 @@
 #include <filesystem>
 
 #include "engine/Log.h"
-#include "platform/sdl/FontChoice.h"
 
 namespace {
+constexpr const char* kNotoSans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+constexpr const char* kNotoSansBold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+constexpr const char* kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr const char* kMicroHei = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDejaVuMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 // The code points of a UTF-8 text; false if it is not valid UTF-8.
 bool DecodeUtf8(const std::string& text, std::vector<Uint32>& out) {
     for (size_t i = 0; i < text.size();) {
@@ -42,37 +49,97 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
     // TTF_Init counts its callers, so every text drawer starts and stops its own use.
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) Log::Write(std::string("WARNING! the font library did not start: ") + TTF_GetError());
-    for (int fontIndex = 0; fontIndex < FontChoice::kFontCount; ++fontIndex) {
-        Face chosen;
-        TTF_Font* font = nullptr;
-        for (const auto& candidate : FontChoice::CandidatesFor(fontIndex)) {
-            std::error_code error;
-            if (!ttfStarted_ || !std::filesystem::is_regular_file(candidate.file, error)) continue;
-            font = TTF_OpenFontIndex(candidate.file.c_str(), 16, candidate.index);
-            if (font) {
-                chosen = Face{candidate.file, candidate.index};
-                break;
-            }
-        }
-        faces_.push_back(chosen);
-        fonts_.push_back(font);
-    }
-    if (!hasFont())
-        Log::Write("WARNING! no font found (install fonts-wqy-microhei, looked for " + FontChoice::CandidatesFor(0)[0].file +
-                   " and " + FontChoice::CandidatesFor(0)[1].file + "); texts are not drawn");
 }
 
 SdlText::~SdlText() {
     DropTextures();
-    for (TTF_Font* font : fonts_)
-        if (font) TTF_CloseFont(font);
+    CloseFonts();
     if (ttfStarted_) TTF_Quit();
 }
 
-std::string SdlText::FontOf(int fontIndex) const {
-    if (fontIndex < 0 || fontIndex >= static_cast<int>(faces_.size())) fontIndex = 0;
-    if (faces_.empty() || faces_[fontIndex].file.empty()) return "";
-    return faces_[fontIndex].file + "#" + std::to_string(faces_[fontIndex].index);
+const std::shared_ptr<const TextFonts>& SdlText::Default() {
+    static const std::shared_ptr<const TextFonts> fonts = [] {
+        auto set = std::make_shared<TextFonts>();
+        set->fonts = {{{kNotoSans, 0}, {kDejaVuSans, 0}, {kMicroHei, 0}},
+                      {{kDejaVuMono, 0}, {kMicroHei, 1}},
+                      {{kNotoSansBold, 0}, {kDejaVuBold, 0}, {kNotoSans, 0}, {kDejaVuSans, 0}}};
+        set->fallbacks = {{kNotoCjk, 0}, {kMicroHei, 0}, {kDejaVuSans, 0}};
+        return std::shared_ptr<const TextFonts>(std::move(set));
+    }();
+    return fonts;
+}
+
+void SdlText::CloseFonts() {
+    for (Face& face : faces_)
+        if (face.font) TTF_CloseFont(face.font);
+    faces_.clear();
+    roleFaces_.clear();
+    fallbackFaces_.clear();
+    fallbacksOpened_ = false;
+}
+
+void SdlText::UseFonts(const std::shared_ptr<const TextFonts>& fonts) {
+    const std::shared_ptr<const TextFonts>& wanted = fonts ? fonts : Default();
+    if (wanted == fonts_) return;
+    DropTextures();  // the cache is keyed by font index, which now means other files
+    CloseFonts();
+    fonts_ = wanted;
+    roleFaces_.assign(fonts_->fonts.size(), -2);
+}
+
+int SdlText::FaceOf(const FontFile& file) {
+    for (size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i].file == file) return static_cast<int>(i);
+    faces_.push_back(Face{file});
+    return static_cast<int>(faces_.size()) - 1;
+}
+
+TTF_Font* SdlText::Open(int index) {
+    Face& face = faces_[static_cast<size_t>(index)];
+    if (face.tried) return face.font;
+    face.tried = true;
+    std::error_code error;
+    if (!ttfStarted_ || !std::filesystem::is_regular_file(face.file.path, error)) return nullptr;
+    face.font = TTF_OpenFontIndex(face.file.path.c_str(), 16, face.file.face);
+    if (!face.font)
+        Log::Write("WARNING! the font " + face.file.path + " (face " + std::to_string(face.file.face) +
+                   ") did not open: " + TTF_GetError());
+    return face.font;
+}
+
+// The face a font index draws with: the first of its files that opens.
+int SdlText::RoleFace(int fontIndex) {
+    if (!fonts_) UseFonts(nullptr);
+    if (fontIndex < 0 || fontIndex >= static_cast<int>(roleFaces_.size())) fontIndex = 0;
+    if (roleFaces_.empty()) return -1;
+    int& chosen = roleFaces_[static_cast<size_t>(fontIndex)];
+    if (chosen != -2) return chosen;
+    chosen = -1;
+    for (const FontFile& file : fonts_->fonts[static_cast<size_t>(fontIndex)]) {
+        int face = FaceOf(file);
+        if (Open(face)) {
+            chosen = face;
+            break;
+        }
+    }
+    if (chosen < 0 && fontIndex != 0) chosen = RoleFace(0);
+    if (chosen < 0 && fontIndex == 0) {
+        std::string tried;
+        for (const FontFile& file : fonts_->fonts.empty() ? std::vector<FontFile>{} : fonts_->fonts[0])
+            tried += (tried.empty() ? "" : ", ") + file.path;
+        Log::Write("WARNING! no font found (install fonts-noto-core; looked for " + (tried.empty() ? "nothing" : tried) +
+                   "); texts are not drawn");
+    }
+    return chosen;
+}
+
+bool SdlText::hasFont() { return RoleFace(0) >= 0; }
+
+std::string SdlText::FontOf(int fontIndex) {
+    int face = RoleFace(fontIndex);
+    if (face < 0) return "";
+    const FontFile& file = faces_[static_cast<size_t>(face)].file;
+    return file.path + "#" + std::to_string(file.face);
 }
 
 void SdlText::Free(Block& block) {
@@ -88,21 +155,36 @@ void SdlText::DropTextures() {
     pixels_ = 0;
 }
 
-int SdlText::ChooseFace(int fontIndex, const std::string& text) {
-    if (fontIndex < 0 || fontIndex >= static_cast<int>(faces_.size()) || !fonts_[fontIndex]) fontIndex = 0;
-    if (fontIndex == 0 || !fonts_[0]) return fontIndex;
-    // No fallback chain in SDL_ttf: a text its font cannot show is drawn in the main font.
-    std::vector<Uint32> codes;
-    if (!DecodeUtf8(text, codes)) return fontIndex;
+bool SdlText::Covers(int face, const std::vector<Uint32>& codes) {
+    TTF_Font* font = Open(face);
+    if (!font) return false;
     for (Uint32 code : codes) {
         if (code == '\n' || code == '\r') continue;
-        if (!TTF_GlyphIsProvided32(fonts_[fontIndex], code)) return 0;
+        if (!TTF_GlyphIsProvided32(font, code)) return false;
     }
-    return fontIndex;
+    return true;
+}
+
+int SdlText::ChooseFace(int fontIndex, const std::string& text) {
+    int own = RoleFace(fontIndex);
+    if (own < 0) return own;
+    // No fallback chain in SDL_ttf: a text its font cannot show whole is drawn whole in the first
+    // font that can, main font first.
+    std::vector<Uint32> codes;
+    if (!DecodeUtf8(text, codes) || Covers(own, codes)) return own;
+    int main = RoleFace(0);
+    if (main >= 0 && main != own && Covers(main, codes)) return main;
+    if (!fallbacksOpened_) {
+        fallbacksOpened_ = true;
+        for (const FontFile& file : fonts_->fallbacks) fallbackFaces_.push_back(FaceOf(file));
+    }
+    for (int face : fallbackFaces_)
+        if (face != own && face != main && Covers(face, codes)) return face;
+    return own;
 }
 
 TTF_Font* SdlText::Font(int face, int pointSize) {
-    TTF_Font* font = fonts_[face];
+    TTF_Font* font = Open(face);
     if (font && TTF_SetFontSize(font, pointSize) != 0) return nullptr;
     return font;
 }
@@ -118,12 +200,15 @@ int SdlText::PointSizeFor(float pixelHeight) {
     return size;
 }
 
-const SdlText::Block* SdlText::Rasterise(int face, int pointSize, const std::string& text) {
-    std::string key = std::to_string(face) + ':' + std::to_string(pointSize) + ':' + text;
+const SdlText::Block* SdlText::Rasterise(int fontIndex, int pointSize, const std::string& text) {
+    std::string key = std::to_string(fontIndex) + ':' + std::to_string(pointSize) + ':' + text;
     if (auto found = index_.find(key); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         return &entries_.front();
     }
+    // Which font can show the text is worked out once, when it is first rasterised.
+    int face = ChooseFace(fontIndex, text);
+    if (face < 0) return nullptr;
     TTF_Font* font = Font(face, pointSize);
     if (!font) return nullptr;
     Block block;
@@ -169,13 +254,12 @@ void SdlText::Evict() {
 }
 
 void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
-    if (!hasFont() || command.text.empty()) return;
+    if (command.text.empty()) return;
     float sx = std::fabs(command.scale.x), sy = std::fabs(command.scale.y);
     float pixelHeight = command.lineHeight * sy * view.pixelsPerUnit;
     if (!(pixelHeight >= 1.0f) || !(sx > 0) || !std::isfinite(pixelHeight)) return;
     int pointSize = PointSizeFor(pixelHeight);
-    int face = ChooseFace(command.fontIndex, command.text);
-    const Block* block = Rasterise(face, pointSize, command.text);
+    const Block* block = Rasterise(command.fontIndex, pointSize, command.text);
     if (!block) return;
 
     float vertical = pixelHeight / static_cast<float>(pointSize);

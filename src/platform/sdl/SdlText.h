@@ -3,19 +3,22 @@
 // height times its scale), so it stays crisp at any pixel density, and kept as one texture per
 // line in a bounded cache keyed by font, size and text; colour is applied as a tint.
 //
-// Font indexes (the files come from FontChoice): 0 is the main font (WenQuanYi Micro Hei: Latin,
-// Cyrillic, Greek and CJK), 1 its monospaced face, 2 a bold Latin face (DejaVu Sans Bold). Each
-// falls back to DejaVu Sans when its file is missing; a text with a character its font lacks is
-// drawn with font 0.
+// Which files the font indexes (TextMesh::fontIndex) stand for comes with each frame
+// (RenderList::fonts, chosen by the game for the player's language); a frame without them uses
+// Default(). Each index takes the first of its files that opens. A text with a character its
+// font lacks is drawn with font 0 or the first fallback that has every character, so a
+// language's name shows in its own script whatever the player's language.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/RenderList.h"
+#include "engine/TextFonts.h"
 #include "platform/sdl/SdlView.h"
 
 class SdlText {
@@ -25,13 +28,18 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
+    // Draws with the fonts of the frame: a set other than the last one drawn with closes the
+    // old fonts and forgets their textures.
+    void UseFonts(const std::shared_ptr<const TextFonts>& fonts);
     void Draw(const DrawCommand& command, const SdlView& view);
     // The renderer lost its textures (device reset): forget them.
     void DropTextures();
 
-    bool hasFont() const { return !faces_.empty() && !faces_[0].file.empty(); }
+    bool hasFont();
     // "file#face" that a font index draws with, or "" when no font was found.
-    std::string FontOf(int fontIndex) const;
+    std::string FontOf(int fontIndex);
+    // The set used for frames that bring none: Latin, Cyrillic and CJK from the Debian fonts.
+    static const std::shared_ptr<const TextFonts>& Default();
     size_t cachedTextCount() const { return entries_.size(); }
 
     static constexpr int kMaxPointSize = 512;  // larger texts are scaled up from this
@@ -40,8 +48,9 @@ public:
 
 private:
     struct Face {
-        std::string file;
-        int index = 0;
+        FontFile file;
+        TTF_Font* font = nullptr;
+        bool tried = false;  // opened lazily: most fallbacks are never needed
     };
     struct Line {
         SDL_Texture* texture = nullptr;
@@ -57,18 +66,26 @@ private:
     };
     using BlockList = std::list<Block>;
 
+    void CloseFonts();
+    int FaceOf(const FontFile& file);
+    TTF_Font* Open(int face);
+    int RoleFace(int fontIndex);
+    bool Covers(int face, const std::vector<Uint32>& codes);
     int ChooseFace(int fontIndex, const std::string& text);
     TTF_Font* Font(int face, int pointSize);
     static int PointSizeFor(float pixelHeight);
-    const Block* Rasterise(int face, int pointSize, const std::string& text);
+    const Block* Rasterise(int fontIndex, int pointSize, const std::string& text);
     void Evict();
     static void Free(Block& block);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
-    std::vector<Face> faces_;       // per font index
-    std::vector<TTF_Font*> fonts_;  // per face, resized as needed
-    BlockList entries_;             // most recently used first
+    std::shared_ptr<const TextFonts> fonts_;  // the set in use
+    std::vector<Face> faces_;                 // every file of the set met so far
+    std::vector<int> roleFaces_;              // per font index: a face, -1 none, -2 not looked for yet
+    std::vector<int> fallbackFaces_;          // the set's fallbacks that opened
+    bool fallbacksOpened_ = false;
+    BlockList entries_;                       // keyed by font index, size and text             // most recently used first
     std::unordered_map<std::string, BlockList::iterator> index_;
     size_t pixels_ = 0;
 };

@@ -1,0 +1,54 @@
+#pragma once
+// Which font the texts of each language are drawn with. Latin and Cyrillic languages use Noto
+// Sans; Korean, Japanese and Simplified and Traditional Chinese use their own faces of Noto Sans
+// CJK (one collection file, faces 0 to 3: Japanese, Korean, Simplified, Traditional), whose Han
+// characters differ by region and which lacks some Turkish, Polish and Ukrainian letters, so no
+// one font serves every language. Each choice has fallbacks for a machine without the Debian
+// packages (fonts-noto-core, fonts-noto-cjk): a missing file is logged once and the next is used.
+//
+// The component keeps the scene's fonts (Scene::textFonts) on the player's language: it looks
+// at the language every frame and hands the back end a new set when it changed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TextFonts.h"
+
+class LanguageFonts : public Component {
+public:
+    // What TextMesh::fontIndex selects.
+    enum FontRole : int { kText = 0, kMonospaced = 1, kBold = 2 };
+
+    // The font file and face that the texts of language ID `languageID` are drawn with: the first
+    // of its candidates whose file exists, or an empty path when none does. Any ID that is not
+    // Korean (19), Japanese (20) or Chinese (21, 22) gets the Latin and Cyrillic font.
+    static FontFile FontForLanguage(int32_t languageID, FontRole role = kText);
+    // Every file tried for that language and role, best first, with the Debian package of each.
+    struct Candidate {
+        FontFile file;
+        const char* package;
+    };
+    static std::vector<Candidate> CandidatesForLanguage(int32_t languageID, FontRole role = kText);
+    // The whole set for a language: each role's existing candidates and the fallbacks, logging
+    // the roles whose first choice is missing.
+    static std::shared_ptr<const TextFonts> TextFontsForLanguage(int32_t languageID);
+
+    // The folder the system's fonts are under ("/usr/share/fonts" on Debian). A browser build
+    // packs its fonts under another folder; tests point it at a folder of their own.
+    static const std::string& FontFolder();
+    static void SetFontFolder(std::string folder);
+
+    // The language the scene's fonts were last chosen for (-1 before the first choice).
+    int32_t appliedLanguageID() const { return appliedLanguageID_; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Apply(int32_t languageID);
+    int32_t appliedLanguageID_ = -1;
+    std::string appliedFolder_;
+};
