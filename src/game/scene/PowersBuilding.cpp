@@ -361,7 +361,8 @@ void BuildPowersScreen(NamesHolder& names) {
     auto* screen = root->AddComponent<PowersScreen>();
 
     screen->topGroup = NewSceneObject("Top", root);
-    Translated(Text(screen->topGroup, "Title", {0, 0, 0}, 0.26f, kGold), "powers");
+    // Between the back button and the menus' gold display in the top right corner.
+    Translated(Text(screen->topGroup, "Title", {-0.3f, 0, 0}, 0.26f, kGold), "powers");
     screen->backMenuButtonHolder =
         TranslatedButton(screen->topGroup, "Back Button", "BackButtonClick", {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
