@@ -52,6 +52,21 @@ TEST_F(GoldDisplay, RedrawsAfterEveryUpgradeAndReward) {
     }
 }
 
+TEST_F(GoldDisplay, GoldEarnedAwayRisesAsANumberUnderTheAmount) {
+    GoldAndGemsPanel* gold = GoldAndGemsPanel::Instance();
+    Open(names->recipesScreen);
+    data->goldInPosession += 35;
+    Open(names->mainMenuScreen);
+    ASSERT_TRUE(gold->coinUpText->activeInHierarchy());
+    EXPECT_EQ(TextOf(gold->coinUpText), "+35");
+    EXPECT_EQ(Shown(), "35");
+    // Halfway through its rise the number is still under the amount, inside the window.
+    game.Wait(0.5f);
+    const float amountY = gold->goldText->position().y, riseY = gold->coinUpText->position().y;
+    EXPECT_LT(riseY, amountY - 0.15f);
+    EXPECT_GT(riseY, amountY - 0.6f);
+}
+
 TEST_F(GoldDisplay, GoldSpentOnPowersCountsTowardsTheUpgradesAchievement) {
     data->goldInPosession = 20 + 40;
     data->achievementProgress[4] = 0;

@@ -200,6 +200,9 @@ TEST(GameOver, TheBestScoreLineTellsANewHighScoreOrThePreviousBest) {
     game.Wait(0.4f);
     EXPECT_TRUE(panel->startOverGroup->activeSelf());
     EXPECT_EQ(Text(panel->scoreText), "40");
+    // Once revealed, the buttons stand under the best-score line, which stands under the score.
+    EXPECT_LT(panel->startOverGroup->position().y + 0.3f, panel->highScoreText->position().y);
+    EXPECT_LT(panel->highScoreText->position().y + 0.3f, panel->scoreText->position().y);
     const float bestHeight = lineHeight();
     EXPECT_NEAR(bestHeight, 0.17f, 0.01f);
 

@@ -47,8 +47,11 @@ void BuildGameOverPanel(NamesHolder& names) {
     sharp->textMesh = best;
     sharp->sizeInUnits = GameOverPanel::bestScoreLineSize;
     component->highScoreText = line;
-    SceneObject* group = NewSceneObject("Start Over Group", panel);
-    group->localPosition = {0, -0.95f, 0};
+    // The buttons' reveal slides the group up to its own origin, so the group stands at the
+    // origin of a holder that places it under the best-score line.
+    SceneObject* place = NewSceneObject("Start Over Place", panel);
+    place->localPosition = {0, -0.95f, 0};
+    SceneObject* group = NewSceneObject("Start Over Group", place);
     group->AddComponent<Animation>();
     SceneObject* restart = PanelButton(group, "Restart Button", "ClickRestart", {-0.68f, 0, 0}, {1.2f, 0.46f}, "restart", order,
                                        [component] { component->ClickRestart(); });

@@ -168,7 +168,10 @@ void BuildMainMenuScreen(NamesHolder& names) {
     amount->alignment = TextAlignment::Right;
     amount->gameObject()->AddComponent<Animation>();
     panel->goldText = amount->gameObject();
-    TextMesh* coinUp = Text(goldTop, "Coin Up Text", {1.25f, -0.68f, 0}, 0.18f, Color::FromBytes(255, 220, 110), 61);
+    // The number's rise moves it up from its own origin, which a holder places under the amount.
+    SceneObject* coinUpPlace = NewSceneObject("Coin Up Place", goldTop);
+    coinUpPlace->localPosition = {1.25f, -0.76f, 0};
+    TextMesh* coinUp = Text(coinUpPlace, "Coin Up Text", {0, 0, 0}, 0.18f, Color::FromBytes(255, 220, 110), 61);
     coinUp->anchor = TextAnchor::MiddleRight;
     coinUp->alignment = TextAlignment::Right;
     coinUp->gameObject()->AddComponent<Animation>();
