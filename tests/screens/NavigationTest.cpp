@@ -188,8 +188,11 @@ TEST(GameOver, TheBestScoreLineTellsANewHighScoreOrThePreviousBest) {
     GameOverPanel* panel = GameOverPanel::Instance();
     panel->ShowGameOverPanel(40, 0, false);
     TextMesh* line = panel->highScoreText->GetComponentInChildren<TextMesh>(true);
+    // The line's height in the world once its reveal has played out.
+    auto lineHeight = [&] {
+        return static_cast<float>(line->fontSize) * line->characterSize * line->gameObject()->lossyScale().y;
+    };
     EXPECT_EQ(line->text, "Best score 50");
-    EXPECT_FLOAT_EQ(panel->highScoreText->localScale.x, 1.0f);
     EXPECT_FALSE(panel->highScoreText->activeSelf());
     game.Wait(0.6f + 0.4f + 0.6f + 0.05f);
     EXPECT_TRUE(panel->highScoreText->activeSelf());
@@ -197,13 +200,20 @@ TEST(GameOver, TheBestScoreLineTellsANewHighScoreOrThePreviousBest) {
     game.Wait(0.4f);
     EXPECT_TRUE(panel->startOverGroup->activeSelf());
     EXPECT_EQ(Text(panel->scoreText), "40");
+    // Once revealed, the buttons stand under the best-score line, which stands under the score.
+    EXPECT_LT(panel->startOverGroup->position().y + 0.3f, panel->highScoreText->position().y);
+    EXPECT_LT(panel->highScoreText->position().y + 0.3f, panel->scoreText->position().y);
+    const float bestHeight = lineHeight();
+    EXPECT_NEAR(bestHeight, 0.17f, 0.01f);
 
     panel->ClickRestart();
     BattleData::Instance()->SetGameScore(70);
     panel->ShowGameOverPanel(70, 0, true);
     EXPECT_EQ(line->text, "New high score!");
-    EXPECT_FLOAT_EQ(panel->highScoreText->localScale.x, 1.5f);
     EXPECT_EQ(line->color.g, 170 / 255.0f);
+    // The reveal scales the line back to its own size, so the new high score stays larger after it.
+    game.Wait(0.6f + 0.4f + 1.0f + 0.05f);
+    EXPECT_NEAR(lineHeight(), 1.5f * bestHeight, 0.02f);
 }
 
 TEST(NumberCount, NeverSpendsMoreThanFifteenMillisecondsAUnit) {

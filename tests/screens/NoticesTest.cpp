@@ -1,5 +1,6 @@
 // Notices in the real scene: each one appears in the window, leaves by its own hide clip, and
 // the next follows; a long press on a battle item opens the information panel.
+#include "engine/Assets.h"
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/screens/GenericMessagPanel.h"
 #include "game/screens/ItemInfoPanel.h"
@@ -24,7 +25,22 @@ TEST_F(MenuScreens, NoticesAppearInTheWindowOneAfterAnother) {
     game.Wait(0.5f);
     EXPECT_FALSE(messages->recipeMessagePanel->activeInHierarchy());
     EXPECT_TRUE(messages->genericMessagePanel->activeInHierarchy());
-    EXPECT_EQ(TextOf(messages->genericMessagePanel->GetComponent<GenericMessagPanel>()->messageText), "second");
+    auto* panel = messages->genericMessagePanel->GetComponent<GenericMessagPanel>();
+    EXPECT_EQ(TextOf(panel->messageText), "second");
+    // Without a picture (a failed save's notice) the text stands in the middle of the panel.
+    EXPECT_FALSE(panel->imageSpriteObject->activeSelf());
+    EXPECT_FLOAT_EQ(panel->messageText->localPosition.x, 0);
+    MessageData pictured;
+    pictured.messageText = "third";
+    pictured.spriteForGenericMessage = Assets::LoadSprite("Textures/Items/Coin");
+    messages->ShowMessage(pictured);
+    game.Wait(3.0f);
+    // Beside a picture the text moves clear of it again.
+    ASSERT_TRUE(messages->genericMessagePanel->activeInHierarchy());
+    EXPECT_EQ(TextOf(panel->messageText), "third");
+    EXPECT_TRUE(panel->imageSpriteObject->activeSelf());
+    EXPECT_GT(panel->messageText->localPosition.x, 0);
+    EXPECT_FLOAT_EQ(panel->messageText->localPosition.x, panel->textXBesidePicture);
     game.Wait(3.0f);
     EXPECT_FALSE(messages->genericMessagePanel->activeInHierarchy());
     EXPECT_TRUE(messages->pendingMessageList.empty());

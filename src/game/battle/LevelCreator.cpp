@@ -85,9 +85,3 @@ void LevelDestroyer::DestroyRoomInstantly() {
     }
     if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->RemoveAllPowerObjects();
 }
-
-void RestartLevelDebugButton::RestartButtonPressed() {
-    BattleData* data = BattleData::Instance();
-    LevelCreator* creator = LevelCreator::Instance();
-    if (data && creator) creator->ClearLevelInstantlyAndCreateAndShowLevel(data->currentLevelID);
-}

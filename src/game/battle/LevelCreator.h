@@ -15,8 +15,3 @@ public:
     void DestroyRoomInstantly();
 };
 
-// The battle screen's restart button: rebuilds the level being played.
-class RestartLevelDebugButton : public Component {
-public:
-    void RestartButtonPressed();
-};

@@ -7,6 +7,7 @@
 #include "engine/Renderers.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/TextLayout.h"
 #include "game/scene/PanelBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/screens/GameOverPanel.h"
@@ -38,10 +39,19 @@ void BuildGameOverPanel(NamesHolder& names) {
     SceneObject* line = NewSceneObject("Best Score Line", panel);
     line->localPosition = {0, -0.3f, 0};
     line->AddComponent<Animation>();
-    scene_building::Text(line, "Best Score Text", {0, 0, 0}, 0.17f, kParchment, order + 5);
+    // The text is sized in units of its object, which scales it to the line's height: the panel
+    // makes a new high score half as large again.
+    TextMesh* best = scene_building::Text(line, "Best Score Text", {0, 0, 0}, 1, kParchment, order + 5);
+    best->gameObject()->localScale = {0.17f, 0.17f, 1};
+    auto* sharp = best->gameObject()->AddComponent<SharpTextOnStart>();
+    sharp->textMesh = best;
+    sharp->sizeInUnits = GameOverPanel::bestScoreLineSize;
     component->highScoreText = line;
-    SceneObject* group = NewSceneObject("Start Over Group", panel);
-    group->localPosition = {0, -0.95f, 0};
+    // The buttons' reveal slides the group up to its own origin, so the group stands at the
+    // origin of a holder that places it under the best-score line.
+    SceneObject* place = NewSceneObject("Start Over Place", panel);
+    place->localPosition = {0, -0.95f, 0};
+    SceneObject* group = NewSceneObject("Start Over Group", place);
     group->AddComponent<Animation>();
     SceneObject* restart = PanelButton(group, "Restart Button", "ClickRestart", {-0.68f, 0, 0}, {1.2f, 0.46f}, "restart", order,
                                        [component] { component->ClickRestart(); });

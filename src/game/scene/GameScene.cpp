@@ -203,7 +203,7 @@ void BuildBattleScreen(NamesHolder& names) {
     battle->topPowerTextGroup->SetActive(false);
 }
 
-// Screens of later work exist from the start so navigation and the registry are whole.
+// Every screen and panel object exists from the start; the builders below give each its parts.
 void BuildOtherScreens(NamesHolder& names) {
     struct Entry {
         SceneObject* NamesHolder::*field;

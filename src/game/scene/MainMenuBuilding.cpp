@@ -161,14 +161,20 @@ void BuildMainMenuScreen(NamesHolder& names) {
     names.goldAndEmeraldsMenuGroup = gold;
     SceneObject* goldTop = Anchored(gold, "Gold Top", ScreenAnchor::Edge::top, 0);
     auto* panel = gold->AddComponent<GoldAndGemsPanel>();
-    Picture(goldTop, "Coin", "Textures/Items/Coin", {0.5f, -0.36f, 0}, 0.34f, 60);
-    TextMesh* amount = Text(goldTop, "Gold Text", {0.72f, -0.36f, 0}, 0.26f, kGold, 60);
-    amount->anchor = TextAnchor::MiddleLeft;
-    amount->alignment = TextAlignment::Left;
+    // In the top right corner, the amount ending at the coin: a growing amount grows leftwards,
+    // away from the window's edge, and the screens keep their titles left of it.
+    Picture(goldTop, "Coin", "Textures/Items/Coin", {1.43f, -0.4f, 0}, 0.3f, 60);
+    TextMesh* amount = Text(goldTop, "Gold Text", {1.25f, -0.36f, 0}, 0.22f, kGold, 60);
+    amount->anchor = TextAnchor::MiddleRight;
+    amount->alignment = TextAlignment::Right;
     amount->gameObject()->AddComponent<Animation>();
     panel->goldText = amount->gameObject();
-    TextMesh* coinUp = Text(goldTop, "Coin Up Text", {0.72f, -0.7f, 0}, 0.2f, Color::FromBytes(255, 220, 110), 61);
-    coinUp->anchor = TextAnchor::MiddleLeft;
+    // The number's rise moves it up from its own origin, which a holder places under the amount.
+    SceneObject* coinUpPlace = NewSceneObject("Coin Up Place", goldTop);
+    coinUpPlace->localPosition = {1.25f, -0.76f, 0};
+    TextMesh* coinUp = Text(coinUpPlace, "Coin Up Text", {0, 0, 0}, 0.18f, Color::FromBytes(255, 220, 110), 61);
+    coinUp->anchor = TextAnchor::MiddleRight;
+    coinUp->alignment = TextAlignment::Right;
     coinUp->gameObject()->AddComponent<Animation>();
     panel->coinUpText = coinUp->gameObject();
     panel->coinUpText->SetActive(false);

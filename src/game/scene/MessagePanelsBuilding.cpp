@@ -112,6 +112,7 @@ void BuildNotices(NamesHolder&) {
     generic->imageSpriteObject = Picture(genericObject, "Picture", {-1.2f, 0, 0}, 0.46f, nullptr, kNoticeLayer + 2);
     TextMesh* text = WrappedLabel(genericObject, "Text", {0.2f, 0, 0}, 0.14f, kParchment, kNoticeLayer + 3, 30);
     generic->messageText = text->gameObject();
+    generic->textXBesidePicture = text->gameObject()->localPosition.x;
     genericObject->SetActive(false);
     messages->genericMessagePanel = genericObject;
 

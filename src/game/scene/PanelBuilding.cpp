@@ -136,7 +136,7 @@ void RegisterMenuClipsAndPictures() {
     for (P axis : {P::ScaleX, P::ScaleY}) iconChange->Track("", axis, {{0, 1}, {0.15f, 0}, {0.3f, 1}});
     AnimationClips::Register(iconChange);
     auto coinUp = Clip("CoinUpForMenu");
-    coinUp->Track("", P::PositionY, {{0, 0}, {1.0f, 0.45f}});
+    coinUp->Track("", P::PositionY, {{0, 0}, {1.0f, 0.3f}});
     coinUp->Track("", P::ColorA, {{0, 1}, {0.7f, 1}, {1.0f, 0}});
     coinUp->Event(1.0f, [](SceneObject* object) { object->SetActive(false); });
     AnimationClips::Register(coinUp);

@@ -27,7 +27,6 @@
 #include "game/screens/UnlockPowerGroup.h"
 #include "game/screens/UpgradePowers.h"
 #include "game/ui/Button.h"
-#include "game/ui/MenuManager.h"
 
 namespace powers_building {
 namespace {
@@ -361,7 +360,8 @@ void BuildPowersScreen(NamesHolder& names) {
     auto* screen = root->AddComponent<PowersScreen>();
 
     screen->topGroup = NewSceneObject("Top", root);
-    Translated(Text(screen->topGroup, "Title", {0, 0, 0}, 0.26f, kGold), "powers");
+    // Between the back button and the menus' gold display in the top right corner.
+    Translated(Text(screen->topGroup, "Title", {-0.3f, 0, 0}, 0.26f, kGold), "powers");
     screen->backMenuButtonHolder =
         TranslatedButton(screen->topGroup, "Back Button", "BackButtonClick", {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
@@ -443,19 +443,6 @@ void BuildPowersUpgradeInfo(NamesHolder& names) {
     arrowColumn->localPosition = {-1.4f, 0.05f, 0};
     table->arrowToCurrentLevel = Picture(arrowColumn, "Arrow To Current Level", Art::kLevelArrow, {}, 42)->gameObject();
 }
-
-// Until the main menu brings its own powers button, one leads to the powers screen.
-void EnsureAWayToThePowersScreen(NamesHolder& names) {
-    if (!names.mainMenuScreen || !names.powersScreen) return;
-    for (Button* button : names.mainMenuScreen->GetComponentsInChildren<Button>(true))
-        if (button->operation == "PressPowersButton") return;
-    SceneObject* powers =
-        TranslatedButton(names.mainMenuScreen, "Powers Button", "PressPowersButton", {0, -1.1f, 0}, {1.6f, 0.5f}, "powers");
-    SceneObject* target = names.powersScreen;
-    powers->GetComponent<Button>()->action = [target] {
-        if (MenuManager* menus = MenuManager::Instance()) menus->SwitchScreenToThis(target, true, Direction::NULL_);
-    };
-}
 }  // namespace
 
 void BuildPowers(NamesHolder& names) {
@@ -467,7 +454,6 @@ void BuildPowers(NamesHolder& names) {
     BuildBattleSlots(names);
     BuildPowersScreen(names);
     BuildPowersUpgradeInfo(names);
-    EnsureAWayToThePowersScreen(names);
 }
 
 }  // namespace powers_building

@@ -51,7 +51,8 @@ void BuildContracts(NamesHolder& names) {
     };
     ScreenBackground(screen);
     SceneObject* top = Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.35f);
-    Title(top, "contracts", 0);
+    // Left of centre: the menus' gold display holds the top right corner.
+    Title(top, "contracts", 0)->gameObject()->localPosition.x = -0.55f;
 
     using Press = void (ContractsScreen::*)();
     const Press levelPresses[] = {&ContractsScreen::ContractsScreenLevelId0Press, &ContractsScreen::ContractsScreenLevelId1Press,
@@ -136,7 +137,12 @@ void BuildCharacters(NamesHolder& names) {
     };
     ScreenBackground(screen);
     SceneObject* top = Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.3f);
-    characters->nameText = Label(top, "Name", {0, 0, 0}, 0.3f, kGold)->gameObject();
+    // From the left edge, so a long name runs towards the gold display in the top right corner
+    // rather than under it.
+    TextMesh* name = Label(top, "Name", {-1.5f, 0, 0}, 0.25f, kGold);
+    name->anchor = TextAnchor::MiddleLeft;
+    name->alignment = TextAlignment::Left;
+    characters->nameText = name->gameObject();
     characters->levelText = Label(top, "Level", {-0.7f, -0.36f, 0}, 0.17f, kParchment)->gameObject();
     characters->highScoreText = Label(top, "High Score", {0.7f, -0.36f, 0}, 0.15f, kDim)->gameObject();
 

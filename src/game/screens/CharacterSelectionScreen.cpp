@@ -9,6 +9,7 @@
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
+#include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenElements.h"
@@ -159,6 +160,7 @@ void CharacterSelectionScreen::UpgradeButtonPressed() {
     data->goldInPosession -= price;
     data->characterLevel[static_cast<size_t>(c)] = l + 1;
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ThisMuchGoldWasSpentOnUpgrade(price);
+    if (GoldAndGemsPanel* gold = GoldAndGemsPanel::Instance()) gold->ShowCorrectGoldTextValue(true, 0);
     StopAndPlayAnimation(upgradeHealthText, "TextPop120");
     StopAndPlayAnimation(upgradeRecipeText, "TextPop120");
     RefreshScreen();

@@ -4,10 +4,12 @@
 
 #include "engine/Log.h"
 #include "game/alchemy/AlchemySaveData.h"
+#include "game/presentation/Graphics1.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
+#include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenElements.h"
@@ -83,9 +85,14 @@ void ContractsScreen::PressGetRewardButton() {
     const int32_t required = Entry(data->arrayOfContractMaxNumberOfMonstersForEachLevel, selectedLevelID);
     // A level without a drawn contract requires nothing and has nothing to pay.
     if (required <= 0 || progress < required) return;
-    data->goldInPosession += Entry(data->rewardForCurrentContract, selectedLevelID);
+    const int32_t reward = Entry(data->rewardForCurrentContract, selectedLevelID);
+    data->goldInPosession += reward;
+    if (Graphics1* graphics = Graphics1::Instance(); graphics && rewardButton)
+        graphics->ShowCoinUpMenuPrefab(rewardButton->position(), reward);
     UI::Show(rewardButton, false);
     contracts->SetNewContractDataForThisLevel(selectedLevelID);
+    // The coin-up number at the button tells of the rise, so the amount changes without its pop.
+    if (GoldAndGemsPanel* gold = GoldAndGemsPanel::Instance()) gold->ShowCorrectGoldTextValue(false, 0);
     StartRoutine(RefreshScreenAfterDelay(1.0f));
 }
 

@@ -8,6 +8,7 @@
 #include "game/battle/LevelCreator.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/MenuManager.h"
@@ -40,8 +41,8 @@ void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool trueI
     // The previous best is read before the settling below raises it.
     if (highScoreText) {
         TextMesh* line = highScoreText->GetComponentInChildren<TextMesh>(true);
-        float size = trueIfNewHighScore ? newHighScoreLineSize : bestScoreLineSize;
-        highScoreText->localScale = {size, size, 1};
+        SharpTextOnStart* sharp = highScoreText->GetComponentInChildren<SharpTextOnStart>(true);
+        if (sharp) sharp->sizeInUnits = trueIfNewHighScore ? newHighScoreLineSize : bestScoreLineSize;
         if (line) {
             if (trueIfNewHighScore) {
                 line->color = Color::FromBytes(113, 170, 52);
@@ -55,6 +56,7 @@ void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool trueI
                 line->text = ScreenElements::Translate("bscore") + " " + std::to_string(best);
             }
         }
+        if (sharp) sharp->ChangeValues();
     }
     StartRoutine(RevealAfter(t + 0.4f + 0.6f, ObjectRef(highScoreText), "ShowHighScoreTextBySizeAndAlpha"));
     StartRoutine(RevealAfter(t + 0.4f + 1.0f, ObjectRef(startOverGroup), "StartoverShow"));

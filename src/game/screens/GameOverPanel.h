@@ -11,7 +11,8 @@
 class GameOverPanel : public SingletonMono<GameOverPanel> {
 public:
     SceneObject* scoreText = nullptr;
-    // The line's text sits on a child, so the line can be scaled as a whole.
+    // The line's text sits on a child that carries its SharpTextOnStart; the line itself plays
+    // the reveal, which scales it as a whole.
     SceneObject* highScoreText = nullptr;
     SceneObject* startOverGroup = nullptr;
 
@@ -20,6 +21,7 @@ public:
     bool shownAsNewHighScore = false;
     bool hasBeenShown = false;
 
+    // The line's SharpTextOnStart.sizeInUnits for a new high score and for the previous best.
     static constexpr float newHighScoreLineSize = 1.5f;
     static constexpr float bestScoreLineSize = 1.0f;
 

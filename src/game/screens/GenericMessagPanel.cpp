@@ -8,6 +8,7 @@
 void GenericMessagPanel::ShowMessage(const MessageData& message) {
     gameObject()->SetPosition({0, ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints - 0.8f, -10});
     if (messageText) {
+        messageText->localPosition.x = message.spriteForGenericMessage && imageSpriteObject ? textXBesidePicture : 0.0f;
         if (auto* text = messageText->GetComponent<TextMesh>()) text->text = message.messageText;
         // Off and on again restarts the text's appearance animation.
         messageText->SetActive(false);

@@ -8,6 +8,9 @@ class GenericMessagPanel : public MessagePanel {
 public:
     SceneObject* messageText = nullptr;       // text object
     SceneObject* imageSpriteObject = nullptr;  // picture object
+    // Where the text stands beside the picture; a notice without a picture (a failed save, say)
+    // centres its text on the panel instead.
+    float textXBesidePicture = 0;
 
     void ShowMessage(const MessageData& message) override;
 };

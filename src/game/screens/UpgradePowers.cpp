@@ -3,8 +3,9 @@
 #include <string>
 
 #include "game/presentation/AnimationCalls.h"
-#include "game/presentation/NamesHolder.h"
+#include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
+#include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/PowersScreen.h"
 #include "game/ui/ScreenElements.h"
 
@@ -47,9 +48,9 @@ void UpgradePowers::ClickOnUpgradeButton() {
     if (data->goldInPosession < price) return;
     data->goldInPosession -= price;
     data->powerLevels[static_cast<size_t>(p)] += 1;
-    // The gold display redraws itself when it is switched on.
-    if (NamesHolder* names = NamesHolder::Instance(); names && names->goldAndEmeraldsMenuGroup && names->goldAndEmeraldsMenuGroup->activeSelf())
-        UI::Restart(names->goldAndEmeraldsMenuGroup);
+    // Gold spent on powers counts towards the upgrades achievement as the characters' does.
+    if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ThisMuchGoldWasSpentOnUpgrade(price);
+    if (GoldAndGemsPanel* gold = GoldAndGemsPanel::Instance()) gold->ShowCorrectGoldTextValue(true, 0);
     StopAndPlayAnimation(strengthText, "TextPop120");
     StopAndPlayAnimation(reloadText, "TextPop120");
     if (PowersScreen* screen = PowersScreen::Instance()) screen->RefreshPowerScreen();
