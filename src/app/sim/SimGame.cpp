@@ -85,6 +85,9 @@ bool SimGame::Wait(float seconds) {
     double end = Time::timeAsDouble() + seconds;
     for (long frame = 0; Time::timeAsDouble() + 1e-6 < end; ++frame) {
         if (frame >= kMaxFramesPerWait) return false;
+        // Only frames that leave time to run the next one are jumped: the wait ends on a real frame.
+        if (headlessClock)
+            frame += app_->SkipQuietFrames(frameTime, kMaxFramesPerWait - 1 - frame, [end](double after) { return after + 1e-6 < end; });
         app_->Frame(frameTime, false);
     }
     return true;
@@ -121,6 +124,9 @@ bool SimGame::Idle() {
         app_->Frame(frameTime, false);
         if (IsWaitingForThePlayer()) return true;
         if (Time::timeAsDouble() > limit) return false;
+        // Quiet frames change nothing that is checked here, so they are jumped; a real frame follows.
+        if (headlessClock && frames < kMaxFramesPerIdle)
+            frames += app_->SkipQuietFrames(frameTime, kMaxFramesPerIdle - 1 - frames, [limit](double after) { return after <= limit; });
     }
     return false;
 }

@@ -35,6 +35,9 @@ public:
     static constexpr double kMaxIdleSeconds = 600.0;
 
     float frameTime = 1.0f / 60.0f;
+    // Wait and Idle jump over frames in which nothing but clocks would move (Scene::SkipQuietFrames),
+    // with the same results as stepping them; off, every frame is run (to compare the two).
+    bool headlessClock = true;
     void Frames(int count);
     // Runs frames until `seconds` of game time have passed; false, having run none, when that
     // would take more than kMaxFramesPerWait frames at the current frame time.
