@@ -1,5 +1,6 @@
 #include "app/sim/SimGame.h"
 
+#include "app/sim/MemorySaveFileSystem.h"
 #include "app/sim/ThrowawaySaveFileSystem.h"
 #include "game/progression/GameDataPlatform.h"
 
@@ -64,7 +65,8 @@ void SimGame::Start() {
 #endif
     Preferences::Open(platform_->preferencesFile());
     if (removeFolder_ && !GameDataPlatform::Current().fileSystem) {
-        throwawayFiles_ = std::make_unique<ThrowawaySaveFileSystem>();
+        if (savesInMemory) throwawayFiles_ = std::make_unique<MemorySaveFileSystem>();
+        else throwawayFiles_ = std::make_unique<ThrowawaySaveFileSystem>();
         GameDataPlatform::Current().fileSystem = throwawayFiles_.get();
     }
     std::error_code error;

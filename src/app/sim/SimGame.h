@@ -24,6 +24,9 @@ public:
     // `player shouldShowTutorial true`, or false here before Start, brings the first-battle
     // tutorial back.
     bool newPlayerHasSeenTheTutorial = true;
+    // Save files of a temporary folder are kept in memory only (set before Start): for runs that
+    // never look at the files, as the bot's battles.
+    bool savesInMemory = false;
     // Builds the scene and runs the start-up; does nothing the second time.
     void Start();
     bool started() const { return started_; }
