@@ -99,28 +99,65 @@ void Animation::Sample(const AnimationClip& clip, float time) {
     }
 }
 
+namespace {
+// One frame of a clip's clock, as Update moves it: where it was, where it is, whether it ended.
+struct ClipStep {
+    float previous, time;
+    bool finished;
+};
+ClipStep StepClip(const AnimationClip& clip, float time, float deltaTime) {
+    ClipStep step{time, time + deltaTime, false};
+    step.finished = !clip.loop && step.time >= clip.length;
+    if (clip.loop && clip.length > 0)
+        while (step.time >= clip.length) step.time -= clip.length;
+    return step;
+}
+bool Crosses(const AnimationClip& clip, const AnimationClipEvent& event, const ClipStep& step) {
+    return clip.loop && step.time < step.previous
+               ? (event.time > step.previous || event.time <= step.time)
+               : (event.time > step.previous && event.time <= (step.finished ? clip.length : step.time));
+}
+}  // namespace
+
 void Animation::Update() {
     if (!clip_) return;
     auto clip = clip_;  // events may stop or replace the clip
-    float previous = time_;
-    time_ += Time::deltaTime();
-    bool finished = !clip->loop && time_ >= clip->length;
-    float sampleTime = finished ? clip->length : time_;
-    if (clip->loop && clip->length > 0) {
-        while (time_ >= clip->length) time_ -= clip->length;
-        sampleTime = time_;
-    }
-    Sample(*clip, sampleTime);
+    ClipStep step = StepClip(*clip, time_, Time::deltaTime());
+    time_ = step.time;
+    Sample(*clip, step.finished ? clip->length : time_);
     Ref<Component> self(this);
     for (const auto& event : clip->events) {
-        bool crossed = clip->loop && time_ < previous ? (event.time > previous || event.time <= time_)
-                                                      : (event.time > previous && event.time <= (finished ? clip->length : time_));
-        if (crossed && event.call) {
+        if (Crosses(*clip, event, step) && event.call) {
             event.call(gameObject());
             if (!self || clip_ != clip) return;
         }
     }
-    if (finished && clip_ == clip) clip_.reset();
+    if (step.finished && clip_ == clip) clip_.reset();
+}
+
+// A frame is quiet while the clip goes on without an event or its end; the poses of the frames
+// in between are never looked at, so only the last is sampled. Clips that switch objects on or
+// off are never jumped.
+long Animation::QuietFrames(float deltaTime, long most) const {
+    if (!clip_) return most;
+    for (const auto& track : clip_->tracks)
+        if (track.property == AnimatedProperty::Active) return 0;
+    if (clip_->loop && clip_->length > 0 && clip_->events.empty()) return most;
+    float time = time_;
+    for (long frames = 0; frames < most; ++frames) {
+        ClipStep step = StepClip(*clip_, time, deltaTime);
+        if (step.finished) return frames;
+        for (const auto& event : clip_->events)
+            if (Crosses(*clip_, event, step)) return frames;
+        time = step.time;
+    }
+    return most;
+}
+
+void Animation::SkipFrames(long frames, float deltaTime) {
+    if (!clip_ || frames <= 0) return;
+    for (long i = 0; i < frames; ++i) time_ = StepClip(*clip_, time_, deltaTime).time;
+    Sample(*clip_, time_);
 }
 
 void Animator::SetTrigger(const std::string& trigger) {

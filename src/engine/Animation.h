@@ -62,6 +62,9 @@ public:
     // Applies the clip at `time` without playing it.
     void Sample(const AnimationClip& clip, float time);
 
+    long QuietFrames(float deltaTime, long most) const override;
+    void SkipFrames(long frames, float deltaTime) override;
+
 protected:
     void Update() override;
 

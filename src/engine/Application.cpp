@@ -25,3 +25,8 @@ void Application::Frame(float seconds, bool render) {
 }
 
 RenderList Application::CollectFrame() const { return RenderList::Collect(*scene_, Camera::main()); }
+
+long Application::SkipQuietFrames(float seconds, long most, const std::function<bool(double)>& mayEndAt) {
+    if (!Input::IsSettled()) return 0;
+    return scene_->SkipQuietFrames(seconds, most, mayEndAt);
+}

@@ -78,6 +78,7 @@ public:
     void Stop();
     bool isPlaying() const;
     float effectiveGain() const;
+    long QuietFrames(float deltaTime, long most) const override;
 
 protected:
     void OnEnable() override;

@@ -3,15 +3,23 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 
+// The answer is kept until the scene changes: layouts ask for it many times a frame, and each ask
+// walked the whole scene.
 Camera* Camera::main() {
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
+    static uint64_t generation = 0, changes = 0;
+    static Ref<Camera> kept;
+    if (generation == Scene::Generation() && changes == Scene::ChangeCount()) return kept.get();
     Camera* found = nullptr;
     scene->ForEachActiveObject([&](SceneObject* object) {
         if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled() && camera->isMainCamera)
             found = camera;
         return found == nullptr;  // the first one in scene order
     });
+    generation = Scene::Generation();
+    changes = Scene::ChangeCount();
+    kept = Ref<Camera>(found);
     return found;
 }
 

@@ -7,7 +7,8 @@ class Camera : public Component {
 public:
     float orthographicSize = 5;
     Color backgroundColor = Color::FromBytes(12, 10, 16);
-    // The camera the game draws with and converts touches through.
+    // The camera the game draws with and converts touches through. Set it before the camera's
+    // object joins the scene, or note the change (Scene::NoteChange): main() keeps its answer.
     bool isMainCamera = true;
 
     static Camera* main();

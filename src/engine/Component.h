@@ -32,6 +32,22 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // The simulator's clock jump (Scene::SkipQuietFrames). QuietFrames: of the next `most` frames,
+    // each `deltaTime` long with nothing else happening, how many in a row this Update would spend
+    // only moving the component's own clocks (or doing nothing). SkipFrames then moves them by
+    // that many frames at once, leaving exactly what as many Updates would have left. The default
+    // 0 stops every jump while the component ticks, so a new kind of component is never skipped
+    // by mistake.
+    virtual long QuietFrames(float deltaTime, long most) const {
+        (void)deltaTime;
+        (void)most;
+        return 0;
+    }
+    virtual void SkipFrames(long frames, float deltaTime) {
+        (void)frames;
+        (void)deltaTime;
+    }
+
 protected:
     friend class SceneObject;
     friend class Scene;

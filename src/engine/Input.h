@@ -41,6 +41,11 @@ public:
 
     // Applies the queued events; the scene calls it at the start of every frame.
     static void ProcessFrame();
+    // Nothing is queued, held or just pressed or released: a frame's ProcessFrame changes nothing.
+    static bool IsSettled() {
+        return queue_.empty() && !held_ && !downThisFrame_ && !upThisFrame_ && !backThisFrame_ && !movedThisFrame_ &&
+               phase_ == TouchPhase::None;
+    }
     static void Reset();
 
     static Vector3 mousePosition() { return {position_.x, position_.y, 0}; }

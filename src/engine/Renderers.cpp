@@ -38,7 +38,17 @@ void ParticleEmitter::Update() {
         Play();
         return;
     }
-    float dt = Time::deltaTime();
+    Advance(Time::deltaTime());
+}
+
+// Particles only fly and fade; the frames of a jump are flown one by one, as Update would.
+long ParticleEmitter::QuietFrames(float, long most) const { return pendingBurst_ ? 0 : most; }
+
+void ParticleEmitter::SkipFrames(long frames, float deltaTime) {
+    for (long i = 0; i < frames && !particles_.empty(); ++i) Advance(deltaTime);
+}
+
+void ParticleEmitter::Advance(float dt) {
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;

@@ -72,12 +72,15 @@ public:
     void Emit(int count);
     void Play() { Emit(burstCount); }
     const std::vector<Particle>& particles() const { return particles_; }
+    long QuietFrames(float deltaTime, long most) const override;
+    void SkipFrames(long frames, float deltaTime) override;
 
 protected:
     void OnEnable() override;
     void Update() override;
 
 private:
+    void Advance(float deltaTime);
     std::vector<Particle> particles_;
     bool pendingBurst_ = false;
 };

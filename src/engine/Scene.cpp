@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -107,6 +108,71 @@ void Scene::Frame(float seconds) {
 
     FlushDestroyQueue();
     SweepRoutines();
+}
+
+long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(double)>& mayEndAt) {
+    // A change since the lists were built, or anything queued for destruction, needs a real frame.
+    if (most <= 0 || !(seconds > 0) || listsBuiltAt_ != changes_ || !destroyQueue_.empty()) return 0;
+    const float dt = seconds * Time::timeScale();  // as Time::BeginFrame works it out
+    bool fixedWork = false;
+    // Routines waiting for game time are due at the first frame that reaches their time (every
+    // coming frame is later than the one they began waiting in); the other waits end next frame.
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& routine : routines_) {
+        if (routine->stopped) continue;
+        if (routine->state.wait == RoutineWait::Seconds) soonest = std::min(soonest, routine->state.resumeAt);
+        else if (routine->state.wait == RoutineWait::FixedStep) fixedWork = true;
+        else return 0;  // the next frame resumes it
+    }
+    if (Time::timeAsDouble() + dt >= soonest) return 0;
+    auto ticks = [](const Component* c) { return c && c->isActiveAndEnabled(); };
+    long horizon = most;
+    for (const Ref<Component>& ref : updateList_) {
+        Component* c = ref.get();
+        if (!ticks(c)) continue;
+        if (!c->started_) return 0;  // its Start is due
+        if (c->hasNoUpdate_) continue;
+        horizon = std::min(horizon, c->QuietFrames(dt, horizon));
+        if (horizon <= 0) return 0;
+    }
+    for (const Ref<Component>& ref : fixedUpdateList_)
+        if (Component* c = ref.get(); ticks(c) && !c->hasNoFixedUpdate_) fixedWork = true;
+    // Walks the clock frame by frame, with the same arithmetic as Frame, up to the first frame that
+    // is not quiet; fixed steps only count when nothing runs in them.
+    const double fixedStep = Time::fixedDeltaTime();
+    double time = Time::timeAsDouble();
+    double accumulator = fixedAccumulator_;
+    long frames = 0;
+    for (; frames < horizon; ++frames) {
+        double next = time + dt;
+        if (next >= soonest || !mayEndAt(next)) break;
+        if (fixedWork && fixedStep > 0 && accumulator + dt >= fixedStep) break;
+        time = next;
+        accumulator += dt;
+        for (int steps = 0; accumulator >= fixedStep && fixedStep > 0;) {
+            accumulator -= fixedStep;
+            if (++steps > kMaxFixedStepsPerFrame) {
+                accumulator = 0;
+                break;
+            }
+        }
+    }
+    for (long i = 0; i < frames; ++i) {
+        Time::BeginFrame(seconds);
+        fixedAccumulator_ += Time::deltaTime();
+        for (int steps = 0; fixedAccumulator_ >= Time::fixedDeltaTime() && Time::fixedDeltaTime() > 0;) {
+            fixedAccumulator_ -= Time::fixedDeltaTime();
+            if (++steps > kMaxFixedStepsPerFrame) {
+                fixedAccumulator_ = 0;
+                break;
+            }
+            ++gFixedStepCount;
+        }
+    }
+    if (frames == 0) return 0;
+    for (const Ref<Component>& ref : updateList_)
+        if (Component* c = ref.get(); ticks(c) && !c->hasNoUpdate_) c->SkipFrames(frames, dt);
+    return frames;
 }
 
 SceneObject* Scene::CreateRoot(const std::string& name) {

@@ -31,6 +31,13 @@ public:
     // components not yet started, Update, routines waiting for seconds or the next frame,
     // end-of-frame routines, then the destroy queue.
     void Frame(float seconds);
+    // The headless clock: jumps over up to `most` frames of `seconds` in which, frame by frame,
+    // nothing would happen but clocks moving (no routine due, no input, no object made, switched or
+    // destroyed, every ticking component quiet, see Component::QuietFrames), and returns how many.
+    // Game time, frame count and every component's clocks end exactly where as many frames would
+    // have left them. A frame is jumped only if `mayEndAt` accepts the game time after it. The caller
+    // runs a real frame after a jump and before looking at the scene, and provides settled input.
+    long SkipQuietFrames(float seconds, long most, const std::function<bool(double)>& mayEndAt);
     // Called before the frame's Updates with the frame's input; the engine routes it.
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
 
@@ -47,6 +54,8 @@ public:
     // Something the frame's lists depend on changed: an object was made, moved, switched,
     // destroyed, or a component added, enabled, disabled or removed.
     static void NoteChange() { ++changes_; }
+    // Counts those changes, so that answers worked out from the scene's shape can be kept.
+    static uint64_t ChangeCount() { return changes_; }
 
     void QueueDestroy(Object* object);
     // Frees everything queued for destruction now (the frame does this at its end).

@@ -169,6 +169,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (int battle = 0; battle < options.battles; ++battle) {
         uint64_t battleSeed = static_cast<uint64_t>(options.seed) * 1000003ULL + static_cast<uint64_t>(battle);
         SimGame game;
+        game.savesInMemory = true;
         Log::Clear();
         Random::Seed(battleSeed);
         std::mt19937_64 choices(battleSeed ^ 0x9E3779B97F4A7C15ULL);

@@ -1,5 +1,6 @@
 #include "app/sim/SimGame.h"
 
+#include "app/sim/MemorySaveFileSystem.h"
 #include "app/sim/ThrowawaySaveFileSystem.h"
 #include "game/progression/GameDataPlatform.h"
 
@@ -64,7 +65,8 @@ void SimGame::Start() {
 #endif
     Preferences::Open(platform_->preferencesFile());
     if (removeFolder_ && !GameDataPlatform::Current().fileSystem) {
-        throwawayFiles_ = std::make_unique<ThrowawaySaveFileSystem>();
+        if (savesInMemory) throwawayFiles_ = std::make_unique<MemorySaveFileSystem>();
+        else throwawayFiles_ = std::make_unique<ThrowawaySaveFileSystem>();
         GameDataPlatform::Current().fileSystem = throwawayFiles_.get();
     }
     std::error_code error;
@@ -85,6 +87,9 @@ bool SimGame::Wait(float seconds) {
     double end = Time::timeAsDouble() + seconds;
     for (long frame = 0; Time::timeAsDouble() + 1e-6 < end; ++frame) {
         if (frame >= kMaxFramesPerWait) return false;
+        // Only frames that leave time to run the next one are jumped: the wait ends on a real frame.
+        if (headlessClock)
+            frame += app_->SkipQuietFrames(frameTime, kMaxFramesPerWait - 1 - frame, [end](double after) { return after + 1e-6 < end; });
         app_->Frame(frameTime, false);
     }
     return true;
@@ -121,6 +126,9 @@ bool SimGame::Idle() {
         app_->Frame(frameTime, false);
         if (IsWaitingForThePlayer()) return true;
         if (Time::timeAsDouble() > limit) return false;
+        // Quiet frames change nothing that is checked here, so they are jumped; a real frame follows.
+        if (headlessClock && frames < kMaxFramesPerIdle)
+            frames += app_->SkipQuietFrames(frameTime, kMaxFramesPerIdle - 1 - frames, [limit](double after) { return after <= limit; });
     }
     return false;
 }

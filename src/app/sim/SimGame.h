@@ -24,6 +24,9 @@ public:
     // `player shouldShowTutorial true`, or false here before Start, brings the first-battle
     // tutorial back.
     bool newPlayerHasSeenTheTutorial = true;
+    // Save files of a temporary folder are kept in memory only (set before Start): for runs that
+    // never look at the files, as the bot's battles.
+    bool savesInMemory = false;
     // Builds the scene and runs the start-up; does nothing the second time.
     void Start();
     bool started() const { return started_; }
@@ -35,6 +38,9 @@ public:
     static constexpr double kMaxIdleSeconds = 600.0;
 
     float frameTime = 1.0f / 60.0f;
+    // Wait and Idle jump over frames in which nothing but clocks would move (Scene::SkipQuietFrames),
+    // with the same results as stepping them; off, every frame is run (to compare the two).
+    bool headlessClock = true;
     void Frames(int count);
     // Runs frames until `seconds` of game time have passed; false, having run none, when that
     // would take more than kMaxFramesPerWait frames at the current frame time.

@@ -75,6 +75,26 @@ void BattleInput::Update() {
     }
 }
 
+// Quiet while no item follows the pointer, up to the frame in which a delayed press expires.
+long BattleInput::QuietFrames(float deltaTime, long most) const {
+    if (pointerIsPressed && itemObjectAtStartingCoordinates) return 0;
+    BattleData* data = BattleData::Instance();
+    if (!data || !data->delayedCoordinatesAreWaiting) return most;
+    float timer = data->delayedPressTimer;
+    for (long frames = 0; frames < most; ++frames)
+        if ((timer += deltaTime) >= 0.5f) return frames;
+    return most;
+}
+
+void BattleInput::SkipFrames(long frames, float deltaTime) {
+    BattleData* data = BattleData::Instance();
+    bool delayed = data && data->delayedCoordinatesAreWaiting;
+    for (long i = 0; i < frames; ++i) {
+        timerSinceMouseDown += deltaTime;
+        if (delayed) data->delayedPressTimer += deltaTime;
+    }
+}
+
 void BattleInput::MoveItemSpriteWithTheCursor() {
     SceneObject* item = itemObjectAtStartingCoordinates.get();
     if (!item) return;

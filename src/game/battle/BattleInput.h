@@ -30,6 +30,8 @@ public:
     static bool OneObjectIsWeaponAndOtherIsMonster(SceneObject* object1, SceneObject* object2);
     void MoveItemSpriteWithTheCursor();
     void ShowInfoAboutThisItem();
+    long QuietFrames(float deltaTime, long most) const override;
+    void SkipFrames(long frames, float deltaTime) override;
 
 protected:
     void Awake() override;

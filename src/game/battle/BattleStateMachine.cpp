@@ -67,6 +67,43 @@ void BattleStateMachine::Update() {
     if (programExecutionTimer <= 0 && programVisualsTimer <= 0) SwitchStateBasedOnPreviousState();
 }
 
+// States whose step does nothing: the machine waits in them for the player, a power or the panel.
+static bool StepWaitsForSomethingElse(BattleState state) {
+    switch (state) {
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING:
+        case BattleState::ACTIVATING_POWER:
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:
+        case BattleState::SHOWING_GAME_OVER_PANEL:
+        case BattleState::CHEKING_IT_AT_LEAST_ONE_ITEM_HAS_DIED_AFTER_STATUS_EFFECTS_AND_ITEM_LOGIC: return true;
+        default: return false;
+    }
+}
+
+// Quiet until the frame in which both timers have run out and the next step is taken.
+long BattleStateMachine::QuietFrames(float deltaTime, long most) const {
+    NamesHolder* names = NamesHolder::Instance();
+    BattleData* data = BattleData::Instance();
+    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy() || !data ||
+        StepWaitsForSomethingElse(data->battleState))
+        return most;
+    float execution = programExecutionTimer, visuals = programVisualsTimer;
+    for (long frames = 0; frames < most; ++frames) {
+        if (execution > 0) execution -= deltaTime;
+        if (visuals > 0) visuals -= deltaTime;
+        if (execution <= 0 && visuals <= 0) return frames;
+    }
+    return most;
+}
+
+void BattleStateMachine::SkipFrames(long frames, float deltaTime) {
+    NamesHolder* names = NamesHolder::Instance();
+    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy()) return;
+    for (long i = 0; i < frames; ++i) {
+        if (programExecutionTimer > 0) programExecutionTimer -= deltaTime;
+        if (programVisualsTimer > 0) programVisualsTimer -= deltaTime;
+    }
+}
+
 void BattleStateMachine::SwitchStateBasedOnPreviousState() {
     BattleData* data = BattleData::Instance();
     if (!data) return;

@@ -102,6 +102,8 @@ public:
     // first, for telling where a battle went astray (the scenario runner shows them with a
     // failed expectation). Only the last few are kept, so a long battle costs nothing more.
     std::vector<std::string> RecentSteps() const;
+    long QuietFrames(float deltaTime, long most) const override;
+    void SkipFrames(long frames, float deltaTime) override;
 
 protected:
     void Update() override;

@@ -63,6 +63,20 @@ void BattlePower::Update() {
     }
 }
 
+// Quiet unless held, and then up to the frame in which the long press shows the power's information.
+long BattlePower::QuietFrames(float deltaTime, long most) const {
+    if (!thisButtonIsPressedRightNow) return most;
+    float timer = pressTimer;
+    for (long frames = 0; frames < most; ++frames)
+        if ((timer += deltaTime) > longPressSeconds) return frames;
+    return most;
+}
+
+void BattlePower::SkipFrames(long frames, float deltaTime) {
+    if (!thisButtonIsPressedRightNow) return;
+    for (long i = 0; i < frames; ++i) pressTimer += deltaTime;
+}
+
 void BattlePower::ClickOnThisPower() {
     if (currentCounter != 0) return;
     BattlePowerLogic* logic = BattlePowerLogic::Instance();

@@ -37,6 +37,8 @@ public:
     void MouseUpOnThisPower();
     void DecreaseThisPowerValue(int32_t amount);
     bool IsCharged() const { return currentCounter <= 0; }
+    long QuietFrames(float deltaTime, long most) const override;
+    void SkipFrames(long frames, float deltaTime) override;
 
 protected:
     void Update() override;

@@ -23,3 +23,7 @@ void CameraAspectScript::SetCameraSettings(float widthInWorldPoints) {
 void CameraAspectScript::Update() {
     if (cameraComponent && cameraComponent->aspect() != lastAspect_) SetCameraSettings(3.25f);
 }
+
+long CameraAspectScript::QuietFrames(float, long most) const {
+    return cameraComponent && cameraComponent->aspect() != lastAspect_ ? 0 : most;
+}

@@ -105,13 +105,9 @@ std::shared_ptr<Sprite> PaintSpark() {
     return sprite;
 }
 
-// Painted once when first asked for and then shared.
+// Painted once in the process when first asked for, and then shared by every scene.
 void RegisterOnce(const std::string& path, std::function<std::shared_ptr<Sprite>()> paint) {
-    auto painted = std::make_shared<std::shared_ptr<Sprite>>();
-    Assets::RegisterSprite(path, [painted, paint = std::move(paint)] {
-        if (!*painted) *painted = paint();
-        return *painted;
-    });
+    Assets::RegisterPainting(path, std::move(paint));
 }
 
 // A slash: the crescent sweeps across the tile, grows and fades in a quarter of a second, with

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+
 bool NumberBadge::IsDangerColour(const Color& colour) { return colour.r > 0.8f && colour.g < 0.45f && colour.b < 0.4f; }
 
 void NumberBadge::Update() {
@@ -11,6 +12,10 @@ void NumberBadge::Update() {
         bool deadly = IsDangerColour(number->color) && !number->text.empty();
         if (deadlyMark->activeSelf() != deadly) deadlyMark->SetActive(deadly);
     }
+    FollowSizes();
+}
+
+void NumberBadge::FollowSizes() {
     if (plate) {
         float digits = static_cast<float>(std::max<size_t>(number->text.size(), 1));
         plate->localScale = {0.35f + 0.28f * digits, 1, 1};
@@ -19,4 +24,17 @@ void NumberBadge::Update() {
         float scale = std::clamp(followScaleOf->localScale.y, 0.0f, 1.0f);
         gameObject()->localScale = {scale, scale, 1};
     }
+}
+
+// Quiet while the deadly mark is right: the number's colour and text only change in a battle's
+// steps. The sizes follow an animated picture, and only drawing looks at them, so a jump sets
+// them once, from the pose the jump ends in; the next real frame sets them again anyway.
+long NumberBadge::QuietFrames(float, long most) const {
+    if (!number) return most;
+    if (deadlyMark && deadlyMark->activeSelf() != (IsDangerColour(number->color) && !number->text.empty())) return 0;
+    return most;
+}
+
+void NumberBadge::SkipFrames(long, float) {
+    if (number) FollowSizes();
 }

@@ -22,6 +22,24 @@ void RiseAndFade::Start() {
 
 void RiseAndFade::Update() {
     age_ += Time::deltaTime();
+    Show();
+    if (age_ >= lifetime) Destroy(gameObject());
+}
+
+// Quiet until the frame in which its life ends; a jump shows only the pose it ends in.
+long RiseAndFade::QuietFrames(float deltaTime, long most) const {
+    float age = age_;
+    for (long frames = 0; frames < most; ++frames)
+        if ((age += deltaTime) >= lifetime) return frames;
+    return most;
+}
+
+void RiseAndFade::SkipFrames(long frames, float deltaTime) {
+    for (long i = 0; i < frames; ++i) age_ += deltaTime;
+    Show();
+}
+
+void RiseAndFade::Show() {
     float t = std::clamp(age_ / lifetime, 0.0f, 1.0f);
     // Eased out: quick at first, settling at the top.
     float eased = 1 - (1 - t) * (1 - t);
@@ -29,5 +47,4 @@ void RiseAndFade::Update() {
     float fade = t < holdFraction ? 1 : 1 - (t - holdFraction) / (1 - holdFraction);
     size_t i = 0;
     ForEachColour(gameObject(), [&](Color& c) { c.a = (i < alphas_.size() ? alphas_[i++] : 1) * fade; });
-    if (age_ >= lifetime) Destroy(gameObject());
 }

@@ -11,12 +11,15 @@ public:
     float rise = 0.6f;      // units over the whole life
     float lifetime = 0.9f;  // seconds
     float holdFraction = 0.4f;  // fully visible for this part of the life
+    long QuietFrames(float deltaTime, long most) const override;
+    void SkipFrames(long frames, float deltaTime) override;
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    void Show();
     float age_ = 0;
     Vector3 start_;
     std::vector<float> alphas_;

@@ -46,7 +46,7 @@ std::shared_ptr<Sprite> Painted(int size, Paint paint) {
 
 void RegisterMenuArt() {
     const Color steel = Color::FromBytes(196, 190, 200), dark = Color::FromBytes(70, 64, 76);
-    Assets::RegisterSprite("Textures/UI/Lock", [=] {
+    Assets::RegisterPainting("Textures/UI/Lock", [=] {
         return Painted(48, [=](float x, float y) {
             float dx = x - 0.5f, dy = y - 0.62f;
             float ring = std::sqrt(dx * dx + dy * dy);
@@ -69,9 +69,9 @@ void RegisterMenuArt() {
             });
         };
     };
-    Assets::RegisterSprite("Textures/UI/MenuBoxFull", box(true));
-    Assets::RegisterSprite("Textures/UI/MenuBoxEmpty", box(false));
-    Assets::RegisterSprite("Textures/UI/SliderKnob", [] {
+    Assets::RegisterPainting("Textures/UI/MenuBoxFull", box(true));
+    Assets::RegisterPainting("Textures/UI/MenuBoxEmpty", box(false));
+    Assets::RegisterPainting("Textures/UI/SliderKnob", [] {
         return Painted(48, [](float x, float y) {
             float d = std::sqrt((x - 0.5f) * (x - 0.5f) + (y - 0.5f) * (y - 0.5f));
             return d < 0.36f ? Color::FromBytes(244, 180, 27) : d < 0.46f ? Color::FromBytes(120, 84, 20) : Color::Clear();

@@ -39,7 +39,7 @@ std::shared_ptr<Sprite> Paint(int size, const std::function<Color(float u, float
 }
 
 void RegisterPicture(const std::string& path, std::function<Color(float, float)> paint, float pixelsPerUnit = 0) {
-    Assets::RegisterSprite(path, [paint, pixelsPerUnit] {
+    Assets::RegisterPainting(path, [paint, pixelsPerUnit] {
         auto sprite = Paint(64, paint);
         if (pixelsPerUnit > 0) sprite->pixelsPerUnit = pixelsPerUnit;
         return sprite;
@@ -141,7 +141,7 @@ void RegisterMenuClipsAndPictures() {
     coinUp->Event(1.0f, [](SceneObject* object) { object->SetActive(false); });
     AnimationClips::Register(coinUp);
 
-    Assets::RegisterSprite("Textures/UI/PanelPlate", [] {
+    Assets::RegisterPainting("Textures/UI/PanelPlate", [] {
         return Paint(64, [](float u, float v) {
             float edge = std::fmax(std::fabs(u), std::fabs(v));
             if (edge > 0.97f) return Color::FromBytes(150, 118, 70);

@@ -89,7 +89,7 @@ float RoundedBox(float x, float y, float hw, float hh, float r) {
 }
 
 void RegisterPlate(const char* path, float w, float h, Color fill, Color rim, float rimWidth, float radius) {
-    Assets::RegisterSprite(path, [=] {
+    Assets::RegisterPainting(path, [=] {
         return Paint(w, h, [=](float x, float y) {
             float d = RoundedBox(x, y, w / 2, h / 2, radius);
             if (d > 0) return Color::Clear();
@@ -99,7 +99,7 @@ void RegisterPlate(const char* path, float w, float h, Color fill, Color rim, fl
 }
 
 void RegisterRing(const char* path, float size, Color colour, float width, float radius) {
-    Assets::RegisterSprite(path, [=] {
+    Assets::RegisterPainting(path, [=] {
         return Paint(size, size, [=](float x, float y) {
             float d = RoundedBox(x, y, size / 2, size / 2, radius);
             return d <= 0 && d > -width ? colour : Color::Clear();
@@ -110,7 +110,7 @@ void RegisterRing(const char* path, float size, Color colour, float width, float
 void RegisterArt() {
     RegisterRing(Art::kSlot, 0.62f, Color(1, 1, 1, 0.25f), 0.03f, 0.12f);
     RegisterPlate(Art::kButtonFrame, 0.62f, 0.62f, kStone, Color::FromBytes(120, 104, 90), 0.035f, 0.12f);
-    Assets::RegisterSprite(Art::kChargedGlow, [] {
+    Assets::RegisterPainting(Art::kChargedGlow, [] {
         return Paint(0.84f, 0.84f, [](float x, float y) {
             float d = RoundedBox(x, y, 0.32f, 0.32f, 0.12f);
             float a = d <= 0 ? 0.9f : std::fmax(0.0f, 0.9f - d / 0.1f);
@@ -121,7 +121,7 @@ void RegisterArt() {
     RegisterRing(Art::kFrameDark, 0.74f, Color::FromBytes(96, 86, 80), 0.04f, 0.14f);
     RegisterRing(Art::kFrameLight, 0.74f, kGold, 0.06f, 0.14f);
     RegisterRing(Art::kBrackets, 0.9f, Color::FromBytes(250, 240, 210), 0.035f, 0.2f);
-    Assets::RegisterSprite(Art::kLock, [] {
+    Assets::RegisterPainting(Art::kLock, [] {
         return Paint(0.4f, 0.4f, [](float x, float y) {
             const Color iron = Color::FromBytes(150, 146, 140);
             if (std::fabs(x) < 0.15f && y < 0.04f && y > -0.18f) return std::fabs(x) < 0.025f && y < -0.02f && y > -0.11f ? kStone : iron;
@@ -131,7 +131,7 @@ void RegisterArt() {
     });
     RegisterPlate(Art::kButtonLight, 1.0f, 1.0f / 3, Color::FromBytes(214, 176, 104), Color::FromBytes(246, 222, 160), 0.02f, 0.1f);
     RegisterPlate(Art::kButtonDark, 1.0f, 1.0f / 3, Color::FromBytes(110, 104, 98), Color::FromBytes(140, 134, 128), 0.02f, 0.1f);
-    Assets::RegisterSprite(Art::kLevelArrow, [] {
+    Assets::RegisterPainting(Art::kLevelArrow, [] {
         return Paint(0.22f, 0.22f, [](float x, float y) { return x > -0.09f && std::fabs(y) < (0.09f - x) * 0.6f ? kGold : Color::Clear(); });
     });
     RegisterPlate(Art::kPanel, 3.1f, 5.1f, Color::FromBytes(30, 26, 34), Color::FromBytes(120, 104, 90), 0.03f, 0.12f);

@@ -54,3 +54,7 @@ void BattleScreenLayout::OnEnable() { Place(); }
 void BattleScreenLayout::Update() {
     if (ScreenAnchor::SafeTop() != placedTop_ || ScreenAnchor::SafeBottom() != placedBottom_) Place();
 }
+
+long BattleScreenLayout::QuietFrames(float, long most) const {
+    return ScreenAnchor::SafeTop() == placedTop_ && ScreenAnchor::SafeBottom() == placedBottom_ ? most : 0;
+}

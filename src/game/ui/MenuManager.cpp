@@ -42,6 +42,8 @@ void MenuManager::Start() {
 
 void MenuManager::Update() { BackOrEscapeButtonPress(); }
 
+long MenuManager::QuietFrames(float, long most) const { return Input::GetBackKeyDown() ? 0 : most; }
+
 void MenuManager::SwitchScreenToThis(SceneObject* screen, bool trueIfTransitionEffect, Direction direction) {
     if (GameData* data = GameData::Instance()) {
         data->SaveGameData1();

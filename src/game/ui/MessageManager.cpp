@@ -28,6 +28,10 @@ void MessageManager::Update() {
     ShowThisMessage(message);
 }
 
+long MessageManager::QuietFrames(float, long most) const {
+    return currentMessageState != MessageState::NoMessagesAreShowing || pendingMessageList.empty() ? most : 0;
+}
+
 void MessageManager::MessageWasHidden() {
     currentMessageState = MessageState::NoMessagesAreShowing;
     if (genericMessagePanel) genericMessagePanel->SetActive(false);

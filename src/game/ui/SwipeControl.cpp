@@ -42,6 +42,10 @@ void SwipeControl::Update() {
     directionVector = {0, 0};
 }
 
+long SwipeControl::QuietFrames(float, long most) const {
+    return Input::touchCount() == 0 && Input::firstTouchPhase() == TouchPhase::None ? most : 0;
+}
+
 void SwipeControl::ActOnSwipe(Direction direction) {
     MenuManager* menus = MenuManager::Instance();
     NamesHolder* names = NamesHolder::Instance();

@@ -1,0 +1,61 @@
+#include "app/sim/MemorySaveFileSystem.h"
+
+bool MemorySaveFileSystem::ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
+                                    std::string& error) {
+    bytes.clear();
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        error = "cannot open " + path + ": No such file or directory";
+        return false;
+    }
+    if (file->second.size() > maxBytes) {
+        error = path + " is larger than a save file can be";
+        return false;
+    }
+    bytes = file->second;
+    return true;
+}
+
+bool MemorySaveFileSystem::CreateFile(const std::string& path, int& handle, std::string&) {
+    files_[path].clear();
+    handle = nextHandle_++;
+    open_[handle] = path;
+    return true;
+}
+
+bool MemorySaveFileSystem::WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) {
+    auto open = open_.find(handle);
+    if (open == open_.end()) {
+        error = "write to a file that is not open";
+        return false;
+    }
+    auto& bytes = files_[open->second];
+    bytes.insert(bytes.end(), data, data + size);
+    return true;
+}
+
+bool MemorySaveFileSystem::Flush(int handle, std::string& error) {
+    if (open_.count(handle)) return true;
+    error = "flush of a file that is not open";
+    return false;
+}
+
+bool MemorySaveFileSystem::Close(int handle, std::string& error) {
+    if (open_.erase(handle)) return true;
+    error = "close of a file that is not open";
+    return false;
+}
+
+bool MemorySaveFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
+    auto file = files_.find(from);
+    if (file == files_.end()) {
+        error = "cannot rename " + from + ": No such file or directory";
+        return false;
+    }
+    std::vector<uint8_t> bytes = std::move(file->second);
+    files_.erase(file);
+    files_[to] = std::move(bytes);
+    return true;
+}
+
+void MemorySaveFileSystem::Remove(const std::string& path) { files_.erase(path); }

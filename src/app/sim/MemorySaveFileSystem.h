@@ -1,0 +1,27 @@
+#pragma once
+// Save files kept in memory, for bot battles: each battle is a new player in a throwaway folder
+// that nobody reads from outside, and creating, renaming and removing real files was a sixth of a
+// battle. Reads see what was written, a missing file fails as the real file system's does, and a
+// file written and renamed replaces the old one in one step, as there.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/progression/SaveFileSystem.h"
+
+class MemorySaveFileSystem : public SaveFileSystem {
+public:
+    bool ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes, std::string& error) override;
+    bool CreateFile(const std::string& path, int& handle, std::string& error) override;
+    bool WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) override;
+    bool Flush(int handle, std::string& error) override;
+    bool Close(int handle, std::string& error) override;
+    bool Rename(const std::string& from, const std::string& to, std::string& error) override;
+    void Remove(const std::string& path) override;
+    void FlushFolder(const std::string&) override {}
+
+private:
+    std::map<std::string, std::vector<uint8_t>> files_;
+    std::map<int, std::string> open_;  // handle -> path
+    int nextHandle_ = 1;
+};
