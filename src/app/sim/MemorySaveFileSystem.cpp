@@ -59,3 +59,22 @@ bool MemorySaveFileSystem::Rename(const std::string& from, const std::string& to
 }
 
 void MemorySaveFileSystem::Remove(const std::string& path) { files_.erase(path); }
+
+// A folder exists as soon as a file lies in it, as the folders the game writes into always do.
+bool MemorySaveFileSystem::Exists(const std::string& path) {
+    if (files_.count(path)) return true;
+    const std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
+    auto next = files_.lower_bound(prefix);
+    return next != files_.end() && next->first.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::vector<std::string> MemorySaveFileSystem::List(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (auto file = files_.lower_bound(prefix); file != files_.end() && file->first.compare(0, prefix.size(), prefix) == 0;
+         ++file) {
+        std::string rest = file->first.substr(prefix.size());
+        if (rest.find('/') == std::string::npos) names.push_back(rest);
+    }
+    return names;
+}

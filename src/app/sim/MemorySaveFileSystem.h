@@ -19,6 +19,9 @@ public:
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
     void Remove(const std::string& path) override;
     void FlushFolder(const std::string&) override {}
+    bool IsRegularFile(const std::string& path) override { return files_.count(path) != 0; }
+    bool Exists(const std::string& path) override;
+    std::vector<std::string> List(const std::string& folder) override;
 
 private:
     std::map<std::string, std::vector<uint8_t>> files_;

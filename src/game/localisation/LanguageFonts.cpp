@@ -105,6 +105,11 @@ void LanguageFonts::Update() {
     if (languageID != appliedLanguageID_ || appliedFolder_ != Folder()) Apply(languageID);
 }
 
+long LanguageFonts::QuietFrames(float, long most) const {
+    bool changed = TranslationData::CurrentLanguageID() != appliedLanguageID_ || appliedFolder_ != Folder();
+    return changed ? 0 : most;
+}
+
 void LanguageFonts::Apply(int32_t languageID) {
     appliedLanguageID_ = languageID;
     appliedFolder_ = Folder();

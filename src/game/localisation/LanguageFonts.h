@@ -43,6 +43,9 @@ public:
     // The language the scene's fonts were last chosen for (-1 before the first choice).
     int32_t appliedLanguageID() const { return appliedLanguageID_; }
 
+    // Nothing to do while the language stays what the fonts were chosen for.
+    long QuietFrames(float deltaTime, long most) const override;
+
 protected:
     void Awake() override;
     void Update() override;
