@@ -42,6 +42,8 @@ namespace {
 
 constexpr int kMeasureSize = 100;
 constexpr float kHalfScreen = 3.25f / 2;
+// A label keeps this far from its button's rounded ends.
+constexpr float kButtonRim = 0.0f;
 
 struct Extent {
     float left, right, bottom, top;
@@ -108,7 +110,17 @@ struct TextFit : ::testing::Test {
                 const auto* area = button->GetComponent<TouchArea>();
                 const float half = area ? area->size.x * button->lossyScale().x / 2 : 0;
                 const float middle = button->position().x + (area ? area->center.x * button->lossyScale().x : 0);
-                if (area && (e.left < middle - half - 0.02f || e.right > middle + half + 0.02f)) fault("is wider than its button");
+                if (area && (e.left < middle - half + kButtonRim || e.right > middle + half - kButtonRim)) fault("is wider than its button");
+                // An icon on the button, such as the contracts' scroll, stays clear of its label.
+                for (size_t i = 0; i < button->childCount(); ++i) {
+                    const SceneObject* child = button->GetChild(i);
+                    const auto* sprite = child->GetComponent<SpriteRenderer>();
+                    const bool icon = child->name == "Coin" || child->name.find("Icon") != std::string::npos;
+                    if (!icon || !child->activeInHierarchy() || !sprite || !sprite->enabled() || !sprite->sprite) continue;
+                    const Extent picture = SpriteExtent(*child, *sprite);
+                    if (e.left < picture.right - 0.01f && picture.left < e.right - 0.01f && e.bottom < picture.top && picture.bottom < e.top)
+                        fault("covers the picture " + child->name + " on its button");
+                }
             }
             NamesHolder* names = NamesHolder::Instance();
             if (names->itemInfoPanel && IsInside(object, names->itemInfoPanel) && (e.left < -1.45f || e.right > 1.45f))
@@ -134,18 +146,25 @@ struct TextFit : ::testing::Test {
         for (const auto& root : Scene::Current()->roots()) Check(root.get(), where, nullptr);
     }
 
+    // Where a picture lies in world units.
+    static Extent SpriteExtent(const SceneObject& object, const SpriteRenderer& sprite) {
+        const Vector2 size = sprite.sprite->sizeInUnits();
+        const Vector3 scale = object.lossyScale();
+        const Vector2 pivot = sprite.sprite->pivot;
+        const Vector3 at = object.position();
+        const float w = size.x * scale.x, h = size.y * scale.y;
+        return {at.x - pivot.x * w, at.x + (1 - pivot.x) * w, at.y - pivot.y * h, at.y + (1 - pivot.y) * h};
+    }
+
     // The area of a panel's backing picture (its "Plate" or "Panel" child), less a thin rim.
     static Extent PlateOf(const SceneObject* object) {
         for (size_t i = 0; i < object->childCount(); ++i) {
             const SceneObject* child = object->GetChild(i);
             const auto* sprite = child->GetComponent<SpriteRenderer>();
             if ((child->name == "Plate" || child->name == "Panel") && sprite && sprite->sprite) {
-                const Vector2 size = sprite->sprite->sizeInUnits();
-                const Vector3 scale = child->lossyScale();
-                const Vector2 pivot = sprite->sprite->pivot;
-                const Vector3 at = child->position();
-                const float w = size.x * scale.x, h = size.y * scale.y, rim = 0.04f;
-                return {at.x - pivot.x * w + rim, at.x + (1 - pivot.x) * w - rim, at.y - pivot.y * h, at.y + (1 - pivot.y) * h};
+                const float rim = 0.04f;
+                Extent e = SpriteExtent(*child, *sprite);
+                return {e.left + rim, e.right - rim, e.bottom, e.top};
             }
         }
         ADD_FAILURE() << object->name << " has no plate";
