@@ -8,6 +8,7 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
 #include "game/scene/GameScene.h"
+#include "game/screens/GameOverPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/screens/TutorialPanel.h"
 #include "game/ui/MenuManager.h"
@@ -33,12 +34,14 @@ int main(int argc, char** argv) {
             }
         }
         // `--battle LEVEL` starts straight in a battle, as a level button would (without the first
-        // battle's tutorial, which a new player still gets from the menu).
-        if (options.battleLevel >= 0) {
+        // battle's tutorial, which a new player still gets from the menu). The game-over panel
+        // stands over a battle, so showing it starts one too.
+        const bool gameOver = options.panelName == "gameOver" || options.panelName == "gameOverHighScore";
+        if (options.battleLevel >= 0 || (gameOver && options.screenName.empty())) {
             GameData* data = GameData::Instance();
             bool tutorialDue = data && data->shouldShowTutorial;
             if (data) data->shouldShowTutorial = false;
-            menus->chosenLevelID = options.battleLevel;
+            menus->chosenLevelID = options.battleLevel >= 0 ? options.battleLevel : 0;
             menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
             if (data) data->shouldShowTutorial = tutorialDue;
         }
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
             names->battleScreenQuitToMenuPanel->SetActive(true);
         } else if (options.panelName == "quitGame" && names->mainMenuScreenQuitGamePanel) {
             names->mainMenuScreenQuitGamePanel->SetActive(true);
+        } else if (gameOver && names->gameOverPanelHolder) {
+            // A sample score, so the picture shows the count-up's end and a best-score line.
+            if (auto* panel = names->gameOverPanelHolder->GetComponent<GameOverPanel>())
+                panel->PreviewGameOverPanel(12850, menus->chosenLevelID, options.panelName == "gameOverHighScore");
         }
         if (!options.itemName.empty()) {
             std::optional<ItemType> type = ItemTypeFromName(options.itemName);

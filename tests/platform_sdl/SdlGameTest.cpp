@@ -61,6 +61,10 @@ TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
     EXPECT_FALSE(options.firstFrameOnly);
     ASSERT_TRUE(SdlGameOptions::Parse({"--first-frame"}, kLevels, options, error));
     EXPECT_TRUE(options.firstFrameOnly);
+    for (const char* panel : {"tutorial", "quitToMenu", "quitGame", "gameOver", "gameOverHighScore"}) {
+        ASSERT_TRUE(SdlGameOptions::Parse({"--show", panel}, kLevels, options, error)) << panel << ": " << error;
+        EXPECT_EQ(options.panelName, panel);
+    }
 
     struct Bad {
         std::vector<std::string> arguments;
@@ -88,6 +92,8 @@ TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
         {{"--seed", "-7"}, "--seed takes"},
         {{"--seed", "7.5"}, "--seed takes"},
         {{"--seed", ""}, "--seed takes"},
+        {{"--show", "gameover"}, "--show takes tutorial, quitToMenu, quitGame, gameOver or gameOverHighScore"},
+        {{"--show"}, "needs a value"},
     };
     for (const auto& b : bad) {
         SdlGameOptions kept = options;

@@ -15,19 +15,35 @@
 #include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/core/CharacterID.h"
 #include "game/items/ItemType.h"
+#include "game/powers/BattlePowerLogic.h"
+#include "game/powers/PowerData.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/progression/AchievementData.h"
+#include "game/progression/CharacterData.h"
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
+#include "game/screens/BattlePowerInfoPanel.h"
+#include "game/screens/GameOverPanel.h"
+#include "game/screens/GenericMessagPanel.h"
 #include "game/screens/ItemInfoPanel.h"
+#include "game/screens/RecipeMessagePanel.h"
+#include "game/screens/TutorialPanel.h"
+#include "game/ui/MessageManager.h"
 #include "game/ui/Button.h"
 #include "game/ui/MenuManager.h"
 #include "game/localisation/LanguageFonts.h"
+#include "game/localisation/TranslationData.h"
+#include "game/alchemy/Recipe.h"
 
 namespace {
 
 constexpr int kMeasureSize = 100;
 constexpr float kHalfScreen = 3.25f / 2;
+// A label keeps this far from its button's rounded ends.
+constexpr float kButtonRim = 0.0f;
 
 struct Extent {
     float left, right, bottom, top;
@@ -37,6 +53,9 @@ struct TextFit : ::testing::Test {
     SimGame game;
     TTF_Font* font = nullptr;
     std::vector<std::string> faults;
+    // While set, every text under `panel` must stay inside `plate` (its backing picture).
+    const SceneObject* panel = nullptr;
+    Extent plate{};
 
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
@@ -91,13 +110,27 @@ struct TextFit : ::testing::Test {
                 const auto* area = button->GetComponent<TouchArea>();
                 const float half = area ? area->size.x * button->lossyScale().x / 2 : 0;
                 const float middle = button->position().x + (area ? area->center.x * button->lossyScale().x : 0);
-                if (area && (e.left < middle - half - 0.02f || e.right > middle + half + 0.02f)) fault("is wider than its button");
+                if (area && (e.left < middle - half + kButtonRim || e.right > middle + half - kButtonRim)) fault("is wider than its button");
+                // An icon on the button, such as the contracts' scroll, stays clear of its label.
+                for (size_t i = 0; i < button->childCount(); ++i) {
+                    const SceneObject* child = button->GetChild(i);
+                    const auto* sprite = child->GetComponent<SpriteRenderer>();
+                    const bool icon = child->name == "Coin" || child->name.find("Icon") != std::string::npos;
+                    if (!icon || !child->activeInHierarchy() || !sprite || !sprite->enabled() || !sprite->sprite) continue;
+                    const Extent picture = SpriteExtent(*child, *sprite);
+                    if (e.left < picture.right - 0.01f && picture.left < e.right - 0.01f && e.bottom < picture.top && picture.bottom < e.top)
+                        fault("covers the picture " + child->name + " on its button");
+                }
             }
             NamesHolder* names = NamesHolder::Instance();
             if (names->itemInfoPanel && IsInside(object, names->itemInfoPanel) && (e.left < -1.45f || e.right > 1.45f))
                 fault("runs over the panel's edge");
-            if (object->name == "Description" && (e.top > 1.08f || e.bottom < -0.08f))
+            if (object->name == "Description" && names->itemInfoPanel && IsInside(object, names->itemInfoPanel) &&
+                (e.top > 1.08f || e.bottom < -0.08f))
                 fault("reaches the item's picture or its recipe");
+            if (panel && IsInside(object, panel) &&
+                (e.left < plate.left || e.right > plate.right || e.bottom < plate.bottom || e.top > plate.top))
+                fault("runs over its panel's edge");
         }
         for (size_t i = 0; i < object->childCount(); ++i) Check(object->GetChild(i), where, button);
     }
@@ -111,6 +144,40 @@ struct TextFit : ::testing::Test {
     void CheckEverythingShown(const std::string& where) {
         ASSERT_TRUE(game.Idle());
         for (const auto& root : Scene::Current()->roots()) Check(root.get(), where, nullptr);
+    }
+
+    // Where a picture lies in world units.
+    static Extent SpriteExtent(const SceneObject& object, const SpriteRenderer& sprite) {
+        const Vector2 size = sprite.sprite->sizeInUnits();
+        const Vector3 scale = object.lossyScale();
+        const Vector2 pivot = sprite.sprite->pivot;
+        const Vector3 at = object.position();
+        const float w = size.x * scale.x, h = size.y * scale.y;
+        return {at.x - pivot.x * w, at.x + (1 - pivot.x) * w, at.y - pivot.y * h, at.y + (1 - pivot.y) * h};
+    }
+
+    // The area of a panel's backing picture (its "Plate" or "Panel" child), less a thin rim.
+    static Extent PlateOf(const SceneObject* object) {
+        for (size_t i = 0; i < object->childCount(); ++i) {
+            const SceneObject* child = object->GetChild(i);
+            const auto* sprite = child->GetComponent<SpriteRenderer>();
+            if ((child->name == "Plate" || child->name == "Panel") && sprite && sprite->sprite) {
+                const float rim = 0.04f;
+                Extent e = SpriteExtent(*child, *sprite);
+                return {e.left + rim, e.right - rim, e.bottom, e.top};
+            }
+        }
+        ADD_FAILURE() << object->name << " has no plate";
+        return {};
+    }
+
+    // Everything on screen, and the texts of `shown` kept inside its plate (found on `plateHolder`).
+    void CheckPanel(const SceneObject* shown, const SceneObject* plateHolder, const std::string& where) {
+        ASSERT_TRUE(shown->activeInHierarchy()) << where;
+        panel = shown;
+        plate = PlateOf(plateHolder);
+        for (const auto& root : Scene::Current()->roots()) Check(root.get(), where, nullptr);
+        panel = nullptr;
     }
 };
 
@@ -140,6 +207,117 @@ TEST_F(TextFit, EveryScreenAndItemTextFitsInEveryLanguage) {
             CheckEverythingShown(std::to_string(height) + " " + language.code + " item " + ToString(item));
         }
         names->itemInfoPanel->SetActive(false);
+    }
+    std::string report;
+    for (const std::string& fault : faults) report += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:\n" << report;
+}
+
+// The panels over the screens: the quit questions, every tutorial page, the battle's power
+// information with each power taken, the game-over panel both ways, and every notice.
+TEST_F(TextFit, EveryPanelTextFitsInsideItsPanelInEveryLanguage) {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    GameData* data = GameData::Instance();
+    MessageManager* messages = MessageManager::Instance();
+    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
+    ASSERT_TRUE(messages && messages->genericMessagePanel && messages->recipeMessagePanel && pictures);
+    data->shouldShowTutorial = false;
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}})
+    for (const Languages::Language& language : Languages::All()) {
+        Screen::SetSize(width, height);
+        UseLanguage(language.languageID);
+        const std::string at = std::to_string(height) + " " + language.code + " ";
+        menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+        ASSERT_TRUE(game.Idle());
+        SceneObject* quitGame = names->mainMenuScreenQuitGamePanel;
+        quitGame->SetActive(true);
+        CheckPanel(quitGame, quitGame->GetChild(0), at + "quit game");
+        quitGame->SetActive(false);
+
+        TutorialPanel* tutorial = TutorialPanel::Instance();
+        tutorial->ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu();
+        for (int page = 0; page < TutorialPanel::numberOfPages; ++page) {
+            ASSERT_TRUE(game.Wait(0.6f));
+            CheckPanel(tutorial->mainTutorialPanel, tutorial->mainTutorialPanel, at + "tutorial page " + std::to_string(page + 1));
+            tutorial->NextPageButton();
+        }
+        tutorial->HideMainTutorialButton();
+        ASSERT_TRUE(game.Wait(1));
+
+        // Notices stand at the top of any screen; one with a picture keeps its text beside it.
+        GenericMessagPanel* notice = messages->genericMessagePanel->GetComponent<GenericMessagPanel>();
+        auto showNotice = [&](const std::string& text, std::shared_ptr<const Sprite> sprite, const std::string& what) {
+            MessageData message;
+            message.messageText = text;
+            message.spriteForGenericMessage = std::move(sprite);
+            messages->genericMessagePanel->SetActive(true);
+            notice->ShowMessage(message);
+            ASSERT_TRUE(game.Wait(0.3f));
+            CheckPanel(messages->genericMessagePanel, messages->genericMessagePanel, at + "notice " + what);
+            if (notice->imageSpriteObject->activeInHierarchy()) {
+                const TextMesh* mesh = notice->messageText->GetComponent<TextMesh>();
+                const Vector3 picture = notice->imageSpriteObject->position();
+                const float pictureRight = picture.x + 0.46f / 2;
+                if (Measure(*mesh).left < pictureRight) faults.push_back(at + "notice " + what + ": \"" + mesh->text + "\" covers its picture");
+            }
+            messages->genericMessagePanel->SetActive(false);
+        };
+        TranslationData* texts = TranslationData::Instance();
+        showNotice(texts->GetTextBasedOnTextID("contractCompleted"), pictures->GetSpriteForTheItemOfThisType(ItemType::ContractItem), "contract");
+        showNotice(texts->GetTextBasedOnTextID("saveFailed"), nullptr, "save failed");
+        showNotice(texts->GetTextBasedOnTextID("dunlock") + " (" + texts->GetTextBasedOnTextID("dungeon") + " 12)",
+                   pictures->GetSpriteForTheItemOfThisType(ItemType::NewLevel), "dungeon unlocked");
+        for (int32_t id = 1; id < CharacterID::numberOfCharacters; ++id)
+            showNotice(texts->GetTextBasedOnTextID("charUnlocked") + " (" +
+                           texts->GetTextBasedOnTextID(CharacterData::GetCharacterNameBasedOnID(id)) + ")",
+                       pictures->GetSpriteOfCharacterWithThisID(id), "character " + std::to_string(id));
+        showNotice(texts->GetTextBasedOnTextID("powerUnlocked"), pictures->GetSpriteForThisPowerID(1), "power");
+        for (int32_t id = 0; id < AchievementData::numberOfAchievements; ++id)
+            showNotice(AchievementData::GetThisAchievementString(id), pictures->GetSpriteForTheItemOfThisType(ItemType::AchievementItem),
+                       "achievement " + std::to_string(id));
+        MessageData recipe;
+        recipe.messageText = texts->GetTextBasedOnTextID("recipeUnlocked");
+        recipe.recipe = Recipe(ItemType::Sword1, ItemType::Sword1, ItemType::Sword2, HealthMergeType::Sum, RecipeType::Weapon,
+                               CharacterID::EveryCharacter);
+        messages->recipeMessagePanel->SetActive(true);
+        messages->recipeMessagePanel->GetComponent<RecipeMessagePanel>()->ShowMessage(recipe);
+        ASSERT_TRUE(game.Wait(0.3f));
+        CheckPanel(messages->recipeMessagePanel, messages->recipeMessagePanel, at + "recipe notice");
+        messages->recipeMessagePanel->SetActive(false);
+
+        menus->chosenLevelID = 0;
+        menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
+        ASSERT_TRUE(game.Idle());
+        SceneObject* quitBattle = names->battleScreenQuitToMenuPanel;
+        quitBattle->SetActive(true);
+        CheckPanel(quitBattle, quitBattle->GetChild(0), at + "quit battle");
+        quitBattle->SetActive(false);
+
+        // Every power, three at a time, and the panel's text for a battle without powers.
+        BattlePowerLogic* powers = BattlePowerLogic::Instance();
+        auto* info = names->battleScreenPowerInfoPanel->GetComponent<BattlePowerInfoPanel>();
+        for (int32_t first = 0; first <= PowerData::numberOfPowersInTheGame; first += BattlePowerLogic::numberOfSlots) {
+            for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id)
+                data->powerIsSelected[static_cast<size_t>(id)] = id >= first && id < first + BattlePowerLogic::numberOfSlots;
+            powers->RemoveAllPowerObjects();
+            powers->PlaceAndInitiateBattlePowers();
+            ASSERT_TRUE(game.Idle());
+            info->OpenWithThisPowerMarked(first < PowerData::numberOfPowersInTheGame ? first : BattlePowerInfoPanel::noPowerMarked);
+            ASSERT_TRUE(game.Wait(0.6f));
+            CheckPanel(names->battleScreenPowerInfoPanel, names->battleScreenPowerInfoPanel, at + "power information from " + std::to_string(first));
+            info->Close();
+            ASSERT_TRUE(game.Wait(0.6f));
+        }
+
+        GameOverPanel* gameOver = names->gameOverPanelHolder->GetComponent<GameOverPanel>();
+        for (bool newHighScore : {false, true}) {
+            gameOver->PreviewGameOverPanel(1234567, 0, newHighScore);
+            ASSERT_TRUE(game.Wait(3));
+            ASSERT_TRUE(gameOver->RevealsAreDone());
+            CheckPanel(names->gameOverPanel, names->gameOverPanel, at + (newHighScore ? "game over, new high score" : "game over"));
+            names->gameOverPanel->SetActive(false);
+        }
     }
     std::string report;
     for (const std::string& fault : faults) report += fault + "\n";

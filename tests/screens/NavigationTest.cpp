@@ -216,6 +216,29 @@ TEST(GameOver, TheBestScoreLineTellsANewHighScoreOrThePreviousBest) {
     EXPECT_NEAR(lineHeight(), 1.5f * bestHeight, 0.02f);
 }
 
+// The panel shown for a look (a screenshot, the text-fit check) pays nothing out: the battle stays
+// open to be settled by its real end, and the gold and high scores keep their values.
+TEST(GameOver, APreviewShowsThePanelAndSettlesNothing) {
+    SimGame game;
+    game.Start();
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
+    ASSERT_TRUE(game.Idle());
+    GameData* data = GameData::Instance();
+    data->goldInPosession = 25;
+    data->levelHighScore[0] = 50;
+    BattleData::Instance()->SetGameScore(900);
+    GameOverPanel* panel = GameOverPanel::Instance();
+    panel->PreviewGameOverPanel(900, 0, true);
+    EXPECT_TRUE(NamesHolder::Instance()->gameOverPanel->activeInHierarchy());
+    EXPECT_EQ(panel->highScoreText->GetComponentInChildren<TextMesh>(true)->text, "New high score!");
+    game.Wait(3);
+    EXPECT_TRUE(panel->RevealsAreDone());
+    EXPECT_EQ(Text(panel->scoreText), "900");
+    EXPECT_EQ(data->goldInPosession, 25);
+    EXPECT_EQ(data->levelHighScore[0], 50);
+    EXPECT_FALSE(BattleData::Instance()->battleWasSettled);
+}
+
 TEST(NumberCount, NeverSpendsMoreThanFifteenMillisecondsAUnit) {
     struct Case {
         int from, to;

@@ -11,6 +11,7 @@
 #include "game/screens/LanguageScreen.h"
 #include "game/screens/PreferencesScreen.h"
 #include "screens/MenuScreensFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 float Decibels(const std::shared_ptr<AudioMixer>& mixer) {
@@ -69,6 +70,54 @@ TEST_F(MenuScreens, ChoosingALanguageRedrawsTheScreensTextsAndMovesTheHighlight)
     Open(names->languagesScreen);
     EXPECT_NEAR(highlight->position().x, languages->arrayOfTexts[0]->position().x, 1e-4);
     EXPECT_NEAR(highlight->position().y, languages->arrayOfTexts[0]->position().y, 1e-4);
+}
+
+// A Ukrainian system starts the game in Russian, as for Russian and Belarusian; the language list
+// offers Ukrainian itself, and once chosen it is the player's language at every later start.
+TEST(LanguageChoice, UkrainianIsOfferedAndStaysChosenOnAUkrainianSystem) {
+    const GameDataPlatform kept = GameDataPlatform::Current();
+    GameDataPlatform::Current().environment = [](const char* name) -> const char* {
+        return std::string(name) == "LANG" ? "uk_UA.UTF-8" : nullptr;
+    };
+    TempFolder folder("gloamvat-language");
+    auto playLabel = [] {
+        std::vector<Button*> play = Button::FindAllVisible("PressPlayButton");
+        return play.empty() ? std::string("<no play button>") : play[0]->gameObject()->GetComponentInChildren<TextMesh>()->text;
+    };
+    {
+        SimGame game(std::filesystem::path(folder.path));
+        game.Start();
+        ASSERT_TRUE(game.Idle());
+        GameData* data = GameData::Instance();
+        EXPECT_EQ(data->languageID, 11);
+        EXPECT_EQ(playLabel(), "Играть");
+        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->languagesScreen, true, Direction::NULL_);
+        ASSERT_TRUE(game.Idle());
+        std::vector<Button*> buttons = Button::FindAllVisible("ClickOnThisButton");
+        Button* ukrainian = nullptr;
+        for (Button* button : buttons)
+            if (button->gameObject()->GetComponentInChildren<TextMesh>()->text == "Українська") ukrainian = button;
+        ASSERT_NE(ukrainian, nullptr) << "the language list offers Ukrainian";
+        ukrainian->action();
+        ASSERT_TRUE(game.Idle());
+        EXPECT_EQ(data->languageID, 18);
+        EXPECT_TRUE(data->languageWasChangedInMenuBefore);
+        const Vector3 highlight = LanguageScreen::Instance()->selectionSprite->position();
+        const Vector3 label = ukrainian->gameObject()->GetComponentInChildren<TextMesh>()->gameObject()->position();
+        EXPECT_NEAR(highlight.x, label.x, 1e-4);
+        EXPECT_NEAR(highlight.y, label.y, 1e-4);
+        MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->mainMenuScreen, true, Direction::NULL_);
+        ASSERT_TRUE(game.Idle());
+        EXPECT_EQ(playLabel(), "Грати");
+    }
+    {
+        SimGame again(std::filesystem::path(folder.path));
+        again.Start();
+        ASSERT_TRUE(again.Idle());
+        EXPECT_EQ(GameData::Instance()->languageID, 18) << "the choice outlives the system language";
+        EXPECT_EQ(playLabel(), "Грати");
+    }
+    GameDataPlatform::Current() = kept;
 }
 
 TEST_F(MenuScreens, CreditButtonsOpenTheirAddresses) {

@@ -121,7 +121,8 @@ void BuildMainMenuScreen(NamesHolder& names) {
     SceneObject* bottom = Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0);
     const float wide = 1.02f, gap = 1.07f;
     SceneObject* contracts = MenuButton(bottom, "Contracts Button", "PressContractsButton", {-gap, 1.32f, 0}, {wide, 0.5f},
-                                        "contracts", 0.15f, &MainMenu::PressContractsButton, menu);
+                                        "contracts", 0.13f, &MainMenu::PressContractsButton, menu);
+    // The label stands right of the scroll, so it is a size smaller than its row to fit beside it.
     if (SceneObject* label = contracts->Find("Label")) label->localPosition = {0.13f, 0, 0};
     menu->contractSprite = Picture(contracts, "Contracts Icon", "Textures/UI/ContractsIconOn", {-0.38f, 0, 0}, 0.3f, 45)->gameObject();
     menu->contractRewardPulsingSprite =

@@ -97,6 +97,11 @@ SceneObject* PanelButton(SceneObject* parent, const std::string& name, const std
 SceneObject* TranslatedText(SceneObject* parent, const std::string& name, const std::string& key, Vector3 position,
                             float height, Color color, int order, int wrapLimit) {
     TextMesh* text = scene_building::Text(parent, name, position, height, color, order);
+    // Sized as the menus' texts are, so a Japanese text is drawn as small as its wrapping expects.
+    auto* sharp = text->gameObject()->AddComponent<SharpTextOnStart>();
+    sharp->textMesh = text;
+    sharp->sizeInUnits = height;
+    sharp->ChangeValues();
     if (wrapLimit > 0) {
         auto* wrapping = text->gameObject()->AddComponent<Wrapping>();
         wrapping->textMesh = text;

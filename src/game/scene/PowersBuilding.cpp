@@ -16,6 +16,7 @@
 #include "game/powers/BattlePowerLogic.h"
 #include "game/powers/PowerData.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/TextLayout.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/screens/BattlePowerInfoPanel.h"
 #include "game/screens/NumberOfSelectedPowersText.h"
@@ -175,9 +176,19 @@ SpriteRenderer* Picture(SceneObject* parent, const std::string& name, const char
     return renderer;
 }
 
+// Sized as the menus' texts are, so a Japanese text is drawn as small as its wrapping expects.
+TextMesh* CrispText(SceneObject* parent, const std::string& name, Vector3 position, float height, Color colour, int order) {
+    TextMesh* text = Text(parent, name, position, height, colour, order);
+    auto* sharp = text->gameObject()->AddComponent<SharpTextOnStart>();
+    sharp->textMesh = text;
+    sharp->sizeInUnits = height;
+    sharp->ChangeValues();
+    return text;
+}
+
 TextMesh* LeftText(SceneObject* parent, const std::string& name, Vector3 position, float height, Color colour, int order,
                    TextAnchor anchor = TextAnchor::MiddleLeft) {
-    TextMesh* text = Text(parent, name, position, height, colour, order);
+    TextMesh* text = CrispText(parent, name, position, height, colour, order);
     text->anchor = anchor;
     text->alignment = TextAlignment::Left;
     return text;
@@ -345,7 +356,7 @@ void BuildBattlePowerInfoPanel(NamesHolder& names) {
             LeftText(row.holder, "Description", {-0.76f, 0.02f, 0}, 0.1f, kParchment, 303, TextAnchor::UpperLeft)->gameObject();
         panel->rows.push_back(row);
     }
-    panel->generalText = Text(root, "General Text", {0, -1.72f, 0}, 0.11f, kParchment, 303)->gameObject();
+    panel->generalText = CrispText(root, "General Text", {0, -1.72f, 0}, 0.11f, kParchment, 303)->gameObject();
     SceneObject* close = TranslatedButton(root, "Close Button", "ClickOnCloseBattleScreenPowerInfoPanel", {0, -2.25f, 0}, {1.2f, 0.38f}, "close");
     close->GetComponent<TouchArea>()->sortingOrder = 110;
     for (auto* renderer : close->GetComponentsInChildren<SpriteRenderer>(true)) renderer->sortingOrder = 304;

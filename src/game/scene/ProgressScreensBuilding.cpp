@@ -188,7 +188,8 @@ void BuildCharacters(NamesHolder& names) {
     characters->buttonLightForeground = Face(characters->upgradeButton, "Light", {0, 0, -0.1f}, {1.3f, 0.44f}, kGold, 42);
     characters->buttonDarkForeGround =
         Face(characters->upgradeButton, "Dark", {0, 0, -0.1f}, {1.3f, 0.44f}, Color::FromBytes(160, 147, 142), 42);
-    TranslatedLabel(characters->upgradeButton, "Upgrade Label", "upgrade", {-0.22f, 0, -0.2f}, 0.14f, kDark, 44);
+    // The label keeps clear of the coin beside the price in every language.
+    TranslatedLabel(characters->upgradeButton, "Upgrade Label", "upgrade", {-0.27f, 0, -0.2f}, 0.13f, kDark, 44);
     Picture(characters->upgradeButton, "Coin", {0.22f, 0, -0.2f}, 0.22f, Assets::LoadSprite("Textures/Items/Coin"), 44);
     characters->upgradePriceText = LeftAligned(Label(characters->upgradeButton, "Price", {0.35f, 0, -0.2f}, 0.16f, kDark, 44))->gameObject();
 

@@ -152,7 +152,7 @@ void BuildRecipeBook(NamesHolder& names) {
                                                   kBarLayer + 20);
         // The category names are longer than the dungeon numbers.
         if (auto* sharp = (recipes->*(category.field))->GetComponentInChildren<SharpTextOnStart>()) {
-            sharp->sizeInUnits = 0.12f;
+            sharp->sizeInUnits = 0.11f;
             sharp->ChangeValues();
         }
     }

@@ -12,7 +12,7 @@
 
 namespace {
 using UI = ScreenElements;
-constexpr int32_t kDescriptionLine = 46;
+constexpr int32_t kDescriptionLine = 40;
 constexpr int32_t kGeneralLine = 40;
 }  // namespace
 

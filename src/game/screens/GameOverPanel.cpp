@@ -16,6 +16,15 @@
 #include "game/ui/ScreenElements.h"
 
 void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool trueIfNewHighScore) {
+    Present(score, levelID, trueIfNewHighScore);
+    BattleSettlement::SettleTheBattle();
+}
+
+void GameOverPanel::PreviewGameOverPanel(int32_t score, int32_t levelID, bool trueIfNewHighScore) {
+    Present(score, levelID, trueIfNewHighScore);
+}
+
+void GameOverPanel::Present(int32_t score, int32_t levelID, bool trueIfNewHighScore) {
     shownScore = score;
     shownLevelID = levelID;
     shownAsNewHighScore = trueIfNewHighScore;
@@ -60,7 +69,6 @@ void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool trueI
     }
     StartRoutine(RevealAfter(t + 0.4f + 0.6f, ObjectRef(highScoreText), "ShowHighScoreTextBySizeAndAlpha"));
     StartRoutine(RevealAfter(t + 0.4f + 1.0f, ObjectRef(startOverGroup), "StartoverShow"));
-    BattleSettlement::SettleTheBattle();
 }
 
 Routine GameOverPanel::RevealAfter(float delay, ObjectRef object, const char* clip) {

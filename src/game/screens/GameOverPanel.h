@@ -26,11 +26,15 @@ public:
     static constexpr float bestScoreLineSize = 1.0f;
 
     void ShowGameOverPanel(int32_t score, int32_t levelID, bool trueIfNewHighScore);
+    // The same panel and reveals with a score of the caller's choosing, leaving the gold and the
+    // high scores alone: for looking at the panel (a screenshot, a layout check) without a battle.
+    void PreviewGameOverPanel(int32_t score, int32_t levelID, bool trueIfNewHighScore);
     void ClickRestart();
     void ClickToMenu();
     // True once the restart and menu buttons are up.
     bool RevealsAreDone() const;
 
 private:
+    void Present(int32_t score, int32_t levelID, bool trueIfNewHighScore);
     Routine RevealAfter(float delay, ObjectRef object, const char* clip);
 };

@@ -90,8 +90,9 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
             }
             read.screenName = value;
         } else if (argument == "--show") {
-            if (value != "tutorial" && value != "quitToMenu" && value != "quitGame") {
-                error = "--show takes tutorial, quitToMenu or quitGame, not '" + value + "'";
+            if (value != "tutorial" && value != "quitToMenu" && value != "quitGame" && value != "gameOver" &&
+                value != "gameOverHighScore") {
+                error = "--show takes tutorial, quitToMenu, quitGame, gameOver or gameOverHighScore, not '" + value + "'";
                 return false;
             }
             read.panelName = value;
@@ -138,7 +139,9 @@ std::string SdlGameOptions::Usage(const std::string& program) {
            "       [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
            "  --battle      start straight in the battle of that level (0 is the first)\n"
            "  --screen      start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n"
-           "  --show        open a panel over it: tutorial, quitToMenu or quitGame\n"
+           "  --show        open a panel over it: tutorial, quitToMenu or quitGame; gameOver or\n"
+           "                gameOverHighScore shows the game-over panel of a sample score over a\n"
+           "                battle (level 0 unless --battle names one), settling nothing\n"
            "  --language    play in that language: en ru fr de pt it es pl uk ko ja zh-Hans zh-Hant nl sv tr\n"
            "                (kept, as choosing it on the language screen would)\n"
            "  --item        open the item information panel of that item type (Sword1, BombCommon, ...)\n"

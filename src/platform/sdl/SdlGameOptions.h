@@ -13,7 +13,7 @@ struct SdlGameOptions {
     int windowHeight = 960;
     int battleLevel = -1;          // 0 or more: start straight in that level's battle
     std::string screenName;        // non-empty: start on the screen of that registry field
-    std::string panelName;         // tutorial, quitToMenu or quitGame: open that panel at start
+    std::string panelName;         // tutorial, quitToMenu, quitGame, gameOver or gameOverHighScore: open it at start
     std::string language;          // non-empty: play in that language (a code such as "ja", or its ID)
     std::string itemName;          // non-empty: open the item information panel of that item type
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
