@@ -68,7 +68,7 @@ TEST(ScenarioRunner, BadLinesEndTheFileWithAReason) {
         {"wait 36000\n" + then, "ERROR t.scn:1: 36000 s at a frame time of 0.0166667 s needs more than 1000000 frames"},
         {battle + "dt 1e-30\nhold 0 0 1\n" + then, "ERROR t.scn:3: 1 s at a frame time of 1e-30 s needs more than 1000000 frames"},
         {"dt 1e-30\nidle\n" + then,
-         "ERROR t.scn:2: the game did not come to wait for the player within 600 s of game time or 100000 frames"},
+         "ERROR t.scn:2: the game did not come to wait for the player within 600 s of game time or 40000 frames"},
         // Tiles: the board is 5 x 6.
         {battle + "place 7 0 Coin\n" + then, "ERROR t.scn:2: tile (7, 0) lies outside the board"},
         {battle + "tap 9 0\n" + then, "ERROR t.scn:2: tile (9, 0) lies outside the board"},

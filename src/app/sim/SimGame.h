@@ -34,7 +34,8 @@ public:
     // Caps on the frames one step may run, so a script cannot make the runner spin for ever
     // (a tiny frame time, or a game that never comes to rest).
     static constexpr long kMaxFramesPerWait = 1000000;
-    static constexpr long kMaxFramesPerIdle = 100000;
+    // 600 s at 60 frames a second is 36,000 frames; the margin covers a smaller frame time.
+    static constexpr long kMaxFramesPerIdle = 40000;
     static constexpr double kMaxIdleSeconds = 600.0;
 
     float frameTime = 1.0f / 60.0f;
