@@ -13,6 +13,8 @@ public:
 
 protected:
     void Awake() override;
+    // A screen switched on in the middle of a slide stands in its place from its first frame.
+    void OnEnable() override { Update(); }
     void Update() override;
 
 private:

@@ -10,3 +10,9 @@ void LoadGameOrStartNewScreen::BackButtonPressed() {
     MenuManager* menus = MenuManager::Instance();
     if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
 }
+
+void LoadGameOrStartNewScreen::Update() {
+    MenuManager* menus = MenuManager::Instance();
+    if (menus && !menus->transitionRunning() && menus->activeScreen && menus->activeScreen != gameObject())
+        gameObject()->SetActive(false);
+}

@@ -10,4 +10,9 @@ public:
     void BackButtonPressed();
     void LoadButtonPressed() {}
     void NewButtonPressed() {}
+
+protected:
+    // Navigation switches off only the screens it knows; this one leaves once another screen has
+    // arrived, so it never stays over the main menu.
+    void Update() override;
 };

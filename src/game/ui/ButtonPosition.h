@@ -30,6 +30,9 @@ public:
 
 protected:
     void OnEnable() override { ChangePlaceOrScale(); }
+    // A scene built in code fills the fields after adding the component, so the first layout is
+    // asked for again once the object starts.
+    void Start() override { ChangePlaceOrScale(); }
 
 private:
     void MoveFromNeighbour();
