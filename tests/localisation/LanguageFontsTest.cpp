@@ -62,8 +62,17 @@ TEST_F(Fonts, EachLanguageHasItsOwnScriptsFont) {
         EXPECT_EQ(Name(LanguageFonts::FontForLanguage(c.languageID, LanguageFonts::kMonospaced)), c.monospaced) << c.languageID;
         EXPECT_EQ(Name(LanguageFonts::FontForLanguage(c.languageID, LanguageFonts::kBold)), c.bold) << c.languageID;
         std::shared_ptr<const TextFonts> set = LanguageFonts::TextFontsForLanguage(c.languageID);
-        ASSERT_EQ(set->fonts.size(), 3u);
+        ASSERT_EQ(set->fonts.size(), static_cast<size_t>(LanguageFonts::kNumberOfRoles));
         EXPECT_EQ(Name(set->fonts[LanguageFonts::kText].front()), c.text) << c.languageID;
+        // A text in one script (a language's own name) has that script's font in every language.
+        EXPECT_EQ(Name(set->fonts[LanguageFonts::kLatinAndCyrillic].front()), "NotoSans-Regular.ttf#0") << c.languageID;
+        EXPECT_EQ(Name(set->fonts[LanguageFonts::kKorean].front()), "NotoSansCJK-Regular.ttc#1") << c.languageID;
+        EXPECT_EQ(Name(set->fonts[LanguageFonts::kJapanese].front()), "NotoSansCJK-Regular.ttc#0") << c.languageID;
+        EXPECT_EQ(Name(set->fonts[LanguageFonts::kChineseSimplified].front()), "NotoSansCJK-Regular.ttc#2") << c.languageID;
+        EXPECT_EQ(Name(set->fonts[LanguageFonts::kChineseTraditional].front()), "NotoSansCJK-Regular.ttc#3") << c.languageID;
+        EXPECT_EQ(set->fonts[LanguageFonts::FontRoleOfLanguage(c.languageID)].front(),
+                  set->fonts[LanguageFonts::kText].front())
+            << "a language's own role is its text font: " << c.languageID;
         // Other scripts still show: a Latin language falls back on the CJK font and the other way round.
         bool cjkLanguage = c.languageID >= 19 && c.languageID <= 22;
         ASSERT_FALSE(set->fallbacks.empty());

@@ -51,7 +51,9 @@ struct Extent {
 
 struct TextFit : ::testing::Test {
     SimGame game;
-    TTF_Font* font = nullptr;
+    // By font role (TextMesh::fontIndex), opened when a text of that role is first measured.
+    std::vector<TTF_Font*> fonts;
+    int32_t languageID = 10;
     std::vector<std::string> faults;
     // While set, every text under `panel` must stay inside `plate` (its backing picture).
     const SceneObject* panel = nullptr;
@@ -63,16 +65,31 @@ struct TextFit : ::testing::Test {
         ASSERT_TRUE(game.Idle());
     }
     void TearDown() override {
-        if (font) TTF_CloseFont(font);
+        CloseFonts();
         TTF_Quit();
     }
+    void CloseFonts() {
+        for (TTF_Font* font : fonts)
+            if (font) TTF_CloseFont(font);
+        fonts.assign(LanguageFonts::kNumberOfRoles, nullptr);
+    }
 
-    void UseLanguage(int32_t languageID) {
-        if (font) TTF_CloseFont(font);
-        const FontFile face = LanguageFonts::FontForLanguage(languageID);
-        font = face.path.empty() ? nullptr : TTF_OpenFontIndex(face.path.c_str(), kMeasureSize, face.face);
-        ASSERT_NE(font, nullptr) << "no font for language " << languageID;
+    void UseLanguage(int32_t language) {
+        CloseFonts();
+        languageID = language;
+        ASSERT_NE(FontOf(LanguageFonts::kText), nullptr) << "no font for language " << languageID;
         GameData::Instance()->languageID = languageID;
+    }
+
+    // The font a text of that role is drawn with in the language in use.
+    TTF_Font* FontOf(int fontIndex) {
+        if (fontIndex < 0 || fontIndex >= LanguageFonts::kNumberOfRoles) fontIndex = LanguageFonts::kText;
+        TTF_Font*& font = fonts[static_cast<size_t>(fontIndex)];
+        if (!font) {
+            const FontFile face = LanguageFonts::FontForLanguage(languageID, static_cast<LanguageFonts::FontRole>(fontIndex));
+            font = face.path.empty() ? nullptr : TTF_OpenFontIndex(face.path.c_str(), kMeasureSize, face.face);
+        }
+        return font;
     }
 
     // Where the text's lines lie in world units, as the text drawer lays them out.
@@ -80,6 +97,8 @@ struct TextFit : ::testing::Test {
         const SceneObject* object = text.gameObject();
         const Vector3 scale = object->lossyScale();
         const float lineHeight = text.lineHeightInUnits();
+        TTF_Font* font = FontOf(text.fontIndex);
+        if (!font) font = FontOf(LanguageFonts::kText);
         float width = 0;
         int lines = 0;
         std::istringstream rows(text.text);

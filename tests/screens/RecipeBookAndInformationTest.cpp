@@ -18,8 +18,8 @@ struct RecipeBook : MenuScreens {
     }
     float Rest() const { return ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints - 0.2f; }
     float End() const {
-        return recipes->currentYPositionOfTheRecipesRectangleInWorldPoints - 0.6f -
-               0.7f * static_cast<float>(recipes->listOfRecipeItemsThatAreCurrentlyShownInTheMenu.size());
+        return recipes->currentYPositionOfTheRecipesRectangleInWorldPoints - RecipesScreen::firstRowOffset -
+               RecipesScreen::rowHeight * static_cast<float>(recipes->listOfRecipeItemsThatAreCurrentlyShownInTheMenu.size());
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(RecipeBook, TheListSpringsBackAtBothEnds) {
     EXPECT_FLOAT_EQ(y, Rest());
     // Pushed up past its end, it sinks until the end rests 1.4 units above the safe bottom.
     const float lowestEnd = 1.4f - ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints;
-    y = lowestEnd + 0.6f + 0.7f * rows + 2;
+    y = lowestEnd + RecipesScreen::firstRowOffset + RecipesScreen::rowHeight * rows + 2;
     recipes->MoveRecipesList(0.1f);
     EXPECT_NEAR(End(), lowestEnd + 1, 1e-3);
     recipes->MoveRecipesList(1);

@@ -50,7 +50,26 @@ bool Exists(const std::string& path) {
 const std::string& LanguageFonts::FontFolder() { return Folder(); }
 void LanguageFonts::SetFontFolder(std::string folder) { Folder() = std::move(folder); }
 
+LanguageFonts::FontRole LanguageFonts::FontRoleOfLanguage(int32_t languageID) {
+    switch (languageID) {
+        case 19: return kKorean;
+        case 20: return kJapanese;
+        case 21: return kChineseSimplified;
+        case 22: return kChineseTraditional;
+        default: return kLatinAndCyrillic;
+    }
+}
+
 std::vector<LanguageFonts::Candidate> LanguageFonts::CandidatesForLanguage(int32_t languageID, FontRole role) {
+    // A script's own role: the text font of a language written in it.
+    switch (role) {
+        case kLatinAndCyrillic: return CandidatesForLanguage(10, kText);
+        case kKorean: return CandidatesForLanguage(19, kText);
+        case kJapanese: return CandidatesForLanguage(20, kText);
+        case kChineseSimplified: return CandidatesForLanguage(21, kText);
+        case kChineseTraditional: return CandidatesForLanguage(22, kText);
+        default: break;
+    }
     const int cjk = CjkFace(languageID);
     const char* dejaVuSans = "truetype/dejavu/DejaVuSans.ttf";
     if (cjk >= 0) {
@@ -75,7 +94,8 @@ FontFile LanguageFonts::FontForLanguage(int32_t languageID, FontRole role) {
 
 std::shared_ptr<const TextFonts> LanguageFonts::TextFontsForLanguage(int32_t languageID) {
     auto fonts = std::make_shared<TextFonts>();
-    for (FontRole role : {kText, kMonospaced, kBold}) {
+    for (int index = 0; index < kNumberOfRoles; ++index) {
+        const FontRole role = static_cast<FontRole>(index);
         std::vector<Candidate> candidates = CandidatesForLanguage(languageID, role);
         std::vector<FontFile> present;
         for (const Candidate& candidate : candidates)

@@ -18,14 +18,30 @@
 
 class LanguageFonts : public Component {
 public:
-    // What TextMesh::fontIndex selects.
-    enum FontRole : int { kText = 0, kMonospaced = 1, kBold = 2 };
+    // What TextMesh::fontIndex selects. The first three follow the player's language; the others
+    // draw a text in one script whatever the language, for a text that names something in its own
+    // words (each language's name on the language list).
+    enum FontRole : int {
+        kText = 0,
+        kMonospaced = 1,
+        kBold = 2,
+        kLatinAndCyrillic = 3,
+        kKorean = 4,
+        kJapanese = 5,
+        kChineseSimplified = 6,
+        kChineseTraditional = 7,
+    };
+    static constexpr int kNumberOfRoles = 8;
+    // The role that draws a text written in language `languageID`: its CJK face for Korean,
+    // Japanese and Chinese, the Latin and Cyrillic font for any other.
+    static FontRole FontRoleOfLanguage(int32_t languageID);
 
     // The font file and face that the texts of language ID `languageID` are drawn with: the first
     // of its candidates whose file exists, or an empty path when none does. Any ID that is not
     // Korean (19), Japanese (20) or Chinese (21, 22) gets the Latin and Cyrillic font.
     static FontFile FontForLanguage(int32_t languageID, FontRole role = kText);
-    // Every file tried for that language and role, best first, with the Debian package of each.
+    // Every file tried for that language and role, best first, with the Debian package of each. A
+    // role of one script gives the same files whatever the language.
     struct Candidate {
         FontFile file;
         const char* package;

@@ -4,6 +4,7 @@
 
 #include "engine/Animation.h"
 #include "engine/SceneObject.h"
+#include "game/ui/BlackTransition.h"
 #include "game/ui/MenuManager.h"
 
 namespace {
@@ -32,7 +33,11 @@ void RegisterFade(const char* name, float length, bool callsMiddle) {
     } else {
         clip->Track("", P::ColorA, {{0, 1}, {length, 0}});
     }
-    clip->Event(length, [](SceneObject* overlay) { overlay->SetActive(false); });
+    clip->Event(length, [callsMiddle](SceneObject* overlay) {
+        if (callsMiddle)
+            if (auto* hook = overlay->GetComponent<BlackTransition>()) hook->BlackTransitionFinished();
+        overlay->SetActive(false);
+    });
     AnimationClips::Register(clip);
 }
 

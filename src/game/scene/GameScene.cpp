@@ -43,12 +43,14 @@
 #include "game/scene/BattleOverlaysBuilding.h"
 #include "game/scene/ItemPrefab.h"
 #include "game/scene/LevelSelectionBuilding.h"
+#include "game/scene/LoadGameScreenBuilding.h"
 #include "game/scene/MainMenuBuilding.h"
 #include "game/scene/MenuBuilding.h"
 #include "game/scene/PanelBuilding.h"
 #include "game/scene/PowersBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/ui/AdsManager.h"
+#include "game/ui/BlackTransition.h"
 #include "game/ui/Button.h"
 #include "game/screens/BattleScreenLayout.h"
 #include "game/screens/ItemInfoPanel.h"
@@ -80,6 +82,7 @@ void BuildCamera(NamesHolder& names) {
     sprite->sortingOrder = 1000;
     black->AddComponent<Animation>();
     black->AddComponent<BlackObjectForTransitions>();
+    black->AddComponent<BlackTransition>()->gameManager = names.gameObject();
     black->SetActive(false);
     names.cameraBlackObjectForTransitions = black;
 }
@@ -293,6 +296,7 @@ void GameScene::Build() {
     BuildBattleOverlays(*names, names->battleScreen->Find("Top Bar"));
     menu_building::BuildMenuScreens(*names);
     powers_building::BuildPowers(*names);
+    BuildLoadGameOrStartNewScreen();
 
     managers->AddComponent<SwipeControl>();
 

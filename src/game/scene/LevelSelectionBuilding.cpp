@@ -8,6 +8,7 @@
 #include "engine/Renderers.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/scene/PanelBuilding.h"
+#include "game/scene/MenuBackgroundBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/screens/LevelButton.h"
 #include "game/screens/LevelSelection.h"
@@ -90,6 +91,7 @@ std::vector<SceneObject*> BuildPage(SceneObject* screen, int firstLevel, int las
 void BuildLevelSelectionPages(NamesHolder& names) {
     if (SceneObject* screen = names.levelSelectionScreen) {
         auto* page = screen->AddComponent<LevelSelection>();
+        menu_background::DungeonWall(screen);
         page->levelButtonsList = BuildPage(screen, 0, 2, "1 / 2");
         SceneObject* bottom = Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0);
         page->backMenuHolder = PageButton(bottom, "Back Button", "BackButtonClick", -0.8f, "back", [page] { page->BackButtonClick(); });
@@ -98,6 +100,7 @@ void BuildLevelSelectionPages(NamesHolder& names) {
     }
     if (SceneObject* screen = names.levelSelectionScreen2) {
         auto* page = screen->AddComponent<LevelSelection2>();
+        menu_background::DungeonWall(screen);
         page->levelButtonsList = BuildPage(screen, 3, 4, "2 / 2");
         SceneObject* bottom = Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0);
         page->backMenuHolder = PageButton(bottom, "Back Button", "BackButtonClick", 0, "back", [page] { page->BackButtonClick(); });

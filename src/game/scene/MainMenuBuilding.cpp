@@ -7,6 +7,7 @@
 #include "engine/Renderers.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/scene/PanelBuilding.h"
+#include "game/scene/MenuBackgroundBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/MainMenu.h"
@@ -90,6 +91,7 @@ void BuildMainMenuScreen(NamesHolder& names) {
     SceneObject* screen = NewSceneObject("Main Menu Screen");
     names.mainMenuScreen = screen;
     auto* menu = screen->AddComponent<MainMenu>();
+    menu_background::DungeonWall(screen);
 
     // Top: the promotion icon at the left, the title under it.
     SceneObject* top = Anchored(screen, "Top", ScreenAnchor::Edge::top, 0);

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "game/localisation/TextController111.h"
 #include "game/presentation/TextLayout.h"
+#include "game/scene/MenuBackgroundBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/ui/Button.h"
 
@@ -131,7 +132,7 @@ TouchArea* TouchBlocker(SceneObject* parent, Vector3 position, Vector2 size, int
 }
 
 void ScreenBackground(SceneObject* screen) {
-    Plate(screen, "Background", {0, 0, 30}, {3.6f, 8.5f}, "Textures/UI/MenuBackground", Color::FromBytes(24, 19, 28), -100);
+    menu_background::DungeonWall(screen);
 }
 
 TextMesh* Title(SceneObject* parent, const std::string& key, float y) {

@@ -54,6 +54,7 @@ constexpr const char* kLevelArrow = "Textures/Powers/UI/LevelArrow";
 constexpr const char* kPanel = "Textures/Powers/UI/Panel";
 constexpr const char* kRowMark = "Textures/Powers/UI/RowMark";
 constexpr const char* kDim = "Textures/Powers/UI/Dim";
+constexpr const char* kCounterBadge = "Textures/Powers/UI/CounterBadge";
 }  // namespace Art
 
 constexpr int kPixelsPerUnit = 96;
@@ -137,6 +138,7 @@ void RegisterArt() {
     });
     RegisterPlate(Art::kPanel, 3.1f, 5.1f, Color::FromBytes(30, 26, 34), Color::FromBytes(120, 104, 90), 0.03f, 0.12f);
     RegisterRing(Art::kRowMark, 1.0f, kGold, 0.025f, 0.08f);
+    RegisterPlate(Art::kCounterBadge, 0.34f, 0.34f, Color::FromBytes(24, 20, 28), Color::FromBytes(200, 170, 110), 0.025f, 0.17f);
     scene_building::SolidSprite(Art::kDim, Color(0, 0, 0, 0.7f));
 }
 
@@ -259,8 +261,12 @@ SceneObject* BuildBattlePowerPrefab(SceneObject* parent) {
     SpriteRenderer* picture = Picture(root, "PowerSprite", nullptr, {}, 31);
     picture->gameObject()->localScale = {0.5f, 0.5f, 1};
     power->powerSprite = picture->gameObject();
-    TextMesh* shadow = Text(root, "CounterShadow", {0.022f, -0.022f, 0}, 0.28f, Color(0, 0, 0, 0.85f), 32);
-    TextMesh* counter = Text(root, "Counter", {0, 0, 0}, 0.28f, Color::White(), 33);
+    // The turns still to wait sit on a badge in the lower right corner, so the power's picture
+    // stays readable while it charges; the badge comes and goes with the number.
+    const Vector3 corner{0.25f, -0.25f, 0};
+    TextMesh* shadow = Text(root, "CounterShadow", {corner.x + 0.014f, corner.y - 0.014f, 0}, 0.19f, Color(0, 0, 0, 0.85f), 33);
+    TextMesh* counter = Text(root, "Counter", corner, 0.19f, Color::White(), 34);
+    Picture(counter->gameObject(), "Badge", Art::kCounterBadge, {0, 0, 0.1f}, 32);
     power->powerTextCounterShadow = shadow->gameObject();
     power->powerTextCounter = counter->gameObject();
     return root;

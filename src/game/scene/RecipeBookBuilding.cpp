@@ -9,6 +9,7 @@
 #include "game/screens/RecipeMenuEquasionPrefab.h"
 #include "game/screens/RecipesScreen.h"
 #include "game/ui/Button.h"
+#include "game/ui/ButtonPosition.h"
 
 namespace menu_building {
 namespace {
@@ -69,12 +70,22 @@ SceneObject* BuildRecipeRow(SceneObject* parent) {
     SceneObject* pressable = NewSceneObject("Unlock Touch", element->unlockGroup);
     MakePressable(pressable, {1.2f, 0.4f}, "MouseOffUnlockButton", &RecipeMenuEquasionPrefab::MouseOnUnlockButton,
                   &RecipeMenuEquasionPrefab::MouseOffUnlockButton, element);
-    TranslatedLabel(element->unlockGroup, "Unlock Label", "unlock", {-0.22f, 0, 0}, 0.15f, kDark, 30);
-    Picture(element->unlockGroup, "Coin", {0.22f, 0, 0}, 0.24f, Assets::LoadSprite("Textures/Items/Coin"), 30);
+    // The word, the coin and the price in a line: the word is as long as the language makes it,
+    // so the coin follows its drawn end and the price follows the coin.
+    TextMesh* word = TranslatedLabel(element->unlockGroup, "Unlock Label", "unlock", {-0.2f, 0, 0}, 0.15f, kDark, 30);
+    SceneObject* coin = Picture(element->unlockGroup, "Coin", {0.22f, 0, 0}, 0.24f, Assets::LoadSprite("Textures/Items/Coin"), 30);
     TextMesh* price = Label(element->unlockGroup, "Price", {0.36f, 0, 0}, 0.17f, kDark, 31);
     price->anchor = TextAnchor::MiddleLeft;
     price->alignment = TextAlignment::Left;
     element->unlockPriceText = price->gameObject();
+    auto* coinPosition = coin->AddComponent<ButtonPosition>();
+    coinPosition->objectToMoveFrom = word->gameObject();
+    coinPosition->objectPosition = ButtonPosition::Position::left;
+    coinPosition->shift = 0.13f;
+    auto* pricePosition = price->gameObject()->AddComponent<ButtonPosition>();
+    pricePosition->objectToMoveFrom = coin;
+    pricePosition->objectPosition = ButtonPosition::Position::left;
+    pricePosition->shift = 0.02f;
 
     TextMesh* name = Label(row, "Character Name", {0.43f, 0.24f, 0}, 0.1f, kGold, 31);
     element->characterNameText = name->gameObject();

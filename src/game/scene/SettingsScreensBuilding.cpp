@@ -3,6 +3,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Input.h"
+#include "game/localisation/LanguageFonts.h"
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/SafeAreaAnchor.h"
@@ -87,7 +88,11 @@ void BuildLanguages(NamesHolder& names) {
         auto* language = button->AddComponent<languageButton>();
         language->thisButtonLanguageID = entry.languageID;
         button->GetComponent<Button>()->action = Call(language, &languageButton::ClickOnThisButton);
-        languages->arrayOfTexts.push_back(button->GetComponentInChildren<TextMesh>()->gameObject());
+        // Each name in its own script's face: the Han characters of Japanese and of the two
+        // Chinese scripts are drawn differently, and Korean has a face of its own.
+        TextMesh* name = button->GetComponentInChildren<TextMesh>();
+        name->fontIndex = LanguageFonts::FontRoleOfLanguage(entry.languageID);
+        languages->arrayOfTexts.push_back(name->gameObject());
     }
     languages->selectionSprite = Face(list, "Highlight", {0, 0, 1}, {1.52f, 0.5f}, Color::FromBytes(255, 250, 230), 35);
     ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButonClicked", {0, 0, 0},
@@ -123,7 +128,7 @@ void BuildCredits(NamesHolder& names) {
     for (int i = 0; i < 2; ++i)
         ActionButton(screen, creditButtons[i].key, creditButtons[i].operation, {-0.78f + 1.56f * i, -0.9f, 0}, {1.4f, 0.38f},
                      creditButtons[i].key, Call(credits, creditButtons[i].call));
-    TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.45f, 0}, 0.13f, kDim, 50, 40);
+    TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.45f, 0}, 0.13f, kDim, 50, 34);
     ActionButton(screen, "Icons Credit Button", "ClickOnIconsCredit", {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink",
                  Call(credits, &CreditsPanel::ClickOnIconsCredit));
     ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButtonClicked", {0, 0, 0},

@@ -36,7 +36,7 @@ public:
     int32_t dungeonIDThatIsCurrentlySelected = 0;
     RecipeType recipeTypethatIsCurrentlySelected = RecipeType::All;
 
-    static constexpr float firstRowOffset = 0.6f;
+    static constexpr float firstRowOffset = 0.8f;
     static constexpr float rowHeight = 0.7f;
     static constexpr float springSpeed = 10.0f;  // world units per second
 

@@ -49,9 +49,11 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
     // TTF_Init counts its callers, so every text drawer starts and stops its own use.
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) Log::Write(std::string("WARNING! the font library did not start: ") + TTF_GetError());
+    TextMeasure::Install(this);
 }
 
 SdlText::~SdlText() {
+    TextMeasure::Uninstall(this);
     DropTextures();
     CloseFonts();
     if (ttfStarted_) TTF_Quit();
@@ -131,6 +133,17 @@ int SdlText::RoleFace(int fontIndex) {
                    "); texts are not drawn");
     }
     return chosen;
+}
+
+float SdlText::LineWidthInLineHeights(const std::string& line, int fontIndex, const std::shared_ptr<const TextFonts>& fonts) {
+    // The scene's set is the one the next frame draws with, so switching to it here costs nothing.
+    UseFonts(fonts);
+    int face = ChooseFace(fontIndex, line);
+    TTF_Font* font = face >= 0 ? Font(face, kMeasurePointSize) : nullptr;
+    int width = 0, height = 0;
+    if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0)
+        return TextMeasure::EstimateInLineHeights(line);
+    return static_cast<float>(width) / static_cast<float>(kMeasurePointSize);
 }
 
 bool SdlText::hasFont() { return RoleFace(0) >= 0; }

@@ -19,12 +19,15 @@
 
 #include "engine/RenderList.h"
 #include "engine/TextFonts.h"
+#include "engine/TextMeasure.h"
 #include "platform/sdl/SdlView.h"
 
-class SdlText {
+// While it exists it is the game's text measure (TextMeasure::Get), so layouts that follow a
+// text's width see the width it is drawn with.
+class SdlText : public TextMeasure {
 public:
     explicit SdlText(SDL_Renderer* renderer);
-    ~SdlText();
+    ~SdlText() override;
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
@@ -35,6 +38,10 @@ public:
     // The renderer lost its textures (device reset): forget them.
     void DropTextures();
 
+    // Measured with the face the text would be drawn in, at a large size so that hinting at small
+    // sizes does not skew it.
+    float LineWidthInLineHeights(const std::string& line, int fontIndex, const std::shared_ptr<const TextFonts>& fonts) override;
+
     bool hasFont();
     // "file#face" that a font index draws with, or "" when no font was found.
     std::string FontOf(int fontIndex);
@@ -43,6 +50,7 @@ public:
     size_t cachedTextCount() const { return entries_.size(); }
 
     static constexpr int kMaxPointSize = 512;  // larger texts are scaled up from this
+    static constexpr int kMeasurePointSize = 100;
     static constexpr size_t kMaxCachedTexts = 1024;
     static constexpr size_t kMaxCachedPixels = size_t{8} << 20;
 
