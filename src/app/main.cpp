@@ -7,6 +7,7 @@
 #include "game/battle/BattleData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/ApplicationPause.h"
 #include "game/ui/MenuManager.h"
 #include "platform/sdl/SdlGame.h"
 
@@ -36,5 +37,5 @@ int main(int argc, char** argv) {
                 menus->chosenLevelID = battleLevel;
                 menus->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
             }
-    });
+    }, [] { ApplicationPause::OnApplicationPause(true); });
 }

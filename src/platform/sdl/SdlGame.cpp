@@ -20,10 +20,12 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "platform/sdl/NullAudioDevice.h"
+#include "platform/sdl/SdlAppLifecycle.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlGameOptions.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSafeArea.h"
 #include "platform/sdl/SdlScreenshot.h"
 
 namespace {
@@ -99,7 +101,7 @@ std::unique_ptr<AudioDevice> OpenAudio(SdlSession& session) {
 }
 }  // namespace
 
-int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
+int RunSdlGame(int argc, char** argv, std::function<void()> buildScene, std::function<void()> leaving) {
     std::string program =
         argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "gloamvat";
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
@@ -161,11 +163,14 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
         SdlInput input;
         SdlInput::Sizes sizes = SizesOf(session.window, session.renderer);
         Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
+        const SdlSafeArea::Insets insets{options.safeTop, options.safeRight, options.safeBottom, options.safeLeft};
+        Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
 #ifdef GLOAMVAT_ASSET_DIR
         Assets::SetRoot(GLOAMVAT_ASSET_DIR);
 #endif
         Application app(&renderer, audio.get(), &platform);
         if (buildScene) buildScene();
+        SdlAppLifecycle lifecycle(leaving);
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -188,7 +193,15 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
             }
             if (sizes.drawableWidth != Screen::width() || sizes.drawableHeight != Screen::height())
                 Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
+            Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
             if (!running || platform.quitRequested()) break;
+            // In the background nothing runs and game time stands still; back again, the frame
+            // clock starts afresh so the time away is not one long frame.
+            if (lifecycle.paused()) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
+            if (lifecycle.TakeResumed()) last = SDL_GetPerformanceCounter();
 
             // Vsync paces the loop unless the game asks for a frame rate of its own.
             int target = Time::targetFrameRate();
@@ -225,6 +238,8 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene) {
                 if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
             }
         }
+        // The player's record and preferences are written before single instances go away.
+        if (leaving) leaving();
         app.scene().BeginQuit();
     } catch (const std::exception& failure) {
         // Start-up and the frame loop report through the log; this is the one place that

@@ -23,6 +23,23 @@ bool ParseSeconds(const std::string& text, float& value) {
     value = static_cast<float>(parsed);
     return true;
 }
+
+// "TOP,RIGHT,BOTTOM,LEFT", four whole numbers.
+bool ParseInsets(const std::string& text, SdlGameOptions& options) {
+    float* sides[] = {&options.safeTop, &options.safeRight, &options.safeBottom, &options.safeLeft};
+    size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t comma = text.find(',', from);
+        if ((i < 3) != (comma != std::string::npos)) return false;
+        int value = 0;
+        if (!ParseSize(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from), value) ||
+            value > 16384)
+            return false;
+        *sides[i] = static_cast<float>(value);
+        from = comma + 1;
+    }
+    return true;
+}
 }  // namespace
 
 bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOptions& options,
@@ -37,7 +54,8 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
             read.showHelp = true;
             continue;
         }
-        bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size";
+        bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
+                          argument == "--safe-area";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
             return false;
@@ -60,6 +78,11 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
                 return false;
             }
             read.screenshotAfter = seconds;
+        } else if (argument == "--safe-area") {
+            if (!ParseInsets(value, read)) {
+                error = "--safe-area wants TOP,RIGHT,BOTTOM,LEFT (whole numbers, 0 to 16384), not '" + value + "'";
+                return false;
+            }
         } else {
             size_t x = value.find_first_of("xX");
             int width = 0, height = 0;
@@ -79,8 +102,10 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, SdlGameOpt
 
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
-           " [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]]\n"
+           " [--size WIDTHxHEIGHT] [--safe-area T,R,B,L] [--screenshot FILE.png [--after SECONDS]]\n"
            "  --size        window size in pixels (default 540x960)\n"
+           "  --safe-area   insets from the top, right, bottom and left edges that the layout keeps\n"
+           "                clear, as a phone's notch and bars do (default 0,0,0,0)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"
            "  --after       seconds of game time before the screenshot (default 1.0)\n";
 }
