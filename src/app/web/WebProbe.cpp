@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/sim/BoardCells.h"
+#include "app/sim/PlayerFields.h"
 #include "app/sim/SimJson.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleScreen.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -50,6 +52,19 @@ std::string WebProbe::Answer(const std::string& request) {
             Vector3 pixel = camera->WorldToScreenPoint(world);
             std::ostringstream out;
             out << "{\"x\":" << pixel.x << ",\"y\":" << static_cast<float>(Screen::height()) - pixel.y << "}";
+            return out.str();
+        }
+        if (what == "player" && words.size() == 2) {
+            GameData* data = GameData::Instance();
+            std::string value;
+            if (!data || !player_fields::Read(*data, words[1], value)) return "error: no player field '" + words[1] + "'";
+            return "{\"value\":\"" + sim_json::Escape(value) + "\"}";
+        }
+        if (what == "screen" && words.size() == 1) {
+            Rect safe = Screen::safeArea();
+            std::ostringstream out;
+            out << "{\"width\":" << Screen::width() << ",\"height\":" << Screen::height() << ",\"safe\":[" << safe.x
+                << "," << safe.y << "," << safe.width << "," << safe.height << "]}";
             return out.str();
         }
         if (what == "panels" && words.size() == 1) {
