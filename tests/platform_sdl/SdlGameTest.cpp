@@ -46,6 +46,12 @@ TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
     EXPECT_FLOAT_EQ(options.screenshotAfter, 0.5f);
     EXPECT_EQ(options.windowWidth, 320);
     EXPECT_EQ(options.windowHeight, 480);
+    ASSERT_TRUE(SdlGameOptions::Parse({"--safe-area", "47,0,34,12"}, options, error)) << error;
+    EXPECT_EQ(options.safeTop, 47);
+    EXPECT_EQ(options.safeRight, 0);
+    EXPECT_EQ(options.safeBottom, 34);
+    EXPECT_EQ(options.safeLeft, 12);
+    EXPECT_EQ(options.windowWidth, 320) << "what the line does not name stays";
 
     struct Bad {
         std::vector<std::string> arguments;
@@ -65,6 +71,11 @@ TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
         {{"--size", "-3x480"}, "--size wants"},
         {{"--size", "320x480px"}, "--size wants"},
         {{"--size", "99999x480"}, "--size wants"},
+        {{"--safe-area", "47,0,34"}, "--safe-area wants"},
+        {{"--safe-area", "47,0,34,0,0"}, "--safe-area wants"},
+        {{"--safe-area", "47,-1,34,0"}, "--safe-area wants"},
+        {{"--safe-area", "47px,0,34,0"}, "--safe-area wants"},
+        {{"--safe-area", "99999,0,0,0"}, "--safe-area wants"},
     };
     for (const auto& b : bad) {
         SdlGameOptions kept = options;
