@@ -21,19 +21,31 @@ gloamvat_library(gv_web src/platform/web/*.cpp)
 target_link_libraries(gv_web PUBLIC gv_sdl gv_engine)
 
 # What the page packs, each at the path the game opens it by: the asset folder, and the fonts
-# that the text drawer looks for (platform/sdl/SdlText.cpp).
+# that the text drawer looks for (platform/sdl/SdlText.cpp), cut down to the characters of the
+# translation table (tools/web-fonts).
 set(GLOAMVAT_WEB_FONTS
   /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(translations "${PROJECT_SOURCE_DIR}/assets/Translations/Translations.txt")
 # (SHELL: keeps CMake from merging the repeated --preload-file options into one.)
 set(packed "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
+set(cut_fonts "")
 foreach(font ${GLOAMVAT_WEB_FONTS})
-  if(EXISTS "${font}")
-    list(APPEND packed "SHELL:--preload-file ${font}@${font}")
-  else()
+  if(NOT EXISTS "${font}")
     message(WARNING "font ${font} is missing; the page draws without it")
+    continue()
   endif()
+  get_filename_component(name "${font}" NAME)
+  set(cut "${CMAKE_BINARY_DIR}/fonts/${name}")
+  add_custom_command(OUTPUT "${cut}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+    COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${translations}" "${font}" "${cut}"
+    DEPENDS "${font}" "${translations}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
+    COMMENT "Cutting ${name} down to the game's characters" VERBATIM)
+  list(APPEND cut_fonts "${cut}")
+  list(APPEND packed "SHELL:--preload-file ${cut}@${font}")
 endforeach()
+add_custom_target(gloamvat-web-fonts DEPENDS ${cut_fonts})
 
 set(page_files "${PROJECT_SOURCE_DIR}/src/platform/web/page.html" "${PROJECT_SOURCE_DIR}/src/platform/web/page.js"
   "${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js")
@@ -42,7 +54,8 @@ add_executable(gloamvat-web src/app/web_main.cpp ${web_app_sources})
 target_link_libraries(gloamvat-web PRIVATE gv_web gv_sim gv_game gv_sdl gv_headless)
 set_target_properties(gloamvat-web PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${GLOAMVAT_WEB_OUT}"
-  LINK_DEPENDS "${page_files}")
+  LINK_DEPENDS "${page_files};${cut_fonts};${translations}")
+add_dependencies(gloamvat-web gloamvat-web-fonts)
 target_link_options(gloamvat-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0
   -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_malloc,_free

@@ -152,7 +152,10 @@ test('a hidden tab writes the save to the browser\'s storage at once', async () 
 
 test('held upright at 390 x 844 CSS pixels and 3x, the canvas has every device pixel and the board shows whole', async () => {
   const context = await browser.newContext(phone);
-  const page = await startBattle(context);
+  // The level's own board, once its items have grown in.
+  const page = await openGame(context, server.url + '?battle=0&probe');
+  await idle(page);
+  await page.waitForTimeout(1000);
   const screen = await probe(page, 'screen');
   assert.deepEqual([screen.width, screen.height], [1170, 2532], 'a high-DPI canvas');
   assert.deepEqual(screen.safe, [0, 0, 1170, 2532], 'no insets on this screen');
