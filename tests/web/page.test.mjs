@@ -83,6 +83,18 @@ test('a finger dragged across the board merges, and the merge is a turn; the mou
   await context.close();
 });
 
+test('sound held back by the browser starts with the first touch', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url + '?probe');
+  // Headless Chromium lets any page play, so the hold a phone's browser puts on sound until the
+  // first touch is made here by hand.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+  await page.touchscreen.tap(195, 700);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { polling: 50 });
+  await context.close();
+});
+
 test('the player\'s data is kept in the browser: a discovered recipe outlives a reload and a new tab', async () => {
   const context = await browser.newContext(phone);
   let page = await startBattle(context);

@@ -48,7 +48,8 @@ export function chromiumPath() {
 }
 
 export async function launchChromium() {
-  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'];
+  // WebGL drawn in software, as there is no GPU.
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
   // Chromium refuses to run as root with its sandbox; only then is it turned off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
