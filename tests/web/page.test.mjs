@@ -74,6 +74,8 @@ test('a finger dragged across the board merges, and the merge is a turn; the mou
   assert.equal(tile(dump, 1, 0), 'Sword4:7', 'the sword and the coin became one on the coin\'s tile');
   assert.equal(tile(dump, 0, 4), 'HealingPotion:3', 'the column fell by one');
   assert.equal(dump.turn, 1);
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1],
+                   'the drag neither scrolled nor zoomed the page');
 
   await mouseDrag(page, [3, 0], [2, 0]);
   await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('dump')).turn === 2, null, { polling: 50 });

@@ -123,6 +123,10 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene, std::fun
     } echoOff;
 
     SdlSession session;
+    // On a phone: the back key comes to the game (instead of closing the app), and the game is
+    // held upright.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Write(std::string("ERROR! the window system did not start: ") + SDL_GetError());
         return 1;
@@ -176,6 +180,7 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene, std::fun
         Uint64 last = SDL_GetPerformanceCounter();
         const Uint64 started = last;
         int vsyncState = -1;  // as last set: 1 on, 0 off, -1 not yet
+        bool safeAreaStale = false;  // the window or its display changed since it was measured
         bool running = true;
         while (running) {
             Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -189,11 +194,13 @@ int RunSdlGame(int argc, char** argv, std::function<void()> buildScene, std::fun
                 } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                     renderer.DropTextures();
                 }
+                if (event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT) safeAreaStale = true;
                 input.Handle(event, sizes);
             }
             if (sizes.drawableWidth != Screen::width() || sizes.drawableHeight != Screen::height())
                 Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
-            Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
+            if (safeAreaStale) Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
+            safeAreaStale = false;
             if (!running || platform.quitRequested()) break;
             // In the background nothing runs and game time stands still; back again, the frame
             // clock starts afresh so the time away is not one long frame.
