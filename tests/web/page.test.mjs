@@ -132,10 +132,19 @@ test('the browser\'s back gesture is the back key: it opens and closes the battl
   await page.evaluate(() => history.back());
   await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('panels')).battleQuit === false, null, { polling: 50 });
   assert.equal(new URL(page.url()).host, new URL(server.url).host, 'the page is still the game');
+
+  // After a reload the page neither piles up history entries nor loses the gesture.
+  const entries = await page.evaluate(() => history.length);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+  await idle(page);
+  assert.equal(await page.evaluate(() => history.length), entries);
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('panels')).battleQuit === true, null, { polling: 50 });
   await context.close();
 });
 
-test('a hidden tab writes the save to the browser\'s storage at once', async () => {
+test('a hidden tab writes the save to the browser\'s storage at once, and its game time stands still until shown', async () => {
   const context = await browser.newContext(phone);
   const page = await startBattle(context);
   await page.evaluate(() => Module.gloamvatSaved());
@@ -161,6 +170,21 @@ test('a hidden tab writes the save to the browser\'s storage at once', async () 
     };
   }));
   assert.ok(stored > 0, 'the main save file is in IndexedDB');
+
+  // Headless Chromium goes on painting a "hidden" page, so the frames keep coming: the game
+  // itself stands still.
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const time = async () => (await probe(page, 'screen')).time;
+  const hiddenAt = await time();
+  for (let i = 0; i < 30; ++i) await frames();  // longer than the longest frame the game counts (1/3 s)
+  assert.equal(await time(), hiddenAt, 'no game time passes in the background');
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction((t) => JSON.parse(Module.gloamvatProbe('screen')).time > t, hiddenAt, { polling: 20 });
+  const shownAt = await time();
+  assert.ok(shownAt - hiddenAt < 0.3, `the time away is not counted (${shownAt - hiddenAt} s of game time)`);
   await context.close();
 });
 

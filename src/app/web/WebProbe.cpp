@@ -10,6 +10,7 @@
 #include "app/sim/SimJson.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleScreen.h"
 #include "game/presentation/NamesHolder.h"
@@ -64,7 +65,8 @@ std::string WebProbe::Answer(const std::string& request) {
             Rect safe = Screen::safeArea();
             std::ostringstream out;
             out << "{\"width\":" << Screen::width() << ",\"height\":" << Screen::height() << ",\"safe\":[" << safe.x
-                << "," << safe.y << "," << safe.width << "," << safe.height << "]}";
+                << "," << safe.y << "," << safe.width << "," << safe.height << "],\"time\":" << Time::timeAsDouble()
+                << "}";
             return out.str();
         }
         if (what == "panels" && words.size() == 1) {

@@ -148,9 +148,13 @@
   // The back gesture or button is the game's back key. The page keeps one history entry of its
   // own above where it was opened; going back to the page's first entry presses the key and puts
   // the entry back.
-  history.replaceState({ gloamvat: 'opened' }, '');
-  history.pushState({ gloamvat: 'playing' }, '');
-  window.addEventListener('popstate', function () {
+  // A reload finds its entries in place already.
+  if (!(history.state && history.state.gloamvat === 'playing')) {
+    history.replaceState({ gloamvat: 'opened' }, '');
+    history.pushState({ gloamvat: 'playing' }, '');
+  }
+  window.addEventListener('popstate', function (event) {
+    if (!(event.state && event.state.gloamvat === 'opened')) return;
     history.pushState({ gloamvat: 'playing' }, '');
     if (Module['gloamvatReady'] && Module['_gloamvat_back']) Module['_gloamvat_back']();
   });
