@@ -32,8 +32,8 @@ void Send(Uint32 type) {
 }
 
 void RemoveSaves(const TempFolder& folder) {
-    for (const char* file : {"persistent/gameSave.dat", "persistent/spareGameSave.dat", "application/spareGameSave.dat",
-                             "preferences"})
+    for (const char* file : {"persistent/gameSave.dat", "persistent/spareGameSave.dat",
+                             "application/spareGameSave.dat", "preferences"})
         fs::remove(folder.File(file));
 }
 }  // namespace

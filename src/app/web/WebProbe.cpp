@@ -9,9 +9,9 @@
 #include "app/sim/PlayerFields.h"
 #include "app/sim/SimJson.h"
 #include "engine/Camera.h"
+#include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "engine/SceneObject.h"
 #include "game/battle/BattleScreen.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
@@ -32,7 +32,9 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-bool IsOn(SceneObject* object) { return object && object->activeInHierarchy(); }
+bool IsOn(SceneObject* object) {
+    return object && object->activeInHierarchy();
+}
 }  // namespace
 
 std::string WebProbe::Answer(const std::string& request) {
@@ -58,15 +60,16 @@ std::string WebProbe::Answer(const std::string& request) {
         if (what == "player" && words.size() == 2) {
             GameData* data = GameData::Instance();
             std::string value;
-            if (!data || !player_fields::Read(*data, words[1], value)) return "error: no player field '" + words[1] + "'";
+            if (!data || !player_fields::Read(*data, words[1], value))
+                return "error: no player field '" + words[1] + "'";
             return "{\"value\":\"" + sim_json::Escape(value) + "\"}";
         }
         if (what == "screen" && words.size() == 1) {
             Rect safe = Screen::safeArea();
             std::ostringstream out;
-            out << "{\"width\":" << Screen::width() << ",\"height\":" << Screen::height() << ",\"safe\":[" << safe.x
-                << "," << safe.y << "," << safe.width << "," << safe.height << "],\"time\":" << Time::timeAsDouble()
-                << "}";
+            out << "{\"width\":" << Screen::width() << ",\"height\":" << Screen::height() << ",\"safe\":["
+                << safe.x << "," << safe.y << "," << safe.width << "," << safe.height
+                << "],\"time\":" << Time::timeAsDouble() << "}";
             return out.str();
         }
         if (what == "panels" && words.size() == 1) {

@@ -13,9 +13,9 @@ public:
     //   dump                 the simulator's dump object
     //   tile C R             {"x":..,"y":..}: the tile's centre in canvas pixels from the top-left
     //   panels               {"battleQuit":bool,"menuQuit":bool}
-//   player FIELD         {"value":"..."}: a player record field as the simulator's `expect player` reads it
-//   screen               {"width","height","safe":[x,y,w,h],"time"}: the engine's Screen, in canvas
-//                        pixels, and the game time in seconds
+    //   player FIELD         {"value":"..."}: a player record field, read as the simulator reads it
+    //   screen               {"width","height","safe":[x,y,w,h],"time"}: the engine's Screen, in
+    //                        canvas pixels, and the game time in seconds
     //   board R5;R4;...;R0   six rows of five cells, the top row first; then the game waits
     // Answers are JSON, or a text starting "error: ".
     static std::string Answer(const std::string& request);

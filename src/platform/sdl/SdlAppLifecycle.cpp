@@ -9,7 +9,9 @@ SdlAppLifecycle::SdlAppLifecycle(std::function<void()> leaving) : leaving_(std::
     SDL_AddEventWatch(&SdlAppLifecycle::Watch, this);
 }
 
-SdlAppLifecycle::~SdlAppLifecycle() { SDL_DelEventWatch(&SdlAppLifecycle::Watch, this); }
+SdlAppLifecycle::~SdlAppLifecycle() {
+    SDL_DelEventWatch(&SdlAppLifecycle::Watch, this);
+}
 
 int SdlAppLifecycle::Watch(void* self, SDL_Event* event) {
     static_cast<SdlAppLifecycle*>(self)->Handle(*event);

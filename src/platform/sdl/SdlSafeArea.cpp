@@ -8,7 +8,8 @@ Rect SdlSafeArea::Compute(const SdlInput::Sizes& sizes, SDL_Rect windowRect, con
     if (usable && usable->w > 0 && usable->h > 0) {
         cut.left = std::max(cut.left, static_cast<float>(usable->x - windowRect.x));
         cut.top = std::max(cut.top, static_cast<float>(usable->y - windowRect.y));
-        cut.right = std::max(cut.right, static_cast<float>((windowRect.x + windowRect.w) - (usable->x + usable->w)));
+        cut.right =
+            std::max(cut.right, static_cast<float>((windowRect.x + windowRect.w) - (usable->x + usable->w)));
         cut.bottom =
             std::max(cut.bottom, static_cast<float>((windowRect.y + windowRect.h) - (usable->y + usable->h)));
     }

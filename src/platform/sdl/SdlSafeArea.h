@@ -17,7 +17,8 @@ struct SdlSafeArea {
 
     // The safe rectangle for a window of `sizes` placed at `windowRect` (window coordinates) on a
     // display whose usable part is `usable`, with `extra` insets; never less than one pixel.
-    static Rect Compute(const SdlInput::Sizes& sizes, SDL_Rect windowRect, const SDL_Rect* usable, Insets extra);
+    static Rect Compute(const SdlInput::Sizes& sizes, SDL_Rect windowRect, const SDL_Rect* usable,
+                        Insets extra);
     // The same for a real window.
     static Rect Of(SDL_Window* window, const SdlInput::Sizes& sizes, Insets extra);
 };

@@ -174,7 +174,8 @@ int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving) 
     }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         Log::Write(std::string("WARNING! PNG pictures cannot be loaded: ") + IMG_GetError());
-    if (TTF_Init() != 0) Log::Write(std::string("WARNING! the font library did not start: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        Log::Write(std::string("WARNING! the font library did not start: ") + TTF_GetError());
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches are the page's own finger events; the browser's copies as mouse events are not

@@ -8,9 +8,8 @@
 #include "engine/Log.h"
 
 namespace {
-EM_JS(void, OpenInNewTab, (const char* url), {
-    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
-});
+EM_JS(void, OpenInNewTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
 }  // namespace
 
 // A browser page cannot start programs; the engine's desktop opener is never reached here.
@@ -20,7 +19,8 @@ extern "C" int posix_spawnp(pid_t*, const char*, const posix_spawn_file_actions_
 }
 
 bool WebPlatform::OpenURL(const std::string& url) {
-    bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+    bool allowed =
+        url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
     if (!allowed) {
         Log::Write("WARNING! refusing to open address '" + url + "'");
         return false;
