@@ -2,8 +2,8 @@
 // What the page's tests see of the running game, through one exported function the page's
 // script calls: the simulator's JSON picture of the game, where a board tile lies on the canvas,
 // which quit panels are open, player fields, the screen and safe area the engine sees, and (to
-// set a test up) a board of the simulator's cells. Only a
-// page opened with ?probe answers; otherwise every request is refused.
+// set a test up) a board of the simulator's cells. Only a page opened with ?probe answers;
+// otherwise every request is refused.
 #include <string>
 
 class WebProbe {
