@@ -56,9 +56,12 @@ fuzz: setup
 	./build/fuzz/gloamvat_fuzz_saves -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 		-print_final_stats=1 -artifact_prefix=build/fuzz/crashes/ build/fuzz/corpus tests/saves/corpus
 
-# The page for phones' browsers, in build/web (SDL2 for it is built once into build/web-deps).
+# The page for phones' browsers, in build/web (SDL2 for it is built once into build/web-deps; the
+# atlas tool that draws its pictures is the default preset's, built for this machine).
 web: setup
 	bash tools/web-deps build/web-deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target gloamvat-atlas
 	cmake --preset web >/dev/null
 	cmake --build --preset web
 

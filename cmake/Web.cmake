@@ -20,15 +20,43 @@ target_link_libraries(gv_sim PUBLIC gv_game gv_headless)
 gloamvat_library(gv_web src/platform/web/*.cpp)
 target_link_libraries(gv_web PUBLIC gv_sdl gv_engine)
 
-# What the page packs, each at the path the game opens it by: the asset folder, and the fonts
-# that the text drawer looks for (platform/sdl/SdlText.cpp), cut down to the characters of the
-# translation table (tools/web-fonts).
+# What the page packs, each at the path the game opens it by: the asset folder, the texture
+# atlases drawn for this build, and the fonts that each language's texts are drawn with
+# (game/localisation/LanguageFonts.cpp: the first choice of every role, at their Debian paths),
+# cut down to the characters of the translation table (tools/web-fonts).
 set(GLOAMVAT_WEB_FONTS
-  /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc)
 set(translations "${PROJECT_SOURCE_DIR}/assets/Translations/Translations.txt")
 # (SHELL: keeps CMake from merging the repeated --preload-file options into one.)
 set(packed "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
+
+# The atlases are drawn from the icon set by the same tool as the window build's, built for this
+# machine (it cannot run as WebAssembly here): `make web` builds it in the default preset first.
+# The page finds them under /generated (platform/web/WebGame.cpp).
+set(GLOAMVAT_ICON_SET "${PROJECT_SOURCE_DIR}/build/npm/node_modules/@iconify-json/game-icons/icons.json"
+    CACHE FILEPATH "The game-icons set in Iconify JSON (icons.json)")
+set(GLOAMVAT_HOST_ATLAS_TOOL "${PROJECT_SOURCE_DIR}/build/default/gloamvat-atlas"
+    CACHE FILEPATH "The atlas tool built for this machine (the default preset's gloamvat-atlas)")
+set(web_generated "${CMAKE_BINARY_DIR}/generated")
+set(web_atlas_list "${web_generated}/Atlases/atlas.txt")
+if(EXISTS "${GLOAMVAT_ICON_SET}" AND EXISTS "${GLOAMVAT_HOST_ATLAS_TOOL}")
+  add_custom_command(OUTPUT "${web_atlas_list}"
+    COMMAND "${GLOAMVAT_HOST_ATLAS_TOOL}" --icons "${GLOAMVAT_ICON_SET}"
+            --choices "${PROJECT_SOURCE_DIR}/assets/Icons/IconChoices.txt" --out "${web_generated}/Atlases"
+    DEPENDS "${GLOAMVAT_HOST_ATLAS_TOOL}" "${PROJECT_SOURCE_DIR}/assets/Icons/IconChoices.txt" "${GLOAMVAT_ICON_SET}"
+    COMMENT "Drawing the page's texture atlases from the icon set" VERBATIM)
+  list(APPEND packed "SHELL:--preload-file ${web_generated}@/generated")
+  set(web_atlases "${web_atlas_list}")
+else()
+  message(WARNING "The icon set (${GLOAMVAT_ICON_SET}) or the atlas tool (${GLOAMVAT_HOST_ATLAS_TOOL}) is "
+                  "missing; run `make web`. Until then the page shows the plain pictures it draws in code.")
+  set(web_atlases "")
+endif()
+add_custom_target(gloamvat-web-atlases DEPENDS ${web_atlases})
 set(cut_fonts "")
 foreach(font ${GLOAMVAT_WEB_FONTS})
   if(NOT EXISTS "${font}")
@@ -54,8 +82,8 @@ add_executable(gloamvat-web src/app/web_main.cpp ${web_app_sources})
 target_link_libraries(gloamvat-web PRIVATE gv_web gv_sim gv_game gv_sdl gv_headless)
 set_target_properties(gloamvat-web PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${GLOAMVAT_WEB_OUT}"
-  LINK_DEPENDS "${page_files};${cut_fonts};${translations}")
-add_dependencies(gloamvat-web gloamvat-web-fonts)
+  LINK_DEPENDS "${page_files};${cut_fonts};${translations};${web_atlases}")
+add_dependencies(gloamvat-web gloamvat-web-fonts gloamvat-web-atlases)
 target_link_options(gloamvat-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0
   -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_malloc,_free

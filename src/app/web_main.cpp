@@ -1,5 +1,6 @@
 // gloamvat in a phone's browser. The page turns its address's parameters into arguments:
-// ?battle=N starts straight in a battle, as a level button would (the window build's --battle);
+// ?battle=N starts straight in a battle, as a level button would (the window build's --battle,
+// which also skips the first battle's tutorial: a new player still gets it from the menu);
 // ?probe lets the page's tests read the game through gloamvat_probe.
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "app/web/WebProbe.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/ApplicationPause.h"
 #include "game/ui/MenuManager.h"
@@ -35,8 +37,12 @@ int main(int argc, char** argv) {
             GameScene::Build();
             if (battleLevel >= 0)
                 if (MenuManager* menus = MenuManager::Instance(); menus && NamesHolder::Instance()) {
+                    GameData* data = GameData::Instance();
+                    bool tutorialDue = data && data->shouldShowTutorial;
+                    if (data) data->shouldShowTutorial = false;
                     menus->chosenLevelID = battleLevel;
                     menus->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
+                    if (data) data->shouldShowTutorial = tutorialDue;
                 }
         },
         [] { ApplicationPause::OnApplicationPause(true); });

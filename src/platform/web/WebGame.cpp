@@ -202,6 +202,7 @@ int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving) 
         s->sizes = SizesOf(s->window, s->sdlRenderer);
         UpdateScreen(*s);
         Assets::SetRoot("/assets");
+        Assets::SetGeneratedRoot("/generated");  // the texture atlases the page packs
         s->app = std::make_unique<Application>(s->renderer.get(), s->audio.get(), s->platform.get());
         if (buildScene) buildScene();
         s->lifecycle = std::make_unique<SdlAppLifecycle>(s->leaving);
