@@ -113,7 +113,11 @@ test('the player\'s data is kept in the browser: a discovered recipe outlives a 
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
   assert.equal((await probe(page, 'player listOfUnlockedAlchemyRecipes')).value, recipesAfter);
-  assert.ok(!page.messages.some((m) => /setting default values|cannot open/.test(m)), page.messages.join('\n'));
+  // The main copy comes back from the browser's storage. The spare copy in the application
+  // folder is written only on leaving the game or on the menus' saving screens, which this
+  // player never reached, so the loader's line that it is missing is no fault.
+  assert.ok(page.messages.includes('Game save file 1 load successfull'), page.messages.join('\n'));
+  assert.ok(!page.messages.some((m) => /setting default values|save copy [12] is|WARNING!/.test(m)), page.messages.join('\n'));
 
   // A new tab of the same site reads the same storage.
   await page.close();
