@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` plays, `make test` runs every test.
 # Each target's steps run in one recipe, after `setup`, so `make -j` cannot start a build before
 # the packages it needs are installed.
-.PHONY: run test setup build build-asan bench screenshot clean
+.PHONY: run test setup build build-asan bench screenshot clean web serve bench-web
 
 run: setup
 	cmake --preset default >/dev/null
@@ -15,6 +15,10 @@ test: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	ctest --preset asan
+	bash tools/web-deps build/web-deps
+	cmake --preset web >/dev/null
+	cmake --build --preset web
+	node --test tests/web/page.test.mjs
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
 setup:
@@ -51,3 +55,22 @@ fuzz: setup
 	mkdir -p build/fuzz/corpus build/fuzz/crashes
 	./build/fuzz/gloamvat_fuzz_saves -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 		-print_final_stats=1 -artifact_prefix=build/fuzz/crashes/ build/fuzz/corpus tests/saves/corpus
+
+# The page for phones' browsers, in build/web (SDL2 for it is built once into build/web-deps; the
+# atlas tool that draws its pictures is the default preset's, built for this machine).
+web: setup
+	bash tools/web-deps build/web-deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default --target gloamvat-atlas
+	cmake --preset web >/dev/null
+	cmake --build --preset web
+
+# Serves the page to this machine and to phones on the same network (PORT=8080 by default).
+PORT ?= 8080
+serve: web
+	@echo "The game: http://localhost:$(PORT)/ here, or http://THIS-MACHINE'S-ADDRESS:$(PORT)/ on a phone"
+	python3 -m http.server $(PORT) --directory build/web --bind 0.0.0.0
+
+# How soon the page shows its first frame in headless Chromium.
+bench-web: web
+	node bench/web_first_frame.mjs

@@ -11,6 +11,7 @@
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/screens/TutorialPanel.h"
+#include "game/ui/ApplicationPause.h"
 #include "game/ui/MenuManager.h"
 #include "platform/sdl/SdlGame.h"
 
@@ -77,5 +78,5 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "gloamvat: no item type '%s'\n", options.itemName.c_str());
             }
         }
-    });
+    }, [] { ApplicationPause::OnApplicationPause(true); });
 }

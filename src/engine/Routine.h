@@ -20,6 +20,31 @@
 
 enum class RoutineWait { None, Seconds, NextFrame, EndOfFrame, FixedStep };
 
+// A routine hands control to a nested one, and back to its parent when it ends, by returning the
+// next coroutine from await_suspend, which the compiler turns into a tail call. The browser
+// build's clang 14 cannot make that call without WebAssembly's tail-call feature (which older
+// phone browsers lack), so there each hand-over is queued and one loop at the bottom of the
+// stack resumes them in turn; the stack stays as flat as a tail call would keep it.
+#if defined(__EMSCRIPTEN__) && !defined(__wasm_tail_call__)
+#define GLOAMVAT_ROUTINE_HANDOVER_LOOP 1
+namespace routine_detail {
+inline void HandOver(coro::coroutine_handle<> next) {
+    static coro::coroutine_handle<>* queued = nullptr;  // set while a loop below runs
+    if (queued) {
+        *queued = next;
+        return;
+    }
+    coro::coroutine_handle<> pending = next;
+    queued = &pending;
+    while (pending) {
+        coro::coroutine_handle<> now = std::exchange(pending, {});
+        now.resume();
+    }
+    queued = nullptr;
+}
+}  // namespace routine_detail
+#endif
+
 // What the innermost running routine of one started chain waits for.
 struct RoutineState {
     RoutineWait wait = RoutineWait::None;
@@ -40,6 +65,18 @@ public:
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
+#ifdef GLOAMVAT_ROUTINE_HANDOVER_LOOP
+            // Nothing of this frame is touched after the hand-over: the parent may destroy it.
+            void await_suspend(coro::coroutine_handle<promise_type> self) noexcept {
+                auto& promise = self.promise();
+                if (promise.state && !promise.state->error && promise.continuation) {
+                    promise.state->leaf = promise.continuation;
+                    routine_detail::HandOver(promise.continuation);
+                    return;
+                }
+                if (promise.state) promise.state->done = true;
+            }
+#else
             coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> self) noexcept {
                 auto& promise = self.promise();
                 if (promise.state && !promise.state->error && promise.continuation) {
@@ -49,6 +86,7 @@ public:
                 if (promise.state) promise.state->done = true;
                 return coro::noop_coroutine();
             }
+#endif
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -76,6 +114,16 @@ public:
 
     // Awaiting a routine runs it inside the awaiting one; the wait ends when it ends.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+#ifdef GLOAMVAT_ROUTINE_HANDOVER_LOOP
+    void await_suspend(Handle parent) noexcept {
+        auto& child = handle_.promise();
+        child.state = parent.promise().state;
+        child.continuation = parent;
+        child.state->leaf = handle_;
+        child.state->wait = RoutineWait::None;
+        routine_detail::HandOver(Handle(handle_));  // a copy: this awaiter may be gone afterwards
+    }
+#else
     coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
         auto& child = handle_.promise();
         child.state = parent.promise().state;
@@ -84,6 +132,7 @@ public:
         child.state->wait = RoutineWait::None;
         return handle_;
     }
+#endif
     void await_resume() const noexcept {}
 
 private:

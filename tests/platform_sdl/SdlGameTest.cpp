@@ -61,6 +61,12 @@ TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
     EXPECT_FALSE(options.firstFrameOnly);
     ASSERT_TRUE(SdlGameOptions::Parse({"--first-frame"}, kLevels, options, error));
     EXPECT_TRUE(options.firstFrameOnly);
+    ASSERT_TRUE(SdlGameOptions::Parse({"--safe-area", "47,0,34,12"}, kLevels, options, error)) << error;
+    EXPECT_EQ(options.safeTop, 47);
+    EXPECT_EQ(options.safeRight, 0);
+    EXPECT_EQ(options.safeBottom, 34);
+    EXPECT_EQ(options.safeLeft, 12);
+    EXPECT_EQ(options.windowWidth, 320) << "what the line does not name stays";
     for (const char* panel : {"tutorial", "quitToMenu", "quitGame", "gameOver", "gameOverHighScore"}) {
         ASSERT_TRUE(SdlGameOptions::Parse({"--show", panel}, kLevels, options, error)) << panel << ": " << error;
         EXPECT_EQ(options.panelName, panel);
@@ -92,6 +98,11 @@ TEST(SdlGameOptions, ReadsTheCommandLineAndRefusesAnythingElse) {
         {{"--seed", "-7"}, "--seed takes"},
         {{"--seed", "7.5"}, "--seed takes"},
         {{"--seed", ""}, "--seed takes"},
+        {{"--safe-area", "47,0,34"}, "--safe-area wants"},
+        {{"--safe-area", "47,0,34,0,0"}, "--safe-area wants"},
+        {{"--safe-area", "47,-1,34,0"}, "--safe-area wants"},
+        {{"--safe-area", "47px,0,34,0"}, "--safe-area wants"},
+        {{"--safe-area", "99999,0,0,0"}, "--safe-area wants"},
         {{"--show", "gameover"}, "--show takes tutorial, quitToMenu, quitGame, gameOver or gameOverHighScore"},
         {{"--show"}, "needs a value"},
     };

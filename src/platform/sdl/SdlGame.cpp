@@ -22,10 +22,12 @@
 #include "engine/Time.h"
 #include "platform/sdl/DataFolders.h"
 #include "platform/sdl/NullAudioDevice.h"
+#include "platform/sdl/SdlAppLifecycle.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlGameOptions.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSafeArea.h"
 #include "platform/sdl/SdlScreenshot.h"
 
 namespace {
@@ -78,7 +80,8 @@ std::unique_ptr<AudioDevice> OpenAudio(SdlSession& session) {
 }
 }  // namespace
 
-int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const SdlGameOptions&)> buildScene) {
+int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const SdlGameOptions&)> buildScene,
+               std::function<void()> leaving) {
     std::string program =
         argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "gloamvat";
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
@@ -106,6 +109,10 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
     Log::Write("the boards of this run are dealt from --seed " + std::to_string(seed));
 
     SdlSession session;
+    // On a phone: the back key comes to the game (instead of closing the app), and the game is
+    // held upright.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Write(std::string("ERROR! the window system did not start: ") + SDL_GetError());
         return 1;
@@ -146,16 +153,20 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
         SdlInput input;
         SdlInput::Sizes sizes = SizesOf(session.window, session.renderer);
         Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
+        const SdlSafeArea::Insets insets{options.safeTop, options.safeRight, options.safeBottom, options.safeLeft};
+        Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
 #ifdef GLOAMVAT_ASSET_DIR
         Assets::SetRoot(GLOAMVAT_ASSET_DIR);
 #endif
         Application app(&renderer, audio.get(), &platform);
         if (buildScene) buildScene(options);
+        SdlAppLifecycle lifecycle(leaving);
         const bool screenshotRun = !options.screenshotFile.empty();
 
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         int vsyncState = -1;  // as last set: 1 on, 0 off, -1 not yet
+        bool safeAreaStale = false;  // the window or its display changed since it was measured
         bool running = true;
         while (running) {
             Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -169,11 +180,21 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
                 } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                     renderer.DropTextures();
                 }
+                if (event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT) safeAreaStale = true;
                 input.Handle(event, sizes);
             }
             if (sizes.drawableWidth != Screen::width() || sizes.drawableHeight != Screen::height())
                 Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
+            if (safeAreaStale) Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
+            safeAreaStale = false;
             if (!running || platform.quitRequested()) break;
+            // In the background nothing runs and game time stands still; back again, the frame
+            // clock starts afresh so the time away is not one long frame.
+            if (lifecycle.paused()) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
+            if (lifecycle.TakeResumed()) last = SDL_GetPerformanceCounter();
 
             // Vsync paces the loop unless the game asks for a frame rate of its own.
             int target = Time::targetFrameRate();
@@ -211,6 +232,8 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
                 if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
             }
         }
+        // The player's record and preferences are written before single instances go away.
+        if (leaving) leaving();
         app.scene().BeginQuit();
     } catch (const std::exception& failure) {
         // Start-up and the frame loop report through the log; this is the one place that

@@ -39,6 +39,23 @@ bool ParseSeconds(const std::string& text, float& value) {
     value = static_cast<float>(parsed);
     return true;
 }
+
+// "TOP,RIGHT,BOTTOM,LEFT", four whole numbers.
+bool ParseInsets(const std::string& text, SdlGameOptions& options) {
+    float* sides[] = {&options.safeTop, &options.safeRight, &options.safeBottom, &options.safeLeft};
+    size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t comma = text.find(',', from);
+        if ((i < 3) != (comma != std::string::npos)) return false;
+        int value = 0;
+        if (!ParseSize(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from), value) ||
+            value > 16384)
+            return false;
+        *sides[i] = static_cast<float>(value);
+        from = comma + 1;
+    }
+    return true;
+}
 }  // namespace
 
 bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelCount, SdlGameOptions& options,
@@ -59,7 +76,8 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
         }
         bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
                           argument == "--battle" || argument == "--seed" || argument == "--screen" ||
-                          argument == "--show" || argument == "--language" || argument == "--item";
+                          argument == "--show" || argument == "--language" || argument == "--item" ||
+                          argument == "--safe-area";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
             return false;
@@ -116,6 +134,11 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
                 return false;
             }
             read.screenshotAfter = seconds;
+        } else if (argument == "--safe-area") {
+            if (!ParseInsets(value, read)) {
+                error = "--safe-area wants TOP,RIGHT,BOTTOM,LEFT (whole numbers, 0 to 16384), not '" + value + "'";
+                return false;
+            }
         } else {
             size_t x = value.find_first_of("xX");
             int width = 0, height = 0;
@@ -136,7 +159,7 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
 std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--battle LEVEL] [--screen NAME] [--show PANEL] [--language CODE] [--item TYPE] [--seed N]\n"
-           "       [--size WIDTHxHEIGHT] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
+           "       [--size WIDTHxHEIGHT] [--safe-area T,R,B,L] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
            "  --battle      start straight in the battle of that level (0 is the first)\n"
            "  --screen      start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n"
            "  --show        open a panel over it: tutorial, quitToMenu or quitGame; gameOver or\n"
@@ -147,6 +170,8 @@ std::string SdlGameOptions::Usage(const std::string& program) {
            "  --item        open the item information panel of that item type (Sword1, BombCommon, ...)\n"
            "  --seed        deal the boards from this seed, to replay a run (default: fresh at every launch)\n"
            "  --size        window size in pixels (default 540x960)\n"
+           "  --safe-area   insets from the top, right, bottom and left edges that the layout keeps\n"
+           "                clear, as a phone's notch and bars do (default 0,0,0,0)\n"
            "  --screenshot  save what the window shows as a PNG file, then quit\n"
            "  --after       seconds of game time before the screenshot (default 1.0); the clock then\n"
            "                advances in fixed steps of 1/60 s, so a seed gives the same picture\n"

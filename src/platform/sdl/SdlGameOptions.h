@@ -1,6 +1,7 @@
 #pragma once
 // The window build's command line: --battle LEVEL, --seed N, --screenshot FILE, --after SECONDS,
-// --size WxH, --screen NAME, --show PANEL, --language CODE, --item TYPE, --first-frame.
+// --size WxH, --safe-area T,R,B,L, --screen NAME, --show PANEL, --language CODE, --item TYPE,
+// --first-frame.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct SdlGameOptions {
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     bool showHelp = false;         // --help or -h: print the usage and leave
     bool firstFrameOnly = false;   // --first-frame: present one frame and quit (times the start)
+    // --safe-area TOP,RIGHT,BOTTOM,LEFT: insets in window coordinates that the layout keeps clear,
+    // as a phone's notch and bars would (for trying a layout on a desktop).
+    float safeTop = 0, safeRight = 0, safeBottom = 0, safeLeft = 0;
 
     // Reads the arguments after the program name; `levelCount` is how many levels --battle may
     // name. On a bad or unknown argument it returns false and says why in `error`; the options

@@ -1,0 +1,95 @@
+# The browser build (configured by the "web" preset with emscripten): the same game, with SDL2 and
+# its companions built from Debian's sources by tools/web-deps, into build/web/ as a page, its
+# WebAssembly module and one packed file of assets and fonts.
+set(GLOAMVAT_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "SDL2 and companions built for the web")
+set(GLOAMVAT_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page goes")
+if(NOT EXISTS "${GLOAMVAT_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "SDL2 for the web is missing in ${GLOAMVAT_WEB_DEPS}; `make web` builds it with tools/web-deps")
+endif()
+
+add_library(gv_web_sdl INTERFACE)
+target_include_directories(gv_web_sdl INTERFACE "${GLOAMVAT_WEB_DEPS}/include/SDL2" "${GLOAMVAT_WEB_DEPS}/include")
+foreach(lib SDL2_ttf freetype SDL2_image SDL2_mixer SDL2)
+  target_link_libraries(gv_web_sdl INTERFACE "${GLOAMVAT_WEB_DEPS}/lib/lib${lib}.a")
+endforeach()
+
+gloamvat_library(gv_sdl src/platform/sdl/*.cpp)
+target_link_libraries(gv_sdl PUBLIC gv_engine gv_web_sdl)
+gloamvat_library(gv_sim src/app/sim/*.cpp)
+target_link_libraries(gv_sim PUBLIC gv_game gv_headless)
+gloamvat_library(gv_web src/platform/web/*.cpp)
+target_link_libraries(gv_web PUBLIC gv_sdl gv_engine)
+
+# What the page packs, each at the path the game opens it by: the asset folder, the texture
+# atlases drawn for this build, and the fonts that each language's texts are drawn with
+# (game/localisation/LanguageFonts.cpp: the first choice of every role, at their Debian paths),
+# cut down to the characters of the translation table (tools/web-fonts).
+set(GLOAMVAT_WEB_FONTS
+  /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc)
+set(translations "${PROJECT_SOURCE_DIR}/assets/Translations/Translations.txt")
+# (SHELL: keeps CMake from merging the repeated --preload-file options into one.)
+set(packed "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
+
+# The atlases are drawn from the icon set by the same tool as the window build's, built for this
+# machine (it cannot run as WebAssembly here): `make web` builds it in the default preset first.
+# The page finds them under /generated (platform/web/WebGame.cpp).
+set(GLOAMVAT_ICON_SET "${PROJECT_SOURCE_DIR}/build/npm/node_modules/@iconify-json/game-icons/icons.json"
+    CACHE FILEPATH "The game-icons set in Iconify JSON (icons.json)")
+set(GLOAMVAT_HOST_ATLAS_TOOL "${PROJECT_SOURCE_DIR}/build/default/gloamvat-atlas"
+    CACHE FILEPATH "The atlas tool built for this machine (the default preset's gloamvat-atlas)")
+set(web_generated "${CMAKE_BINARY_DIR}/generated")
+set(web_atlas_list "${web_generated}/Atlases/atlas.txt")
+if(EXISTS "${GLOAMVAT_ICON_SET}" AND EXISTS "${GLOAMVAT_HOST_ATLAS_TOOL}")
+  add_custom_command(OUTPUT "${web_atlas_list}"
+    COMMAND "${GLOAMVAT_HOST_ATLAS_TOOL}" --icons "${GLOAMVAT_ICON_SET}"
+            --choices "${PROJECT_SOURCE_DIR}/assets/Icons/IconChoices.txt" --out "${web_generated}/Atlases"
+    DEPENDS "${GLOAMVAT_HOST_ATLAS_TOOL}" "${PROJECT_SOURCE_DIR}/assets/Icons/IconChoices.txt" "${GLOAMVAT_ICON_SET}"
+    COMMENT "Drawing the page's texture atlases from the icon set" VERBATIM)
+  list(APPEND packed "SHELL:--preload-file ${web_generated}@/generated")
+  set(web_atlases "${web_atlas_list}")
+else()
+  message(WARNING "The icon set (${GLOAMVAT_ICON_SET}) or the atlas tool (${GLOAMVAT_HOST_ATLAS_TOOL}) is "
+                  "missing; run `make web`. Until then the page shows the plain pictures it draws in code.")
+  set(web_atlases "")
+endif()
+add_custom_target(gloamvat-web-atlases DEPENDS ${web_atlases})
+set(cut_fonts "")
+foreach(font ${GLOAMVAT_WEB_FONTS})
+  if(NOT EXISTS "${font}")
+    message(WARNING "font ${font} is missing; the page draws without it")
+    continue()
+  endif()
+  get_filename_component(name "${font}" NAME)
+  set(cut "${CMAKE_BINARY_DIR}/fonts/${name}")
+  add_custom_command(OUTPUT "${cut}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+    COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${translations}" "${font}" "${cut}"
+    DEPENDS "${font}" "${translations}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
+    COMMENT "Cutting ${name} down to the game's characters" VERBATIM)
+  list(APPEND cut_fonts "${cut}")
+  list(APPEND packed "SHELL:--preload-file ${cut}@${font}")
+endforeach()
+add_custom_target(gloamvat-web-fonts DEPENDS ${cut_fonts})
+
+set(page_files "${PROJECT_SOURCE_DIR}/src/platform/web/page.html" "${PROJECT_SOURCE_DIR}/src/platform/web/page.js"
+  "${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js")
+file(GLOB web_app_sources CONFIGURE_DEPENDS src/app/web/*.cpp)
+add_executable(gloamvat-web src/app/web_main.cpp ${web_app_sources})
+target_link_libraries(gloamvat-web PRIVATE gv_web gv_sim gv_game gv_sdl gv_headless)
+set_target_properties(gloamvat-web PROPERTIES
+  OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${GLOAMVAT_WEB_OUT}"
+  LINK_DEPENDS "${page_files};${cut_fonts};${translations};${web_atlases}")
+add_dependencies(gloamvat-web gloamvat-web-fonts gloamvat-web-atlases)
+target_link_options(gloamvat-web PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0
+  -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,dynCall
+  -lidbfs.js
+  "--js-library=${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js"
+  "--shell-file=${PROJECT_SOURCE_DIR}/src/platform/web/page.html"
+  "--pre-js=${PROJECT_SOURCE_DIR}/src/platform/web/page.js"
+  ${packed})

@@ -1,0 +1,102 @@
+#include "app/web/WebProbe.h"
+
+#include <emscripten.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/sim/BoardCells.h"
+#include "app/sim/PlayerFields.h"
+#include "app/sim/SimJson.h"
+#include "engine/Camera.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "game/battle/BattleScreen.h"
+#include "game/presentation/NamesHolder.h"
+#include "game/progression/GameData.h"
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool IsOn(SceneObject* object) {
+    return object && object->activeInHierarchy();
+}
+}  // namespace
+
+std::string WebProbe::Answer(const std::string& request) {
+    if (!enabled_) return "error: the page was not opened with ?probe";
+    std::vector<std::string> words = Words(request);
+    if (words.empty()) return "error: an empty request";
+    const std::string& what = words[0];
+    try {
+        if (what == "dump" && words.size() == 1) return sim_json::Dump(0);
+        if (what == "tile" && words.size() == 3) {
+            int column = std::stoi(words[1]), row = std::stoi(words[2]);
+            board_cells::CheckTile(column, row);
+            BattleScreen* screen = BattleScreen::Instance();
+            Camera* camera = Camera::main();
+            if (!screen || !screen->itemsHolder || !camera) return "error: no battle";
+            Vector3 world = screen->itemsHolder->TransformPoint(
+                {static_cast<float>(column) + 0.5f - 2.5f, static_cast<float>(row) + 0.5f - 3.0f, 0});
+            Vector3 pixel = camera->WorldToScreenPoint(world);
+            std::ostringstream out;
+            out << "{\"x\":" << pixel.x << ",\"y\":" << static_cast<float>(Screen::height()) - pixel.y << "}";
+            return out.str();
+        }
+        if (what == "player" && words.size() == 2) {
+            GameData* data = GameData::Instance();
+            std::string value;
+            if (!data || !player_fields::Read(*data, words[1], value))
+                return "error: no player field '" + words[1] + "'";
+            return "{\"value\":\"" + sim_json::Escape(value) + "\"}";
+        }
+        if (what == "screen" && words.size() == 1) {
+            Rect safe = Screen::safeArea();
+            std::ostringstream out;
+            out << "{\"width\":" << Screen::width() << ",\"height\":" << Screen::height() << ",\"safe\":["
+                << safe.x << "," << safe.y << "," << safe.width << "," << safe.height
+                << "],\"time\":" << Time::timeAsDouble() << "}";
+            return out.str();
+        }
+        if (what == "panels" && words.size() == 1) {
+            NamesHolder* names = NamesHolder::Instance();
+            if (!names) return "error: no scene";
+            std::ostringstream out;
+            out << "{\"battleQuit\":" << (IsOn(names->battleScreenQuitToMenuPanel) ? "true" : "false")
+                << ",\"menuQuit\":" << (IsOn(names->mainMenuScreenQuitGamePanel) ? "true" : "false") << "}";
+            return out.str();
+        }
+        if (what == "board") {
+            std::string rows = request.substr(request.find("board") + 5);
+            std::vector<std::string> lines = Split(rows, ';');
+            if (lines.size() != 6) return "error: a board needs 6 rows separated by ';', the top row first";
+            board_cells::ReplaceBoard(lines);
+            return "{\"ok\":true}";
+        }
+    } catch (const board_cells::CellError& error) {
+        return "error: " + error.why;
+    } catch (const std::exception& error) {
+        return std::string("error: ") + error.what();
+    }
+    return "error: unknown request '" + request + "'";
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gloamvat_probe(const char* request) {
+    static std::string answer;
+    answer = WebProbe::Answer(request ? request : "");
+    return answer.c_str();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The game in a phone's browser: SDL, built for the web, draws into the page's canvas and plays
+// through Web Audio; the saves live in the browser's storage (IndexedDB, mounted at /data by the
+// page's script, which writes it back after every save). The page's script also turns the
+// browser's back gesture into the back key and a hidden tab into the app going to the background.
+#include <functional>
+
+// Starts the game and returns at once (0, or 1 if the page cannot draw); the browser then runs
+// one frame per animation frame for as long as the page lives. `leaving` runs when the tab is
+// hidden or closed and when the game quits.
+int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving);

@@ -1,0 +1,251 @@
+// The page in headless Chromium held like a phone: a finger's drag merges, a merge plays a turn,
+// the player's data outlives a reload, the back gesture is the back key, a hidden tab saves, the
+// safe area reaches the game, and the board fits the screen whole.
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { decodePng, idle, launchChromium, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
+import { servePage } from './support.mjs';
+
+let server, browser;
+before(async () => {
+  server = await servePage();
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Sword1 + Coin makes Sword4 (health summed) on the coin's tile; Sword1 + Sword1 makes Sword2.
+const board = [
+  'HealingPotion:3 Bones:1 HealingPotion:3 Bones:1 HealingPotion:3',
+  'Bones:1 HealingPotion:3 Bones:1 HealingPotion:3 Bones:1',
+  'HealingPotion:3 Bones:1 HealingPotion:3 Bones:1 HealingPotion:3',
+  'Bones:1 HealingPotion:3 Bones:1 HealingPotion:3 Bones:1',
+  'HealingPotion:3 Bones:1 HealingPotion:3 Bones:1 HealingPotion:3',
+  'Sword1:2 Coin:5 Sword1:3 Sword1:4 Bones:1',
+].join(';');
+
+async function startBattle(context) {
+  const page = await openGame(context, server.url + '?battle=0&probe');
+  await idle(page);
+  await probe(page, 'board ' + board);
+  return page;
+}
+
+// A finger pressed on one tile's centre, slid to another's over a few frames, and lifted.
+async function fingerDrag(page, from, to) {
+  const cdp = await page.context().newCDPSession(page);
+  const a = await tileOnPage(page, ...from), b = await tileOnPage(page, ...to);
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+  await touch('touchStart', a);
+  for (let step = 1; step <= 6; ++step) {
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    await touch('touchMove', { x: a.x + (b.x - a.x) * step / 6, y: a.y + (b.y - a.y) * step / 6 });
+  }
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  await touch('touchEnd');
+  await cdp.detach();
+}
+
+async function mouseDrag(page, from, to) {
+  const a = await tileOnPage(page, ...from), b = await tileOnPage(page, ...to);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move(b.x, b.y, { steps: 6 });
+  await page.mouse.up();
+}
+
+const tile = (dump, column, row) => dump.board[column][row] && `${dump.board[column][row].type}:${dump.board[column][row].health}`;
+
+test('a finger dragged across the board merges, and the merge is a turn; the mouse does the same', async () => {
+  const context = await browser.newContext(phone);
+  const page = await startBattle(context);
+  const before = await probe(page, 'dump');
+  assert.equal(before.turn, 0);
+  assert.equal(tile(before, 1, 0), 'Coin:5');
+
+  await fingerDrag(page, [0, 0], [1, 0]);
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('dump')).turn === 1, null, { polling: 50 });
+  let dump = await idle(page);
+  assert.equal(tile(dump, 1, 0), 'Sword4:7', 'the sword and the coin became one on the coin\'s tile');
+  assert.equal(tile(dump, 0, 4), 'HealingPotion:3', 'the column fell by one');
+  assert.equal(dump.turn, 1);
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1],
+                   'the drag neither scrolled nor zoomed the page');
+
+  await mouseDrag(page, [3, 0], [2, 0]);
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('dump')).turn === 2, null, { polling: 50 });
+  dump = await idle(page);
+  assert.equal(tile(dump, 2, 0), 'Sword2:7');
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('sound held back by the browser starts with the first touch', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url + '?probe');
+  // Headless Chromium lets any page play, so the hold a phone's browser puts on sound until the
+  // first touch is made here by hand.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+  await page.touchscreen.tap(195, 700);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { polling: 50 });
+  await context.close();
+});
+
+test('the player\'s data is kept in the browser: a discovered recipe outlives a reload and a new tab', async () => {
+  const context = await browser.newContext(phone);
+  let page = await startBattle(context);
+  assert.ok(page.messages.some((m) => /setting default values/.test(m)), 'a new player at first');
+  const recipesBefore = (await probe(page, 'player listOfUnlockedAlchemyRecipes')).value;
+  await fingerDrag(page, [0, 0], [1, 0]);
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('dump')).turn === 1, null, { polling: 50 });
+  await idle(page);
+  const recipesAfter = (await probe(page, 'player listOfUnlockedAlchemyRecipes')).value;
+  assert.notEqual(recipesAfter, recipesBefore, 'the merge discovered a recipe');
+  await page.evaluate(() => Module.gloamvatSaved());
+
+  page.messages.length = 0;
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+  assert.equal((await probe(page, 'player listOfUnlockedAlchemyRecipes')).value, recipesAfter);
+  // The main copy comes back from the browser's storage. The spare copy in the application
+  // folder is written only on leaving the game or on the menus' saving screens, which this
+  // player never reached, so the loader's line that it is missing is no fault.
+  assert.ok(page.messages.includes('Game save file 1 load successfull'), page.messages.join('\n'));
+  assert.ok(!page.messages.some((m) => /setting default values|save copy [12] is|WARNING!/.test(m)), page.messages.join('\n'));
+
+  // A new tab of the same site reads the same storage.
+  await page.close();
+  page = await openGame(context, server.url + '?probe');
+  assert.equal((await probe(page, 'player listOfUnlockedAlchemyRecipes')).value, recipesAfter);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('the browser\'s back gesture is the back key: it opens and closes the battle\'s quit panel', async () => {
+  const context = await browser.newContext(phone);
+  const page = await startBattle(context);
+  assert.equal((await probe(page, 'panels')).battleQuit, false);
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('panels')).battleQuit === true, null, { polling: 50 });
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('panels')).battleQuit === false, null, { polling: 50 });
+  assert.equal(new URL(page.url()).host, new URL(server.url).host, 'the page is still the game');
+
+  // After a reload the page neither piles up history entries nor loses the gesture.
+  const entries = await page.evaluate(() => history.length);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+  await idle(page);
+  assert.equal(await page.evaluate(() => history.length), entries);
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('panels')).battleQuit === true, null, { polling: 50 });
+  await context.close();
+});
+
+test('a hidden tab writes the save to the browser\'s storage at once, and its game time stands still until shown', async () => {
+  const context = await browser.newContext(phone);
+  const page = await startBattle(context);
+  await page.evaluate(() => Module.gloamvatSaved());
+  // Change the record without any screen switch (which would save by itself), then hide the tab.
+  await fingerDrag(page, [0, 0], [1, 0]);
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('dump')).turn === 1, null, { polling: 50 });
+  await idle(page);
+  await page.evaluate(() => Module.gloamvatSaved());
+  const writes = await page.evaluate(() => Module.gloamvatSaveWrites);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction((n) => Module.gloamvatSaveWrites > n, writes, { polling: 50 });
+  const stored = await page.evaluate(() => new Promise((resolve, reject) => {
+    // What IndexedDB itself holds for the main save file, read without the game.
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/Gloamvat/gameSave.dat');
+      get.onsuccess = () => resolve(get.result ? get.result.contents.length : 0);
+      get.onerror = () => reject(get.error);
+    };
+  }));
+  assert.ok(stored > 0, 'the main save file is in IndexedDB');
+
+  // Headless Chromium goes on painting a "hidden" page, so the frames keep coming: the game
+  // itself stands still.
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const time = async () => (await probe(page, 'screen')).time;
+  const hiddenAt = await time();
+  for (let i = 0; i < 30; ++i) await frames();  // longer than the longest frame the game counts (1/3 s)
+  assert.equal(await time(), hiddenAt, 'no game time passes in the background');
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction((t) => JSON.parse(Module.gloamvatProbe('screen')).time > t, hiddenAt, { polling: 20 });
+  const shownAt = await time();
+  assert.ok(shownAt - hiddenAt < 0.3, `the time away is not counted (${shownAt - hiddenAt} s of game time)`);
+  await context.close();
+});
+
+test('held upright at 390 x 844 CSS pixels and 3x, the canvas has every device pixel and the board shows whole', async () => {
+  const context = await browser.newContext(phone);
+  // The level's own board, once its items have grown in.
+  const page = await openGame(context, server.url + '?battle=0&probe');
+  await idle(page);
+  await page.waitForTimeout(1000);
+  const screen = await probe(page, 'screen');
+  assert.deepEqual([screen.width, screen.height], [1170, 2532], 'a high-DPI canvas');
+  assert.deepEqual(screen.safe, [0, 0, 1170, 2532], 'no insets on this screen');
+
+  const corners = [await probe(page, 'tile 0 0'), await probe(page, 'tile 4 5')];
+  const half = (corners[1].x - corners[0].x) / 8;  // half a tile, in pixels
+  const left = corners[0].x - half, right = corners[1].x + half, top = corners[1].y - half, bottom = corners[0].y + half;
+  assert.ok(left >= 0 && top >= 0 && right <= 1170 && bottom <= 2532, `board ${left},${top} - ${right},${bottom}`);
+
+  const shot = await page.screenshot();
+  const folder = path.join(pageFolder, '..', 'web-test');
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(path.join(folder, 'phone-390x844@3x.png'), shot);
+  const picture = decodePng(shot);
+  assert.deepEqual([picture.width, picture.height], [1170, 2532]);
+  // Every tile's middle is drawn: brighter than the dark page behind the board.
+  for (let column = 0; column < 5; ++column) {
+    for (let row = 0; row < 6; ++row) {
+      const at = await probe(page, `tile ${column} ${row}`);
+      let lit = 0, counted = 0;
+      for (let dy = -half * 0.8; dy <= half * 0.8; dy += 6) {
+        for (let dx = -half * 0.8; dx <= half * 0.8; dx += 6) {
+          const i = (Math.round(at.y + dy) * picture.width + Math.round(at.x + dx)) * 4;
+          ++counted;
+          if (picture.rgba[i] + picture.rgba[i + 1] + picture.rgba[i + 2] > 120) ++lit;
+        }
+      }
+      assert.ok(lit > counted / 3, `tile ${column} ${row} is drawn (${lit} of ${counted} points lit)`);
+    }
+  }
+  await context.close();
+});
+
+test('the safe area the browser reports (a notch and a home indicator) reaches the game in device pixels', async (t) => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  try {
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+  } catch (error) {
+    t.skip(`this Chromium cannot emulate a safe area: ${error.message}`);
+    await context.close();
+    return;
+  }
+  await page.goto(server.url + '?battle=0&probe');
+  await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('screen')).safe[1] > 0, null, { polling: 50 });
+  const screen = await probe(page, 'screen');
+  assert.deepEqual(screen.safe, [0, 47 * 3, 1170, 2532 - (47 + 34) * 3]);
+  await context.close();
+});

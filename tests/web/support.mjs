@@ -1,0 +1,148 @@
+// Shared by the page's tests and its benchmark: a static server for build/web and Debian's
+// Chromium, headless, driven by playwright-core (which never downloads a browser of its own).
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const pageFolder = process.env.GLOAMVAT_WEB_DIR || path.resolve(here, '../../build/web');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
+};
+
+// Serves the page's folder on a free port of 127.0.0.1; only files inside it, GET and HEAD only.
+export async function servePage(folder = pageFolder) {
+  if (!existsSync(path.join(folder, 'index.html'))) {
+    throw new Error(`no page in ${folder}: run \`make web\` first`);
+  }
+  const root = path.resolve(folder);
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
+    if ((request.method !== 'GET' && request.method !== 'HEAD') || !file.startsWith(root + path.sep) ||
+        !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                              'Cache-Control': 'no-store' });
+    if (request.method === 'HEAD') response.end(); else createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export function chromiumPath() {
+  if (process.env.GLOAMVAT_CHROMIUM) return process.env.GLOAMVAT_CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    throw new Error('chromium is not installed (tools/setup installs Debian\'s)');
+  }
+}
+
+export async function launchChromium() {
+  // WebGL drawn in software, as there is no GPU.
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
+  // Chromium refuses to run as root with its sandbox; only then is it turned off.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// A phone held upright: 390 x 844 CSS pixels at three device pixels each, touch first.
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// Opens the page and waits for the game's first frame; gives the page.
+export async function openGame(context, url, { timeout = 60000 } = {}) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.messages = [];
+  page.on('console', (message) => {
+    page.messages.push(message.text());
+    if (/ERROR!/.test(message.text())) problems.push(message.text());
+  });
+  page.problems = problems;
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.gloamvatReady === true, null, { timeout });
+  return page;
+}
+
+// The game's answer to a probe request (the page must be opened with ?probe), as an object.
+export async function probe(page, request) {
+  const answer = await page.evaluate((r) => Module.gloamvatProbe(r), request);
+  if (answer.startsWith('error: ')) throw new Error(`probe '${request}': ${answer}`);
+  return JSON.parse(answer);
+}
+
+// Waits until the battle waits for the player (state 2, both timers run out), as the simulator's
+// `idle` does; gives the dump.
+export async function idle(page, { timeout = 30000 } = {}) {
+  await page.waitForFunction(() => {
+    const dump = JSON.parse(Module.gloamvatProbe('dump'));
+    return dump.state === 'WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING' &&
+      dump.timers[0] <= 0 && dump.timers[1] <= 0;
+  }, null, { timeout, polling: 50 });
+  return probe(page, 'dump');
+}
+
+// A tile's centre in CSS pixels of the page.
+export async function tileOnPage(page, column, row) {
+  const at = await probe(page, `tile ${column} ${row}`);
+  const scale = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return { x: box.width / canvas.width, y: box.height / canvas.height, left: box.left, top: box.top };
+  });
+  return { x: scale.left + at.x * scale.x, y: scale.top + at.y * scale.y };
+}
+
+// Decodes an 8-bit RGB or RGBA PNG (what Chromium's screenshots are) into width, height and RGBA bytes.
+export function decodePng(buffer) {
+  let offset = 8, width = 0, height = 0, colourType = 0;
+  const data = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString('ascii', offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0); height = body.readUInt32BE(4); colourType = body[9];
+      if (body[8] !== 8 || (colourType !== 2 && colourType !== 6) || body[12] !== 0) throw new Error('unexpected PNG kind');
+    } else if (type === 'IDAT') data.push(body);
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const channels = colourType === 6 ? 4 : 3, stride = width * channels;
+  const out = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      let add = 0;
+      if (filter === 1) add = a;
+      else if (filter === 2) add = b;
+      else if (filter === 3) add = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        add = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      line[i] = (line[i] + add) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      out[(y * width + x) * 4] = line[x * channels];
+      out[(y * width + x) * 4 + 1] = line[x * channels + 1];
+      out[(y * width + x) * 4 + 2] = line[x * channels + 2];
+      out[(y * width + x) * 4 + 3] = channels === 4 ? line[x * channels + 3] : 255;
+    }
+    previous = line;
+  }
+  return { width, height, rgba: out };
+}
