@@ -75,14 +75,23 @@ TEST(SaveKillTest, AKillAtAnyMomentLeavesTheNewestCompleteRecordLoading) {
             SaveForever(persistent.path, application.path, fds[1]);
         }
         close(fds[1]);
+        Report report;
+        auto note = [&completed](const Report& done) {
+            completed[static_cast<size_t>(done.copy)] = std::max(completed[static_cast<size_t>(done.copy)], done.generation);
+        };
+        // Every other kill waits until the child has saved all three copies once, so that on a slow or
+        // busy machine too the kills also come in the middle of later saves, not only during start-up.
+        if (kill % 2 == 1)
+            while (read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
+                note(report);
+                if (report.copy == SaveFiles::kCopyCount) break;
+            }
         usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << status << " at kill " << kill;
-        Report report;
-        while (read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report))
-            completed[static_cast<size_t>(report.copy)] = std::max(completed[static_cast<size_t>(report.copy)], report.generation);
+        while (read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) note(report);
         close(fds[0]);
 
         const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
