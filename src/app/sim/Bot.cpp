@@ -114,6 +114,7 @@ std::vector<Move> LegalMoves(BattleData& data) {
 // bot prefers the tiles the power marks.
 std::vector<Move> TargetTaps(BattleData& data) {
     std::vector<Move> marked, any;
+    BattleData::BoardReading reading(&data);
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 6; ++row) {
             SceneObject* object = data.GetItemObjectAtThisCoordinate(column, row);
