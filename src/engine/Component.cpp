@@ -8,8 +8,8 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && g
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Scene::NoteChange();
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    Scene::NoteChange();
     if (enabled && !enableCalled_) {
         if (!awoken_) {
             awoken_ = true;

@@ -140,8 +140,12 @@ void SceneObject::SetActive(bool active) {
     bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
-    Scene::NoteChange();
-    if (wasActive != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
+    // The frame's lists and kept answers only see objects that are switched on in the hierarchy;
+    // switching one under a switched-off parent changes none of them.
+    if (wasActive != activeInHierarchy_) {
+        Scene::NoteChange();
+        PropagateActivation(activeInHierarchy_);
+    }
 }
 
 // Parents before children, components in order. Callbacks may switch objects on and off or add
@@ -184,8 +188,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     component->gameObject_ = this;
     components_.push_back(std::move(owned));
     ForgetLookups();
-    Scene::NoteChange();
     if (activeInHierarchy()) {
+        Scene::NoteChange();
         Ref<Component> alive(component);
         component->awoken_ = true;
         component->Awake();
@@ -204,7 +208,7 @@ SceneObject* NewSceneObject(const std::string& name, SceneObject* parent) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(object));
-    Scene::NoteChange();
+    if (raw->activeInHierarchy_) Scene::NoteChange();
     return raw;
 }
 

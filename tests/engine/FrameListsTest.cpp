@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/EngineFixture.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "game/core/SingletonMono.h"
@@ -232,3 +233,25 @@ TEST_F(FrameLists, AKillHookWhoseTargetIsAlreadyGoneDoesNothing) {
     EXPECT_TRUE(hooks->gameObject()->activeInHierarchy());
 }
 }  // namespace
+
+// Work under a switched-off parent (new children, components, switches, enabling) leaves the
+// kept lists as they are; once the parent is switched on, the frame sees all of it.
+TEST_F(FrameLists, ChangesUnderASwitchedOffParentWaitForItToBeSwitchedOn) {
+    SceneObject* hidden = NewSceneObject("hidden");
+    hidden->SetActive(false);
+    Frames(1);
+    const uint64_t before = Scene::ChangeCount();
+    SceneObject* child = NewSceneObject("child", hidden);
+    Ticker* ticker = AddTicker(child, "c");
+    child->SetActive(false);
+    child->SetActive(true);
+    ticker->SetEnabled(false);
+    ticker->SetEnabled(true);
+    EXPECT_EQ(Scene::ChangeCount(), before);
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    hidden->SetActive(true);
+    EXPECT_NE(Scene::ChangeCount(), before);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Start", "c.Update"}));
+}
