@@ -80,6 +80,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         return;
     }
     parent_ = newParent;
+    if (newParent) newParent->NoteNewContent();
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else
@@ -183,11 +184,17 @@ void SceneObject::PropagateActivation(bool nowActive) {
     }
 }
 
+void SceneObject::NoteNewContent() {
+    // A branch is only quiet under quiet parents, so the climb stops at the first that is not.
+    for (SceneObject* object = this; object && object->quietBranch_; object = object->parent_) object->quietBranch_ = false;
+}
+
 Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     Component* component = owned.get();
     component->gameObject_ = this;
     components_.push_back(std::move(owned));
     ForgetLookups();
+    NoteNewContent();
     if (activeInHierarchy()) {
         Scene::NoteChange();
         Ref<Component> alive(component);
@@ -208,6 +215,7 @@ SceneObject* NewSceneObject(const std::string& name, SceneObject* parent) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(object));
+    parent->NoteNewContent();
     if (raw->activeInHierarchy_) Scene::NoteChange();
     return raw;
 }

@@ -255,3 +255,29 @@ TEST_F(FrameLists, ChangesUnderASwitchedOffParentWaitForItToBeSwitchedOn) {
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"c.Start", "c.Update"}));
 }
+
+// A branch whose components have all started and do nothing each frame is passed over by the
+// frame's walk; a component or child that comes into it later, however deep, is seen.
+TEST_F(FrameLists, AQuietBranchStillSeesWhatIsAddedToIt) {
+    SceneObject* root = NewSceneObject("root");
+    SceneObject* middle = NewSceneObject("middle", root);
+    SceneObject* leaf = NewSceneObject("leaf", middle);
+    root->AddComponent<Quiet>();
+    leaf->AddComponent<Quiet>();
+    Frames(3);  // started, then known to have no Update
+    calls.clear();
+    AddTicker(leaf, "added");
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"added.Start", "added.Update"}));
+
+    // A branch with a ticker moved under the quiet one, and a new child of it.
+    SceneObject* other = NewSceneObject("other");
+    AddTicker(other, "moved");
+    Frames(3);
+    calls.clear();
+    other->SetParent(middle);
+    SceneObject* newChild = NewSceneObject("new", leaf);
+    AddTicker(newChild, "new");
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "added.Update", "new.Update", "moved.Update"}));
+}
