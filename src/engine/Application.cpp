@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/SceneObject.h"
 
 Application::Application(RenderBackend* renderer, AudioDevice* audio, Platform* platform)
     : renderer_(renderer), platform_(platform) {
@@ -22,6 +23,19 @@ Application::~Application() {
 void Application::Frame(float seconds, bool render) {
     scene_->Frame(seconds);
     if (render && renderer_) renderer_->Render(CollectFrame());
+}
+
+void Application::OpenAudio(AudioDevice* audio) {
+    Audio::SetDevice(audio);
+    if (!audio) return;
+    std::vector<AudioSource*> waiting;
+    scene_->ForEachActiveObject([&waiting](SceneObject* object) {
+        for (const auto& component : object->components())
+            if (auto* source = dynamic_cast<AudioSource*>(component.get()); source && source->waitsForTheDevice() && source->enabled())
+                waiting.push_back(source);
+        return true;
+    });
+    for (AudioSource* source : waiting) source->Play();
 }
 
 RenderList Application::CollectFrame() const { return RenderList::Collect(*scene_, Camera::main()); }

@@ -17,6 +17,9 @@ public:
     // One frame of `seconds`; drawn only when `render` is set (the headless runs draw on demand).
     void Frame(float seconds, bool render = true);
     RenderList CollectFrame() const;
+    // Gives the game its sound device once it is open (the window opens it after its first
+    // frame): the loops that were asked for meanwhile start, as if it had been there all along.
+    void OpenAudio(AudioDevice* audio);
     // Jumps over frames of `seconds` in which nothing but clocks would move (Scene::SkipQuietFrames),
     // never while input is pending or held; for the headless runs, which draw nothing in between.
     long SkipQuietFrames(float seconds, long most, const std::function<bool(double)>& mayEndAt);

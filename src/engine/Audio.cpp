@@ -38,15 +38,33 @@ float AudioSource::effectiveGain() const {
 
 void AudioSource::Play() {
     Stop();
-    if (!clip && clipMaker) clip = clipMaker();
-    if (!clip) return;
-    if (AudioDevice* device = Audio::device()) {
-        lastGain_ = effectiveGain();
-        voice_ = device->Play(*clip, lastGain_, pitch, loop);
+    AudioDevice* device = Audio::device();
+    // Nothing is made before there is a device to hear it.
+    if (!device) {
+        waitsForTheDevice_ = loop && (clip || clipMaker);
+        return;
     }
+    const AudioClip* playing = clip.get();
+    if (!playing && clipMaker) {
+        if (device->PlaysSamples() || clipName.empty()) {
+            clip = clipMaker();
+            playing = clip.get();
+        } else {
+            if (!nameOnly_) {
+                auto standIn = std::make_shared<AudioClip>();
+                standIn->name = clipName;
+                nameOnly_ = std::move(standIn);
+            }
+            playing = nameOnly_.get();
+        }
+    }
+    if (!playing) return;
+    lastGain_ = effectiveGain();
+    voice_ = device->Play(*playing, lastGain_, pitch, loop);
 }
 
 void AudioSource::Stop() {
+    waitsForTheDevice_ = false;
     if (voice_ >= 0)
         if (AudioDevice* device = Audio::device()) device->Stop(voice_);
     voice_ = -1;

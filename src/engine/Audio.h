@@ -52,6 +52,9 @@ public:
     virtual void SetGain(int voice, float gain) = 0;
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // False for a device that sounds nothing (the headless recorder, a machine without sound):
+    // sources then tell it only the name of a clip that is not made yet, and never make it.
+    virtual bool PlaysSamples() const { return true; }
 };
 
 class Audio {
@@ -68,6 +71,8 @@ public:
     std::shared_ptr<const AudioClip> clip;
     // Makes the clip when it is first played, for sounds that cost something to make.
     std::function<std::shared_ptr<const AudioClip>()> clipMaker;
+    // The name of the clip clipMaker makes, all that a device that plays no samples is told.
+    std::string clipName;
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -79,6 +84,9 @@ public:
     bool isPlaying() const;
     float effectiveGain() const;
     long QuietFrames(float deltaTime, long most) const override;
+    // A loop asked to play while there was no sound device yet, which starts once there is one
+    // (Application::OpenAudio); a one-shot sound of that time is gone by then.
+    bool waitsForTheDevice() const { return waitsForTheDevice_; }
 
 protected:
     void OnEnable() override;
@@ -88,4 +96,6 @@ protected:
 private:
     int voice_ = -1;
     float lastGain_ = -1;
+    bool waitsForTheDevice_ = false;
+    std::shared_ptr<const AudioClip> nameOnly_;  // the stand-in a device without samples is given
 };

@@ -3,13 +3,11 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Scene::NoteChange();
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    Scene::NoteChange();
     if (enabled && !enableCalled_) {
         if (!awoken_) {
             awoken_ = true;

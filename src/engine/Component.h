@@ -17,7 +17,7 @@ public:
     SceneObject* gameObject() const { return gameObject_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;
 
     // Starts a timed routine owned by this component; it runs at once up to its first wait.
     // On a switched-off object nothing starts and an error is logged.
@@ -72,6 +72,9 @@ private:
 };
 
 #include "engine/SceneObject.h"
+
+// Inline: the frame asks it of every component on its lists.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 
 template <class T>
 T* Component::GetComponent() const {

@@ -199,14 +199,26 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(st
 void Scene::BuildFrameLists() {
     updateList_.clear();
     fixedUpdateList_.clear();
-    ForEachActiveObject([this](SceneObject* object) {
-        for (const auto& c : object->components_) {
-            if (!c->enabled_ || !c->awoken_) continue;
-            if (!(c->started_ && c->hasNoUpdate_)) updateList_.emplace_back(c.get());
-            if (!c->hasNoFixedUpdate_) fixedUpdateList_.emplace_back(c.get());
-        }
-    });
+    for (size_t i = 0; i < roots_.size(); ++i) ListBranch(roots_[i].get());
     listsBuiltAt_ = changes_;
+}
+
+bool Scene::ListBranch(SceneObject* object) {
+    if (!object->activeInHierarchy_) return false;
+    // Nothing in a quiet branch is ever listed, whatever is switched or enabled in it.
+    if (object->quietBranch_) return true;
+    bool quiet = true;
+    for (const auto& c : object->components_) {
+        if (c->awoken_ && c->started_ && c->hasNoUpdate_ && c->hasNoFixedUpdate_) continue;
+        quiet = false;
+        if (!c->enabled_ || !c->awoken_) continue;
+        if (!(c->started_ && c->hasNoUpdate_)) updateList_.emplace_back(c.get());
+        if (!c->hasNoFixedUpdate_) fixedUpdateList_.emplace_back(c.get());
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i)
+        if (!ListBranch(object->children_[i].get())) quiet = false;
+    object->quietBranch_ = quiet;
+    return quiet;
 }
 
 void Scene::QueueDestroy(Object* object) {

@@ -85,6 +85,8 @@ private:
         bool running = false;
     };
     void BuildFrameLists();
+    // Adds a switched-on branch's listed components; true if the branch is quiet.
+    bool ListBranch(SceneObject* object);
     template <class Visit>
     static bool Walk(SceneObject* object, Visit& visit, bool activeOnly);
     void Resume(RunningRoutine& routine);

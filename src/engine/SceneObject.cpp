@@ -80,6 +80,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         return;
     }
     parent_ = newParent;
+    if (newParent) newParent->NoteNewContent();
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else
@@ -140,8 +141,12 @@ void SceneObject::SetActive(bool active) {
     bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
-    Scene::NoteChange();
-    if (wasActive != activeInHierarchy_) PropagateActivation(activeInHierarchy_);
+    // The frame's lists and kept answers only see objects that are switched on in the hierarchy;
+    // switching one under a switched-off parent changes none of them.
+    if (wasActive != activeInHierarchy_) {
+        Scene::NoteChange();
+        PropagateActivation(activeInHierarchy_);
+    }
 }
 
 // Parents before children, components in order. Callbacks may switch objects on and off or add
@@ -179,13 +184,19 @@ void SceneObject::PropagateActivation(bool nowActive) {
     }
 }
 
+void SceneObject::NoteNewContent() {
+    // A branch is only quiet under quiet parents, so the climb stops at the first that is not.
+    for (SceneObject* object = this; object && object->quietBranch_; object = object->parent_) object->quietBranch_ = false;
+}
+
 Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     Component* component = owned.get();
     component->gameObject_ = this;
     components_.push_back(std::move(owned));
     ForgetLookups();
-    Scene::NoteChange();
+    NoteNewContent();
     if (activeInHierarchy()) {
+        Scene::NoteChange();
         Ref<Component> alive(component);
         component->awoken_ = true;
         component->Awake();
@@ -204,7 +215,8 @@ SceneObject* NewSceneObject(const std::string& name, SceneObject* parent) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(object));
-    Scene::NoteChange();
+    parent->NoteNewContent();
+    if (raw->activeInHierarchy_) Scene::NoteChange();
     return raw;
 }
 

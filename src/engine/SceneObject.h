@@ -73,9 +73,15 @@ private:
     void RefreshActiveInHierarchy();
     // The component list changed: earlier answers of GetComponent no longer hold.
     void ForgetLookups() { lookups_.clear(); }
+    // A component or child came into this object: it and its parents may no longer be quiet.
+    void NoteNewContent();
 
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    // Set by the frame's list walk: this object and everything under it was switched on and
+    // every component had started and has neither Update nor FixedUpdate, which stays so until
+    // a component or child is added; the walk then passes over the whole branch.
+    bool quietBranch_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -100,3 +100,44 @@ TEST(LevelBuild, TheLevelNumberShownCountsFromOne) {
     }
 }
 }  // namespace
+
+// A board reading answers every lookup on the board, its rim and beyond as the item list does,
+// the first item at a tile included when two share it; it ends with its scope.
+TEST(LevelBuild, ABoardReadingAnswersAsTheItemList) {
+    SimGame game;
+    Random::Seed(4);
+    game.Start();
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
+    ASSERT_TRUE(game.Idle());
+    BattleData* data = BattleData::Instance();
+    // Two items off the board's top, the second at the first's tile, and one far outside it.
+    auto& list = data->listOfAllItemObjectsOnTheMap;
+    ASSERT_GE(list.size(), 3u);
+    Item* first = list[0]->GetComponent<Item>();
+    Item* second = list[1]->GetComponent<Item>();
+    Item* far = list[2]->GetComponent<Item>();
+    first->column = 2, first->row = 6;
+    second->column = 2, second->row = 6;
+    far->column = 9, far->row = -4;
+    auto lookups = [&] {
+        std::vector<SceneObject*> found;
+        for (int column = -3; column <= 10; ++column)
+            for (int row = -5; row <= 9; ++row) found.push_back(data->GetItemObjectAtThisCoordinate(column, row));
+        return found;
+    };
+    const std::vector<SceneObject*> scanned = lookups();
+    {
+        BattleData::BoardReading reading(data);
+        {
+            BattleData::BoardReading inner(data);
+            EXPECT_EQ(lookups(), scanned);
+        }
+        EXPECT_EQ(lookups(), scanned);
+        EXPECT_EQ(data->GetItemObjectAtThisCoordinate(2, 6), list[0].get());
+        EXPECT_EQ(data->GetItemObjectAtThisCoordinate(9, -4), list[2].get());
+    }
+    // Once it ends, a moved item is found where it now stands.
+    first->column = 0, first->row = -1;
+    EXPECT_EQ(data->GetItemObjectAtThisCoordinate(0, -1), list[0].get());
+    EXPECT_EQ(data->GetItemObjectAtThisCoordinate(2, 6), list[1].get());
+}

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/EngineFixture.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "game/core/SingletonMono.h"
@@ -232,3 +233,51 @@ TEST_F(FrameLists, AKillHookWhoseTargetIsAlreadyGoneDoesNothing) {
     EXPECT_TRUE(hooks->gameObject()->activeInHierarchy());
 }
 }  // namespace
+
+// Work under a switched-off parent (new children, components, switches, enabling) leaves the
+// kept lists as they are; once the parent is switched on, the frame sees all of it.
+TEST_F(FrameLists, ChangesUnderASwitchedOffParentWaitForItToBeSwitchedOn) {
+    SceneObject* hidden = NewSceneObject("hidden");
+    hidden->SetActive(false);
+    Frames(1);
+    const uint64_t before = Scene::ChangeCount();
+    SceneObject* child = NewSceneObject("child", hidden);
+    Ticker* ticker = AddTicker(child, "c");
+    child->SetActive(false);
+    child->SetActive(true);
+    ticker->SetEnabled(false);
+    ticker->SetEnabled(true);
+    EXPECT_EQ(Scene::ChangeCount(), before);
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    hidden->SetActive(true);
+    EXPECT_NE(Scene::ChangeCount(), before);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Start", "c.Update"}));
+}
+
+// A branch whose components have all started and do nothing each frame is passed over by the
+// frame's walk; a component or child that comes into it later, however deep, is seen.
+TEST_F(FrameLists, AQuietBranchStillSeesWhatIsAddedToIt) {
+    SceneObject* root = NewSceneObject("root");
+    SceneObject* middle = NewSceneObject("middle", root);
+    SceneObject* leaf = NewSceneObject("leaf", middle);
+    root->AddComponent<Quiet>();
+    leaf->AddComponent<Quiet>();
+    Frames(3);  // started, then known to have no Update
+    calls.clear();
+    AddTicker(leaf, "added");
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"added.Start", "added.Update"}));
+
+    // A branch with a ticker moved under the quiet one, and a new child of it.
+    SceneObject* other = NewSceneObject("other");
+    AddTicker(other, "moved");
+    Frames(3);
+    calls.clear();
+    other->SetParent(middle);
+    SceneObject* newChild = NewSceneObject("new", leaf);
+    AddTicker(newChild, "new");
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "added.Update", "new.Update", "moved.Update"}));
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/RenderList.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "support/TempFolder.h"
@@ -300,4 +301,39 @@ TEST(SdlRenderer, TextsTheirFontCannotShowUseTheMainFont) {
     ASSERT_GE(main[2], 0) << "no text drawn";
     for (int index : {2, 99, -1}) EXPECT_EQ(inkOf("你好", index), main) << "font " << index;
     EXPECT_NE(inkOf("Wide", 2), inkOf("Wide", 0)) << "Latin text keeps its own font";
+}
+
+// The pictures a frame needs first are read together; each still draws where it should, and one
+// that cannot be read is reported and left out, as when they were read one by one.
+TEST(SdlRenderer, PicturesReadTogetherDrawLikeOnesReadAlone) {
+    TempFolder folder("gloamvat-pages");
+    auto page = [&](const std::string& name, Uint8 r, Uint8 g) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, 0, 255));
+        std::string file = folder.File(name);
+        EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(surface);
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = name;
+        sprite->file = file;
+        sprite->width = sprite->height = 8;
+        sprite->pixelsPerUnit = 16;  // half a unit: 50 pixels
+        return sprite;
+    };
+    auto red = page("red.png", 255, 0), green = page("green.png", 0, 255);
+    auto broken = std::make_shared<Sprite>(*red);
+    broken->file = folder.File("broken.png");
+    std::ofstream(broken->file) << "not a picture";
+    RenderList list = BlueList();
+    list.commands.push_back(SpriteCommand(red, {-0.5f, 0.5f}));
+    list.commands.push_back(SpriteCommand(broken, {0.5f, 0.5f}));
+    list.commands.push_back(SpriteCommand(green, {0.5f, -0.5f}));
+    Log::Clear();
+    SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
+    ASSERT_TRUE(surface);
+    ExpectPixels(surface.get(), {{50, 50, {255, 0, 0}}, {150, 150, {0, 255, 0}}, {150, 50, {0, 0, 255}}, {50, 150, {0, 0, 255}}},
+                 "pages");
+    bool reported = false;
+    for (const auto& line : Log::Lines()) reported = reported || line.find("broken.png") != std::string::npos;
+    EXPECT_TRUE(reported);
 }

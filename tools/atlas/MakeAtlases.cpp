@@ -280,15 +280,16 @@ Canvas PaintLockArrow() {
 
 // ---- packing and writing ----
 
-// Shelves of cells in pages 1024 wide, two transparent pixels between cells so that smooth
-// scaling never bleeds a neighbour in.
+// Shelves of cells in pages 1024 wide and at most 512 tall, two transparent pixels between cells
+// so that smooth scaling never bleeds a neighbour in. Short pages keep a screen from decoding a
+// whole sheet for the few pictures it shows, and the pages it needs decode side by side.
 struct Page {
     std::string sheet;
     int index = 0, height = 0;
 };
 
 std::vector<Page> Pack(std::vector<Cell>& cells) {
-    constexpr int kWidth = 1024, kMaxHeight = 2048, kGap = 2;
+    constexpr int kWidth = 1024, kMaxHeight = 512, kGap = 2;
     std::vector<Page> pages;
     std::map<std::string, std::vector<Cell*>> bySheet;
     for (Cell& cell : cells) bySheet[cell.sheet].push_back(&cell);

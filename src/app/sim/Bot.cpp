@@ -24,6 +24,7 @@
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
+#include "game/screens/GameOverPanel.h"
 #include "game/ui/MenuManager.h"
 
 namespace {
@@ -113,6 +114,7 @@ std::vector<Move> LegalMoves(BattleData& data) {
 // bot prefers the tiles the power marks.
 std::vector<Move> TargetTaps(BattleData& data) {
     std::vector<Move> marked, any;
+    BattleData::BoardReading reading(&data);
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 6; ++row) {
             SceneObject* object = data.GetItemObjectAtThisCoordinate(column, row);
@@ -153,6 +155,20 @@ void Play(SimGame& game, const Move& move) {
         game.Release(game.BoardToScreen(x, y));
     }
 }
+// From the end of a battle to the main menu: the game-over panel's menu button, or for a battle
+// left unfinished the way out a player would take; then the menu settles.
+bool BackToTheMenu(SimGame& game) {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    if (!names || !menus) return false;
+    auto* panel = names->gameOverPanelHolder ? names->gameOverPanelHolder->GetComponent<GameOverPanel>() : nullptr;
+    if (panel && names->gameOverPanel && names->gameOverPanel->activeInHierarchy()) {
+        panel->ClickToMenu();
+    } else {
+        menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+    }
+    return game.Idle() && names->mainMenuScreen && names->mainMenuScreen->activeInHierarchy();
+}
 }  // namespace
 
 int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -166,14 +182,21 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
     int died = 0, unfinished = 0;
     long long totalTurns = 0, totalScore = 0, errorLines = 0;
     std::map<std::string, int> errorKinds;
+    // One player plays the battles one after another in one scene, going back to the menu
+    // between them as a player would; building the whole scene for every battle was a third of
+    // the bot's time.
+    SimGame game;
+    game.savesInMemory = true;
     for (int battle = 0; battle < options.battles; ++battle) {
         uint64_t battleSeed = static_cast<uint64_t>(options.seed) * 1000003ULL + static_cast<uint64_t>(battle);
-        SimGame game;
-        game.savesInMemory = true;
         Log::Clear();
         Random::Seed(battleSeed);
         std::mt19937_64 choices(battleSeed ^ 0x9E3779B97F4A7C15ULL);
-        game.Start();
+        if (battle == 0) game.Start();
+        else if (!BackToTheMenu(game)) {
+            err << "gloamvat-sim bot: the menu did not come back after battle " << battle - 1 << "\n";
+            return 1;
+        }
         if (GameData* data = GameData::Instance()) {
             if (options.character < static_cast<int>(data->characterUnlocked.size())) data->characterUnlocked[options.character] = true;
             data->characterSelected = options.character;
@@ -190,6 +213,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
         NamesHolder* names = NamesHolder::Instance();
         menus->chosenLevelID = options.level;
         menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
+        const double battleStart = Time::timeAsDouble();
         BattleData* data = BattleData::Instance();
         int moves = 0, powersUsed = 0;
         bool over = false, stuck = false;
@@ -231,7 +255,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
         totalScore += data->GameScore();
         out << "{\"battle\":" << battle << ",\"result\":\"" << result << "\",\"level\":" << options.level
             << ",\"character\":" << options.character << ",\"turns\":" << data->numberOfTurnsSinceBattleStart
-            << ",\"score\":" << data->GameScore() << ",\"moves\":" << moves << ",\"powers\":" << powersUsed << ",\"gameTime\":" << Time::time()
+            << ",\"score\":" << data->GameScore() << ",\"moves\":" << moves << ",\"powers\":" << powersUsed << ",\"gameTime\":" << static_cast<float>(Time::timeAsDouble() - battleStart)
             << ",\"errors\":" << battleErrors << "}\n";
     }
     out << "{\"summary\":true,\"battles\":" << options.battles << ",\"died\":" << died << ",\"unfinished\":" << unfinished

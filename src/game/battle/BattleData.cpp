@@ -92,7 +92,29 @@ bool BattleData::ThisTileIsLocked(int32_t column, int32_t row) const {
     return thisTileIsLockedByEnemyArray[column][row];
 }
 
+BattleData::BoardReading::BoardReading(BattleData* data) : data_(data) {
+    if (!data_ || data_->readings_++ > 0) return;  // an outer reading's grid still holds
+    for (auto& cells : data_->readGrid_)
+        for (SceneObject*& cell : cells) cell = nullptr;
+    for (const auto& ref : data_->listOfAllItemObjectsOnTheMap) {
+        SceneObject* object = ref.get();
+        if (!object) continue;
+        auto* item = object->GetComponent<Item>();
+        // An object without its item is reported by every lookup that meets it; those keep doing so.
+        if (!item) return;
+        int32_t c = item->column + 1, r = item->row + 1;
+        if (c >= 0 && c < kReadColumns && r >= 0 && r < kReadRows && !data_->readGrid_[c][r]) data_->readGrid_[c][r] = object;
+    }
+    data_->gridRead_ = true;
+}
+
+BattleData::BoardReading::~BoardReading() {
+    if (data_ && --data_->readings_ == 0) data_->gridRead_ = false;
+}
+
 SceneObject* BattleData::GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const {
+    if (gridRead_ && column >= -1 && column + 1 < kReadColumns && row >= -1 && row + 1 < kReadRows)
+        return readGrid_[column + 1][row + 1];
     for (const auto& ref : listOfAllItemObjectsOnTheMap) {
         SceneObject* object = ref.get();
         if (!object) continue;

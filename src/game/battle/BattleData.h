@@ -70,10 +70,29 @@ public:
     // Drops list entries whose objects are gone (the level teardown destroys them directly).
     void RemoveItemObjectFromTheMapList(SceneObject* object);
 
+    // While one is held, coordinate lookups on and around the board answer from one pass over the
+    // item list made when it began, as the list would: for loops that only read the board, which
+    // otherwise walk the whole list for every tile and neighbour they look at.
+    class BoardReading {
+    public:
+        explicit BoardReading(BattleData* data);
+        ~BoardReading();
+        BoardReading(const BoardReading&) = delete;
+        BoardReading& operator=(const BoardReading&) = delete;
+
+    private:
+        BattleData* data_;
+    };
+
 protected:
     void Awake() override { roomWidth = 5; roomHeight = 7; }
 
 private:
+    // The board and its rim (columns -1..5, rows -1..6) as a BoardReading saw it.
+    static constexpr int32_t kReadColumns = 7, kReadRows = 8;
+    SceneObject* readGrid_[kReadColumns][kReadRows] = {};
+    int readings_ = 0;
+    bool gridRead_ = false;
     int32_t currentCharacterHealth = 0;
     ObjectRef characterWeaponObject;
     int32_t gameScore = 0;

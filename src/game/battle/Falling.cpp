@@ -94,6 +94,7 @@ void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
 bool BattleStateMachine::TrueIfThereIsAtLeastOneEmptyItemOnAField() const {
     BattleData* data = BattleData::Instance();
     if (!data) return false;
+    BattleData::BoardReading reading(data);
     for (int32_t column = 0; column < BoardSize::columns; ++column)
         for (int32_t row = 0; row < BoardSize::rows; ++row)
             if (!data->GetItemObjectAtThisCoordinate(column, row)) return true;
@@ -106,6 +107,7 @@ BoardBoolGrid BattleStateMachine::GetArrayOfItemPositionsThatSHouldBeTurnedToGem
     BoardBoolGrid marked{};
     BattleData* data = BattleData::Instance();
     if (!data) return marked;
+    BattleData::BoardReading reading(data);
     auto gold = [&](int32_t c, int32_t r) { return IsThisItemObjectGold(data->GetItemObjectAtThisCoordinate(c, r)); };
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t column = 0; column + 2 < BoardSize::columns; ++column)

@@ -8,6 +8,7 @@
 void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
+    BattleData::BoardReading reading(data);
     for (int32_t column = 0; column < BoardSize::columns; ++column)
         for (int32_t row = 0; row < BoardSize::rows; ++row) {
             data->thisTileIsLockedByEnemyArray[column][row] = false;
@@ -20,6 +21,8 @@ void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
 void BattleStateMachine::ShowUndiscoveredTiles() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
+    // Showing a tile's sprite and lock arrows moves no item.
+    BattleData::BoardReading reading(data);
     for (int32_t column = 0; column < BoardSize::columns; ++column)
         for (int32_t row = 0; row < BoardSize::rows; ++row)
             if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row))

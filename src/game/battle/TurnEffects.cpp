@@ -69,6 +69,7 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesInARow() {
     std::vector<SceneObject*> list;
     BattleData* data = BattleData::Instance();
     if (!data) return list;
+    BattleData::BoardReading reading(data);
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t middle = 1; middle <= 3; ++middle) {
             if (!HoldsEnemy(data, middle - 1, row) || !HoldsEnemy(data, middle, row) || !HoldsEnemy(data, middle + 1, row))
@@ -117,6 +118,7 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesThatFell() {
     std::vector<SceneObject*> list;
     BattleData* data = BattleData::Instance();
     if (!data) return list;
+    BattleData::BoardReading reading(data);
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t column = 0; column < BoardSize::columns; ++column) {
             SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);

@@ -166,6 +166,16 @@ bool SaveFiles::KeepDamagedCopy(const std::string& path, SaveFileSystem& fileSys
     return true;
 }
 
+bool SaveFiles::CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes,
+                             const std::vector<uint8_t>& digest, SaveFileSystem& fileSystem) {
+    const std::string digestPath = path + kDigestSuffix;
+    if (fileSystem.Exists(path + kTemporarySuffix) || fileSystem.Exists(digestPath + kTemporarySuffix)) return false;
+    std::vector<uint8_t> onDisk;
+    std::string ignored;
+    if (!fileSystem.ReadFile(path, kMaxSaveFileBytes, onDisk, ignored) || onDisk != bytes) return false;
+    return fileSystem.ReadFile(digestPath, kMaxDigestFileBytes, onDisk, ignored) && onDisk == digest;
+}
+
 bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& record, std::string& error,
                          SaveFileSystem& fileSystem, SaveNotes* notes) {
     SaveNotes ignoredNotes;
@@ -190,6 +200,9 @@ bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& reco
     const std::string digestPath = path + kDigestSuffix;
     const std::string digestTemporary = digestPath + kTemporarySuffix;
     if (fileSystem.IsRegularFile(path)) {
+        // Most saves (every screen switch makes one) change nothing: a copy and digest already on
+        // disk byte for byte, with no half-done save beside them, are left as they are.
+        if (CopyOnDiskIs(path, bytes, digest, fileSystem)) return true;
         SerializedGameData previous;
         std::string why;
         bool pendingDigest = false;

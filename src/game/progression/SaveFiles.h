@@ -78,6 +78,10 @@ private:
     // temporary file.
     static CopyState ReadCopy(const std::string& path, SerializedGameData& record, std::string& error,
                               SaveFileSystem& fileSystem, bool& pendingDigest);
+    // Whether `bytes` and `digest` are what the copy and its digest hold, with no temporary file
+    // of an unfinished save beside them.
+    static bool CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes,
+                             const std::vector<uint8_t>& digest, SaveFileSystem& fileSystem);
     static bool WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
                                  SaveFileSystem& fileSystem);
     static bool KeepDamagedCopy(const std::string& path, SaveFileSystem& fileSystem, SaveNotes& notes,

@@ -96,6 +96,7 @@ void BuildSounds(SoundAndMusic& sounds) {
         object->SetActive(false);
         auto* source = object->AddComponent<AudioSource>();
         source->clipMaker = [name = std::string(named.name)] { return scene_building::SoundClip(name); };
+        source->clipName = named.name;
         source->outputAudioMixerGroup = sounds.soundAudioMixer;
         sounds.*(named.field) = object->AddComponent<SoundObject>();
     }
@@ -104,6 +105,7 @@ void BuildSounds(SoundAndMusic& sounds) {
         object->SetActive(false);
         auto* source = object->AddComponent<AudioSource>();
         source->clipMaker = [name = std::string(name)] { return scene_building::SoundClip(name); };
+        source->clipName = name;
         source->loop = true;
         source->volume = 0.8f;
         source->outputAudioMixerGroup = sounds.musicAudioMixer;

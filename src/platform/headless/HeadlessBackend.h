@@ -30,6 +30,8 @@ public:
     void SetGain(int voice, float gain) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
+    // Names are all it records, so no sound is made for it.
+    bool PlaysSamples() const override { return false; }
 
     std::vector<Played> played;  // every start, in order
     std::map<int, Played> voices;  // what is sounding now

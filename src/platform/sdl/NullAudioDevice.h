@@ -8,4 +8,5 @@ public:
     void SetGain(int voice, float gain) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
+    bool PlaysSamples() const override { return false; }
 };

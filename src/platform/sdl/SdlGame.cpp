@@ -118,7 +118,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
         return 1;
     }
     session.video = true;
-    std::unique_ptr<AudioDevice> audio = OpenAudio(session);
+    std::unique_ptr<AudioDevice> audio;  // opened after the first frame, which it would only delay
     session.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (!session.image) Log::Write(std::string("WARNING! PNG pictures cannot be loaded: ") + IMG_GetError());
     session.ttf = TTF_Init() == 0;
@@ -221,6 +221,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
             }
             SDL_RenderPresent(session.renderer);
             if (options.firstFrameOnly) running = false;
+            if (!audio && running) app.OpenAudio((audio = OpenAudio(session)).get());
 
             // A hidden window does not wait for vsync; it is paced like a 60 Hz screen instead.
             bool hidden =

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace {
 bool EndsWithSvg(const std::string& file) {
@@ -31,6 +32,7 @@ SDL_Color ToSdl(const Color& c) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
+    FreeDecoded();
     DropTextures();
 }
 
@@ -94,6 +96,10 @@ bool SdlRenderer::LoadFile(const std::string& file, int svgHeight, Picture& pict
         } else {
             SDL_SetError("cannot read the file");
         }
+    } else if (auto ahead = decoded_.find(file); ahead != decoded_.end()) {
+        surface = ahead->second;
+        decoded_.erase(ahead);
+        if (!surface) SDL_SetError("%s", decodeErrors_[file].c_str());
     } else {
         surface = IMG_Load(file.c_str());
     }
@@ -307,10 +313,37 @@ void SdlRenderer::Sweep() {
     }
 }
 
+void SdlRenderer::DecodeNewFilesOf(const RenderList& list) {
+    std::vector<std::string> files;
+    for (const auto& command : list.commands) {
+        if (command.kind != DrawCommand::Kind::Sprite || !command.sprite || command.sprite->image) continue;
+        const std::string& file = command.sprite->file;
+        if (file.empty() || EndsWithSvg(file) || files_.count(file) || reported_.count("file:" + file)) continue;
+        if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+    // One new picture is read where it is drawn, as before.
+    if (files.size() < 2) return;
+    std::vector<std::string> errors;
+    std::vector<SDL_Surface*> surfaces = PictureDecoder::DecodeTogether(files, errors);
+    for (size_t i = 0; i < files.size(); ++i) {
+        decoded_[files[i]] = surfaces[i];
+        if (!surfaces[i]) decodeErrors_[files[i]] = errors[i];
+    }
+}
+
+void SdlRenderer::FreeDecoded() {
+    // Pictures decoded for sprites that were not drawn after all (off the screen) are let go.
+    for (auto& [file, surface] : decoded_)
+        if (surface) SDL_FreeSurface(surface);
+    decoded_.clear();
+    decodeErrors_.clear();
+}
+
 void SdlRenderer::Render(const RenderList& list) {
     ++frame_;
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
+    DecodeNewFilesOf(list);
     SdlView view = SdlView::Of(list, width, height);
     text_.UseFonts(list.fonts);
     SDL_Color background = ToSdl(list.background);
@@ -334,5 +367,6 @@ void SdlRenderer::Render(const RenderList& list) {
                 break;
         }
     }
+    FreeDecoded();
     if (frame_ % 120 == 0) Sweep();
 }

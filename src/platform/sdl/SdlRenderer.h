@@ -48,6 +48,9 @@ private:
 
     const Picture* PictureFor(const std::shared_ptr<const Sprite>& sprite, float pixelHeight);
     bool LoadFile(const std::string& file, int svgHeight, Picture& picture);
+    // Decodes together the picture files the list draws that are not loaded yet (PictureDecoder).
+    void DecodeNewFilesOf(const RenderList& list);
+    void FreeDecoded();
     bool MakeFromImage(const Sprite& sprite, Picture& picture);
     void ReportOnce(const std::string& key, const std::string& line);
     void DrawSprite(const DrawCommand& command, const SdlView& view);
@@ -60,6 +63,9 @@ private:
     std::unordered_map<uint64_t, Picture> images_;    // by sprite id
     std::unordered_map<std::string, Picture> files_;  // by file path
     std::unordered_set<std::string> reported_;
+    // Surfaces decoded ahead for this frame, by path, until LoadFile turns them into textures.
+    std::unordered_map<std::string, SDL_Surface*> decoded_;
+    std::unordered_map<std::string, std::string> decodeErrors_;
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
