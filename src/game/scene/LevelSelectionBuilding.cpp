@@ -25,15 +25,6 @@ const Color kInk = Color::FromBytes(36, 28, 22);
 constexpr float kButtonHeight = 1.0f;
 constexpr float kButtonGap = 1.2f;
 
-SceneObject* Anchored(SceneObject* parent, const std::string& name, ScreenAnchor::Edge edge, float offset) {
-    SceneObject* group = NewSceneObject(name, parent);
-    auto* anchor = group->AddComponent<ScreenAnchor>();
-    anchor->edge = edge;
-    anchor->offset = offset;
-    anchor->Place();
-    return group;
-}
-
 SceneObject* Sign(SceneObject* parent, const std::string& name, const char* path, Vector3 position) {
     SceneObject* object = NewSceneObject(name, parent);
     object->localPosition = position;

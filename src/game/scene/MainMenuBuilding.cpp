@@ -23,15 +23,6 @@ using panel_building::PanelButton;
 const Color kParchment = Color::FromBytes(207, 198, 184);
 const Color kGold = Color::FromBytes(244, 180, 27);
 
-SceneObject* Anchored(SceneObject* parent, const std::string& name, ScreenAnchor::Edge edge, float offset) {
-    SceneObject* group = NewSceneObject(name, parent);
-    auto* anchor = group->AddComponent<ScreenAnchor>();
-    anchor->edge = edge;
-    anchor->offset = offset;
-    anchor->Place();
-    return group;
-}
-
 SpriteRenderer* Picture(SceneObject* parent, const std::string& name, const std::string& path, Vector3 position, float size,
                         int order) {
     SceneObject* object = NewSceneObject(name, parent);

@@ -6,8 +6,8 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/SafeAreaAnchor.h"
 #include "game/scene/MenuBuilding.h"
+#include "game/scene/SceneBuilding.h"
 #include "game/screens/AchievementMenuElement.h"
 #include "game/screens/AchievementsScreen.h"
 #include "game/screens/CharacterSelectionScreen.h"
@@ -17,14 +17,6 @@
 
 namespace menu_building {
 namespace {
-SceneObject* Anchored(SceneObject* parent, const std::string& name, SafeAreaAnchor::Edge edge, float distance) {
-    SceneObject* object = NewSceneObject(name, parent);
-    auto* anchor = object->AddComponent<SafeAreaAnchor>();
-    anchor->edge = edge;
-    anchor->distance = distance;
-    return object;
-}
-
 TextMesh* LeftAligned(TextMesh* text) {
     text->anchor = TextAnchor::MiddleLeft;
     text->alignment = TextAlignment::Left;
@@ -50,7 +42,7 @@ void BuildContracts(NamesHolder& names) {
         };
     };
     ScreenBackground(screen);
-    SceneObject* top = Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.35f);
+    SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.35f);
     // Left of centre: the menus' gold display holds the top right corner.
     Title(top, "contracts", 0)->gameObject()->localPosition.x = -0.55f;
 
@@ -94,7 +86,7 @@ void BuildContracts(NamesHolder& names) {
     contracts->discoverRecipeText =
         TranslatedLabel(screen, "Discover Recipe", "discoverRecipe", {0, -1.1f, 0}, 0.15f, kDim, 50, 34)->gameObject();
 
-    SceneObject* bottom = Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f);
+    SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
     ActionButton(bottom, "Back Button", "BackButtonPressed", {0, 0, 0}, {1.4f, 0.38f}, "back", call(&ContractsScreen::BackButtonPressed));
 }
 
@@ -136,7 +128,7 @@ void BuildCharacters(NamesHolder& names) {
         };
     };
     ScreenBackground(screen);
-    SceneObject* top = Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.3f);
+    SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.3f);
     // From the left edge, so a long name runs towards the gold display in the top right corner
     // rather than under it.
     TextMesh* name = Label(top, "Name", {-1.5f, 0, 0}, 0.25f, kGold);
@@ -193,7 +185,7 @@ void BuildCharacters(NamesHolder& names) {
     Picture(characters->upgradeButton, "Coin", {0.22f, 0, -0.2f}, 0.22f, Assets::LoadSprite("Textures/Items/Coin"), 44);
     characters->upgradePriceText = LeftAligned(Label(characters->upgradeButton, "Price", {0.35f, 0, -0.2f}, 0.16f, kDark, 44))->gameObject();
 
-    SceneObject* bottom = Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f);
+    SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
     characters->backMenuButtonHolder = bottom;
     bottom->AddComponent<Animation>();
     ActionButton(bottom, "Back Button", "BackButtonPress", {-0.75f, 0, 0}, {1.3f, 0.38f}, "back", call(&CharacterSelectionScreen::BackButtonPress));
@@ -206,7 +198,7 @@ void BuildCharacterLevels(NamesHolder& names) {
     auto* table = screen->AddComponent<CharacterUpgradeInfoScreen>();
     Ref<CharacterUpgradeInfoScreen> owner(table);
     ScreenBackground(screen);
-    SceneObject* top = Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f);
+    SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f);
     table->characterSprite = Picture(top, "Character", {-0.9f, 0, 0}, 0.6f, nullptr, 20);
     table->characterName = LeftAligned(Label(top, "Name", {-0.5f, 0, 0}, 0.28f, kGold))->gameObject();
 
@@ -227,7 +219,7 @@ void BuildCharacterLevels(NamesHolder& names) {
     table->arrowToCurrentLevel = Plate(rows, "Current Level", {0, 0.05f, -10}, {3.1f, 0.26f}, "Textures/UI/CurrentRow",
                                        Color::FromBytes(90, 70, 40), 15);
 
-    SceneObject* bottom = Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f);
+    SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
     ActionButton(bottom, "Back Button", "BackButtonPressed", {0, 0, 0}, {1.4f, 0.38f}, "back", [owner] {
         if (CharacterUpgradeInfoScreen* t = owner.get()) t->BackButtonPressed();
     });

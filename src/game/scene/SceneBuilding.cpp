@@ -103,6 +103,15 @@ SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std:
     return object;
 }
 
+SceneObject* Anchored(SceneObject* parent, const std::string& name, ScreenAnchor::Edge edge, float offset) {
+    SceneObject* group = NewSceneObject(name, parent);
+    auto* anchor = group->AddComponent<ScreenAnchor>();
+    anchor->edge = edge;
+    anchor->offset = offset;
+    anchor->Place();
+    return group;
+}
+
 std::shared_ptr<const Sprite> SolidSprite(const std::string& path, Color color) {
     if (auto existing = Assets::LoadSprite(path)) return existing;
     Assets::RegisterPainting(path, [color] { return Plate(color, color, 8, 0); });

@@ -8,6 +8,7 @@
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "game/ui/ScreenAnchor.h"
 
 namespace scene_building {
 
@@ -16,6 +17,9 @@ TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, f
 // A button bound to `operation`, with a plate of `size` units and a label.
 SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
                         Vector2 size, const std::string& label);
+// A group that keeps `offset` world units from the safe area's top or bottom (or above its
+// middle) and follows the window when it changes shape.
+SceneObject* Anchored(SceneObject* parent, const std::string& name, ScreenAnchor::Edge edge, float offset);
 // A 1 x 1 unit picture of one colour, registered under `path` (so a real file can replace it).
 std::shared_ptr<const Sprite> SolidSprite(const std::string& path, Color color);
 // The synthesised sound effect or music loop of that name, made on first use and then shared.

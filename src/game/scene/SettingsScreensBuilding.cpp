@@ -6,8 +6,8 @@
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/SafeAreaAnchor.h"
 #include "game/scene/MenuBuilding.h"
+#include "game/scene/SceneBuilding.h"
 #include "game/screens/CreditsPanel.h"
 #include "game/screens/LanguageScreen.h"
 #include "game/screens/PreferencesScreen.h"
@@ -17,14 +17,6 @@
 
 namespace menu_building {
 namespace {
-SceneObject* Anchored(SceneObject* parent, const std::string& name, SafeAreaAnchor::Edge edge, float distance) {
-    SceneObject* object = NewSceneObject(name, parent);
-    auto* anchor = object->AddComponent<SafeAreaAnchor>();
-    anchor->edge = edge;
-    anchor->distance = distance;
-    return object;
-}
-
 template <class Screen>
 std::function<void()> Call(Screen* screen, void (Screen::*operation)()) {
     Ref<Screen> owner(screen);
@@ -59,7 +51,7 @@ void BuildPreferences(NamesHolder& names) {
     SceneObject* screen = names.preferencesScreen;
     auto* preferences = screen->AddComponent<PreferencesScreen>();
     ScreenBackground(screen);
-    Title(Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f), "preferences", 0);
+    Title(scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f), "preferences", 0);
     preferences->soundSlider = Slider(screen, "Sound", 0.9f, "sound", "PreferencesSoundSliderClicked",
                                       Call(preferences, &PreferencesScreen::PreferencesSoundSliderClicked),
                                       Call(preferences, &PreferencesScreen::PreferencesSoundSliderUnClicked), preferences->soundPercentTextObject);
@@ -68,7 +60,7 @@ void BuildPreferences(NamesHolder& names) {
                                       Call(preferences, &PreferencesScreen::PreferencesMusicSliderUnClicked), preferences->musicPercentTextObject);
     ActionButton(screen, "Language Button", "LanguageButtonPressed", {0, -1.0f, 0}, {1.8f, 0.42f}, "language",
                  Call(preferences, &PreferencesScreen::LanguageButtonPressed));
-    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
                  {1.4f, 0.38f}, "back", Call(preferences, &PreferencesScreen::BackButtonPressed));
 }
 
@@ -76,7 +68,7 @@ void BuildLanguages(NamesHolder& names) {
     SceneObject* screen = names.languagesScreen;
     auto* languages = screen->AddComponent<LanguageScreen>();
     ScreenBackground(screen);
-    Title(Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f), "language", 0);
+    Title(scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f), "language", 0);
     // Each language in its own words, by language ID from 10.
     SceneObject* list = NewSceneObject("Languages", screen);
     list->localPosition = {0, 1.75f, 0};
@@ -95,7 +87,7 @@ void BuildLanguages(NamesHolder& names) {
         languages->arrayOfTexts.push_back(name->gameObject());
     }
     languages->selectionSprite = Face(list, "Highlight", {0, 0, 1}, {1.52f, 0.5f}, Color::FromBytes(255, 250, 230), 35);
-    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButonClicked", {0, 0, 0},
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButonClicked", {0, 0, 0},
                  {1.4f, 0.38f}, "back", Call(languages, &LanguageScreen::BackButonClicked));
 }
 
@@ -103,7 +95,7 @@ void BuildCredits(NamesHolder& names) {
     SceneObject* screen = names.creditsScreen;
     auto* credits = screen->AddComponent<CreditsPanel>();
     ScreenBackground(screen);
-    SceneObject* top = Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f);
+    SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f);
     Title(top, "credits", 0);
     credits->versionText = Label(top, "Version", {0, -0.35f, 0}, 0.14f, kDim)->gameObject();
     TranslatedLabel(screen, "Thanks", "thanksForPlaying", {0, 1.7f, 0}, 0.2f, kParchment);
@@ -131,7 +123,7 @@ void BuildCredits(NamesHolder& names) {
     TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.45f, 0}, 0.13f, kDim, 50, 34);
     ActionButton(screen, "Icons Credit Button", "ClickOnIconsCredit", {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink",
                  Call(credits, &CreditsPanel::ClickOnIconsCredit));
-    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButtonClicked", {0, 0, 0},
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButtonClicked", {0, 0, 0},
                  {1.4f, 0.38f}, "back", Call(credits, &CreditsPanel::BackButtonClicked));
 }
 
@@ -139,11 +131,11 @@ void BuildPromotion(NamesHolder& names) {
     SceneObject* screen = names.theOrvaneGameScreen;
     auto* promotion = screen->AddComponent<PromotionScreen>();
     ScreenBackground(screen);
-    Title(Anchored(screen, "Top", SafeAreaAnchor::Edge::Top, 0.4f), "moreGames", 0);
+    Title(scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f), "moreGames", 0);
     TranslatedLabel(screen, "Text", "moreGamesText", {0, 0.6f, 0}, 0.17f, kParchment, 50, 30);
     ActionButton(screen, "Store Button", "OpenTheStorePage", {0, -0.4f, 0}, {2.0f, 0.44f}, "openStore",
                  Call(promotion, &PromotionScreen::OpenTheStorePage));
-    ActionButton(Anchored(screen, "Bottom", SafeAreaAnchor::Edge::Bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
                  {1.4f, 0.38f}, "back", Call(promotion, &PromotionScreen::BackButtonPressed));
 }
 }  // namespace

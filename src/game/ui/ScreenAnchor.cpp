@@ -56,3 +56,7 @@ void ScreenAnchor::OnEnable() { Place(); }
 void ScreenAnchor::Update() {
     if (SafeTop() != placedTop_ || SafeBottom() != placedBottom_) Place();
 }
+
+long ScreenAnchor::QuietFrames(float, long most) const {
+    return SafeTop() == placedTop_ && SafeBottom() == placedBottom_ ? most : 0;
+}

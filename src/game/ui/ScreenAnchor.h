@@ -16,6 +16,9 @@ public:
     static float SafeTop();
     static float SafeBottom();
 
+    // Nothing to do while the screen keeps its shape.
+    long QuietFrames(float deltaTime, long most) const override;
+
 protected:
     void OnEnable() override;
     void Update() override;
