@@ -14,15 +14,6 @@
 namespace {
 using UI = ScreenElements;
 
-// The item's picture at its place in the recipe line; y = 0 for a picture centred on its pivot.
-void ShowRecipePicture(SceneObject* object, ItemType type, Vector3 place) {
-    if (!object) return;
-    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
-    std::shared_ptr<const Sprite> sprite = pictures ? pictures->GetSpriteForTheItemOfThisType(type) : nullptr;
-    UI::SetSprite(object, sprite);
-    if (sprite && sprite->pivot.y > 0) place.y = 0;
-    object->localPosition = place;
-}
 
 int32_t Entry(const std::vector<int32_t>& values, int32_t level) {
     return level >= 0 && static_cast<size_t>(level) < values.size() ? values[static_cast<size_t>(level)] : 0;
@@ -48,9 +39,9 @@ void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType itemType) {
             thisItemType = itemType;
             ingredientOneType = ingredients[0];
             ingredientTwoType = ingredients[1];
-            ShowRecipePicture(recipeItemSpriteObject, itemType, {-0.744f, -0.113f, -1});
-            ShowRecipePicture(recipeIngredientOneSpriteObject, ingredientOneType, {0.089f, -0.113f, -1});
-            ShowRecipePicture(recipeIngredientTwoSpriteObject, ingredientTwoType, {0.779f, -0.113f, -1});
+            UI::SetItemPicture(recipeItemSpriteObject, itemType, {-0.744f, -0.113f, -1});
+            UI::SetItemPicture(recipeIngredientOneSpriteObject, ingredientOneType, {0.089f, -0.113f, -1});
+            UI::SetItemPicture(recipeIngredientTwoSpriteObject, ingredientTwoType, {0.779f, -0.113f, -1});
             UI::Show(recipeGroup, true);
         }
     }

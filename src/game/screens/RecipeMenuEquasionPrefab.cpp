@@ -18,16 +18,6 @@ using UI = ScreenElements;
 
 const Color kAffordable = Color::FromBytes(244, 180, 27);
 const Color kTooExpensive = Color::FromBytes(160, 147, 142);
-
-// The item's picture at its place in the row; y = 0 for a picture centred on its pivot.
-void ShowPicture(SceneObject* object, ItemType type, Vector3 place) {
-    if (!object) return;
-    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
-    std::shared_ptr<const Sprite> sprite = pictures ? pictures->GetSpriteForTheItemOfThisType(type) : nullptr;
-    UI::SetSprite(object, sprite);
-    if (sprite && sprite->pivot.y > 0) place.y = 0;
-    object->localPosition = place;
-}
 }  // namespace
 
 void RecipeMenuEquasionPrefab::RememberTheRecipe(const Recipe& recipe) {
@@ -42,9 +32,9 @@ void RecipeMenuEquasionPrefab::ShowUnlockedItem(const Recipe& recipe) {
     RememberTheRecipe(recipe);
     UI::Show(unlockGroup, false);
     UI::Show(equalsGroup, true);
-    ShowPicture(itemSpriteObject, recipe.resultType, {-0.744f, -0.113f, -1});
-    ShowPicture(firstIngredientItemSpriteObject, recipe.firstIngredient, {0.089f, -0.113f, -1});
-    ShowPicture(secondIngredientItemSpriteObject, recipe.secondIngredient, {0.779f, -0.113f, -1});
+    UI::SetItemPicture(itemSpriteObject, recipe.resultType, {-0.744f, -0.113f, -1});
+    UI::SetItemPicture(firstIngredientItemSpriteObject, recipe.firstIngredient, {0.089f, -0.113f, -1});
+    UI::SetItemPicture(secondIngredientItemSpriteObject, recipe.secondIngredient, {0.779f, -0.113f, -1});
 }
 
 void RecipeMenuEquasionPrefab::ShowLockedItem(const Recipe& recipe, int32_t price) {
@@ -53,7 +43,7 @@ void RecipeMenuEquasionPrefab::ShowLockedItem(const Recipe& recipe, int32_t pric
     UI::Show(unlockGroup, true);
     UI::Show(equalsGroup, false);
     // The result stays visible beside the button, so the player sees what the gold buys.
-    ShowPicture(itemSpriteObject, recipe.resultType, {-0.744f, -0.113f, -1});
+    UI::SetItemPicture(itemSpriteObject, recipe.resultType, {-0.744f, -0.113f, -1});
     GameData* data = GameData::Instance();
     const bool affordable = data && data->goldInPosession >= price;
     UI::SetColour(unlockButtonBackgroundSprite, affordable ? kAffordable : kTooExpensive);

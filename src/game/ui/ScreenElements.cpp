@@ -1,6 +1,7 @@
 #include "game/ui/ScreenElements.h"
 
 #include "engine/Renderers.h"
+#include "game/presentation/PrefabsAndTextures.h"
 #include "game/localisation/TranslationData.h"
 
 void ScreenElements::SetText(SceneObject* object, const std::string& text) {
@@ -42,4 +43,13 @@ void ScreenElements::SetColour(SceneObject* object, Color colour) {
 std::string ScreenElements::Translate(const std::string& key) {
     TranslationData* texts = TranslationData::Instance();
     return texts ? texts->GetTextBasedOnTextID(key) : std::string();
+}
+
+void ScreenElements::SetItemPicture(SceneObject* object, ItemType type, Vector3 place) {
+    if (!object) return;
+    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
+    std::shared_ptr<const Sprite> sprite = pictures ? pictures->GetSpriteForTheItemOfThisType(type) : nullptr;
+    SetSprite(object, sprite);
+    if (sprite && sprite->pivot.y > 0) place.y = 0;
+    object->localPosition = place;
 }

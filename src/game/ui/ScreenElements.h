@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "game/items/ItemType.h"
 
 class ScreenElements {
 public:
@@ -17,6 +18,9 @@ public:
     // Off and on again, so that the object's appearance animation starts over.
     static void Restart(SceneObject* object);
     static void SetSprite(SceneObject* object, std::shared_ptr<const Sprite> sprite);
+    // The item type's picture, placed at `place`; y = 0 for a picture centred on its pivot (a
+    // standing picture keeps the row's height).
+    static void SetItemPicture(SceneObject* object, ItemType type, Vector3 place);
     // The picture tinted white at this opacity.
     static void SetOpacity(SceneObject* object, float opacity);
     // The tint of the object's picture and the colour of its text, whichever it has.

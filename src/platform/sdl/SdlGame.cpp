@@ -39,16 +39,6 @@ constexpr float kScreenshotStep = 1.0f / 60.0f;
 // after this many more unscaled seconds, so a scripted run never hangs.
 constexpr double kScreenshotGrace = 10.0;
 
-SdlInput::Sizes SizesOf(SDL_Window* window, SDL_Renderer* renderer) {
-    SdlInput::Sizes sizes;
-    SDL_GetWindowSize(window, &sizes.windowWidth, &sizes.windowHeight);
-    if (SDL_GetRendererOutputSize(renderer, &sizes.drawableWidth, &sizes.drawableHeight) != 0) {
-        sizes.drawableWidth = sizes.windowWidth;
-        sizes.drawableHeight = sizes.windowHeight;
-    }
-    return sizes;
-}
-
 // Everything SDL that was started, undone in reverse order however the run ends.
 struct SdlSession {
     bool video = false, audio = false, image = false, ttf = false, mixer = false;
@@ -151,7 +141,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
         Preferences::Open(platform.preferencesFile());
         SdlRenderer renderer(session.renderer);
         SdlInput input;
-        SdlInput::Sizes sizes = SizesOf(session.window, session.renderer);
+        SdlInput::Sizes sizes = SdlInput::SizesOf(session.window, session.renderer);
         Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
         const SdlSafeArea::Insets insets{options.safeTop, options.safeRight, options.safeBottom, options.safeLeft};
         Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
@@ -176,7 +166,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
                     running = false;
                 } else if (event.type == SDL_WINDOWEVENT) {
                     // Resizes, and moves to a screen of another pixel density, change the pixels.
-                    sizes = SizesOf(session.window, session.renderer);
+                    sizes = SdlInput::SizesOf(session.window, session.renderer);
                 } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                     renderer.DropTextures();
                 }

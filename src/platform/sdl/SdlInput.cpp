@@ -88,3 +88,13 @@ bool SdlInput::Handle(const SDL_Event& event, const Sizes& sizes) {
             return false;
     }
 }
+
+SdlInput::Sizes SdlInput::SizesOf(SDL_Window* window, SDL_Renderer* renderer) {
+    Sizes sizes;
+    SDL_GetWindowSize(window, &sizes.windowWidth, &sizes.windowHeight);
+    if (SDL_GetRendererOutputSize(renderer, &sizes.drawableWidth, &sizes.drawableHeight) != 0) {
+        sizes.drawableWidth = sizes.windowWidth;
+        sizes.drawableHeight = sizes.windowHeight;
+    }
+    return sizes;
+}

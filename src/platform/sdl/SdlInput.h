@@ -12,6 +12,9 @@ public:
         int windowWidth = 1, windowHeight = 1;      // SDL's window coordinates (mouse events)
         int drawableWidth = 1, drawableHeight = 1;  // pixels (the screen the game sees)
     };
+    // The window's sizes now; the drawable ones fall back to the window's where the renderer
+    // cannot tell.
+    static Sizes SizesOf(SDL_Window* window, SDL_Renderer* renderer);
 
     // Queues what the event means for the game; returns true if it was an input event it used.
     bool Handle(const SDL_Event& event, const Sizes& sizes);

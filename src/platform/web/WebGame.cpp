@@ -66,16 +66,6 @@ struct WebSession {
 };
 WebSession* session = nullptr;
 
-SdlInput::Sizes SizesOf(SDL_Window* window, SDL_Renderer* renderer) {
-    SdlInput::Sizes sizes;
-    SDL_GetWindowSize(window, &sizes.windowWidth, &sizes.windowHeight);
-    if (SDL_GetRendererOutputSize(renderer, &sizes.drawableWidth, &sizes.drawableHeight) != 0) {
-        sizes.drawableWidth = sizes.windowWidth;
-        sizes.drawableHeight = sizes.windowHeight;
-    }
-    return sizes;
-}
-
 void UpdateScreen(WebSession& s) {
     if (s.sizes.drawableWidth != Screen::width() || s.sizes.drawableHeight != Screen::height())
         Screen::SetSize(s.sizes.drawableWidth, s.sizes.drawableHeight);
@@ -98,7 +88,7 @@ void Frame(void* data) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_WINDOWEVENT) {
-                s.sizes = SizesOf(s.window, s.sdlRenderer);
+                s.sizes = SdlInput::SizesOf(s.window, s.sdlRenderer);
             } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                 s.renderer->DropTextures();
             }
@@ -199,7 +189,7 @@ int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving) 
         Preferences::Open(s->platform->preferencesFile());
         s->renderer = std::make_unique<SdlRenderer>(s->sdlRenderer);
         s->input = std::make_unique<SdlInput>();
-        s->sizes = SizesOf(s->window, s->sdlRenderer);
+        s->sizes = SdlInput::SizesOf(s->window, s->sdlRenderer);
         UpdateScreen(*s);
         Assets::SetRoot("/assets");
         Assets::SetGeneratedRoot("/generated");  // the texture atlases the page packs
