@@ -14,7 +14,6 @@
 namespace {
 using UI = ScreenElements;
 
-
 int32_t Entry(const std::vector<int32_t>& values, int32_t level) {
     return level >= 0 && static_cast<size_t>(level) < values.size() ? values[static_cast<size_t>(level)] : 0;
 }
