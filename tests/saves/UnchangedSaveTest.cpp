@@ -16,7 +16,7 @@ public:
     int created = 0;
     bool CreateFile(const std::string& path, int& handle, std::string& error) override {
         ++created;
-        return MemoryFileSystem::CreateFile(path, handle, error);
+        return savetest::MemoryFileSystem::CreateFile(path, handle, error);
     }
 };
 

@@ -2,7 +2,7 @@
 // on disk: the record it wrote, a missing file as missing, and the last of two saves.
 #include <gtest/gtest.h>
 
-#include "app/sim/MemorySaveFileSystem.h"
+#include "game/progression/MemorySaveFileSystem.h"
 #include "game/progression/SaveFiles.h"
 #include "game/progression/SerializedGameData.h"
 

@@ -1,6 +1,6 @@
 #include "app/sim/SimGame.h"
 
-#include "app/sim/MemorySaveFileSystem.h"
+#include "game/progression/MemorySaveFileSystem.h"
 #include "app/sim/ThrowawaySaveFileSystem.h"
 #include "game/progression/GameDataPlatform.h"
 

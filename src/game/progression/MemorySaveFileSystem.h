@@ -1,7 +1,7 @@
 #pragma once
-// Save files kept in memory, for bot battles: each battle is a new player in a throwaway folder
+// Save files kept in memory: for bot battles (each battle is a new player in a throwaway folder
 // that nobody reads from outside, and creating, renaming and removing real files was a sixth of a
-// battle. Reads see what was written, a missing file fails as the real file system's does, and a
+// battle), and for tests and the fuzzer that read and write thousands of copies. Reads see what was written, a missing file fails as the real file system's does, and a
 // file written and renamed replaces the old one in one step, as there.
 #include <map>
 #include <string>
@@ -19,12 +19,14 @@ public:
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
     void Remove(const std::string& path) override;
     void FlushFolder(const std::string&) override {}
-    bool IsRegularFile(const std::string& path) override { return files_.count(path) != 0; }
+    bool IsRegularFile(const std::string& path) override { return files.count(path) != 0; }
     bool Exists(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) override;
 
+    // Every file by its path; tests read and damage them here.
+    std::map<std::string, std::vector<uint8_t>> files;
+
 private:
-    std::map<std::string, std::vector<uint8_t>> files_;
     std::map<int, std::string> open_;  // handle -> path
     int nextHandle_ = 1;
 };

@@ -1,10 +1,10 @@
-#include "app/sim/MemorySaveFileSystem.h"
+#include "game/progression/MemorySaveFileSystem.h"
 
 bool MemorySaveFileSystem::ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
                                     std::string& error) {
     bytes.clear();
-    auto file = files_.find(path);
-    if (file == files_.end()) {
+    auto file = files.find(path);
+    if (file == files.end()) {
         error = "cannot open " + path + ": No such file or directory";
         return false;
     }
@@ -17,7 +17,7 @@ bool MemorySaveFileSystem::ReadFile(const std::string& path, size_t maxBytes, st
 }
 
 bool MemorySaveFileSystem::CreateFile(const std::string& path, int& handle, std::string&) {
-    files_[path].clear();
+    files[path].clear();
     handle = nextHandle_++;
     open_[handle] = path;
     return true;
@@ -29,7 +29,7 @@ bool MemorySaveFileSystem::WriteAll(int handle, const uint8_t* data, size_t size
         error = "write to a file that is not open";
         return false;
     }
-    auto& bytes = files_[open->second];
+    auto& bytes = files[open->second];
     bytes.insert(bytes.end(), data, data + size);
     return true;
 }
@@ -47,31 +47,31 @@ bool MemorySaveFileSystem::Close(int handle, std::string& error) {
 }
 
 bool MemorySaveFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
-    auto file = files_.find(from);
-    if (file == files_.end()) {
+    auto file = files.find(from);
+    if (file == files.end()) {
         error = "cannot rename " + from + ": No such file or directory";
         return false;
     }
     std::vector<uint8_t> bytes = std::move(file->second);
-    files_.erase(file);
-    files_[to] = std::move(bytes);
+    files.erase(file);
+    files[to] = std::move(bytes);
     return true;
 }
 
-void MemorySaveFileSystem::Remove(const std::string& path) { files_.erase(path); }
+void MemorySaveFileSystem::Remove(const std::string& path) { files.erase(path); }
 
 // A folder exists as soon as a file lies in it, as the folders the game writes into always do.
 bool MemorySaveFileSystem::Exists(const std::string& path) {
-    if (files_.count(path)) return true;
+    if (files.count(path)) return true;
     const std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
-    auto next = files_.lower_bound(prefix);
-    return next != files_.end() && next->first.compare(0, prefix.size(), prefix) == 0;
+    auto next = files.lower_bound(prefix);
+    return next != files.end() && next->first.compare(0, prefix.size(), prefix) == 0;
 }
 
 std::vector<std::string> MemorySaveFileSystem::List(const std::string& folder) {
     std::vector<std::string> names;
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    for (auto file = files_.lower_bound(prefix); file != files_.end() && file->first.compare(0, prefix.size(), prefix) == 0;
+    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.compare(0, prefix.size(), prefix) == 0;
          ++file) {
         std::string rest = file->first.substr(prefix.size());
         if (rest.find('/') == std::string::npos) names.push_back(rest);
