@@ -79,6 +79,7 @@ bool Animation::Play(const std::string& clipName) {
     }
     clip_ = clip;
     time_ = 0;
+    SetSleeping(false);
     Sample(*clip_, 0);
     for (const auto& event : clip_->events)
         if (event.time <= 0 && event.call) event.call(gameObject());
@@ -120,7 +121,10 @@ bool Crosses(const AnimationClip& clip, const AnimationClipEvent& event, const C
 }  // namespace
 
 void Animation::Update() {
-    if (!clip_) return;
+    if (!clip_) {
+        SetSleeping(true);  // until the next Play
+        return;
+    }
     auto clip = clip_;  // events may stop or replace the clip
     ClipStep step = StepClip(*clip, time_, Time::deltaTime());
     time_ = step.time;

@@ -61,6 +61,7 @@ void AudioSource::Play() {
     if (!playing) return;
     lastGain_ = effectiveGain();
     voice_ = device->Play(*playing, lastGain_, pitch, loop);
+    if (voice_ >= 0) SetSleeping(false);
 }
 
 void AudioSource::Stop() {
@@ -88,7 +89,10 @@ long AudioSource::QuietFrames(float, long most) const {
 }
 
 void AudioSource::Update() {
-    if (voice_ < 0) return;
+    if (voice_ < 0) {
+        SetSleeping(true);  // until the next Play
+        return;
+    }
     float gain = effectiveGain();
     if (gain != lastGain_)
         if (AudioDevice* device = Audio::device()) {

@@ -3,6 +3,12 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+void Component::SetSleeping(bool sleeping) {
+    if (sleeping_ == sleeping) return;
+    sleeping_ = sleeping;
+    if (Scene* scene = Scene::Current()) scene->NoteSleeping(this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -3,6 +3,7 @@
 // Awake (when its object is first active), OnEnable (each time it becomes active and enabled),
 // Start (once, before its first Update), Update (each frame while active and enabled),
 // FixedUpdate (each fixed step), OnDisable, OnDestroy.
+#include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
@@ -49,6 +50,12 @@ public:
     }
 
 protected:
+    // A component whose Update has nothing to do until something starts it again (an animation
+    // with no clip, a sound source with no voice) sleeps: the frame passes over it without a call.
+    // Sleep only while Update, QuietFrames and SkipFrames would neither change nor block anything;
+    // waking during a frame still gets the Update of that frame if the frame has not passed it yet,
+    // just as a call that returns at once would have been followed by one that does the work.
+    void SetSleeping(bool sleeping);
     friend class SceneObject;
     friend class Scene;
     virtual void Awake() {}
@@ -69,6 +76,10 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool hasNoUpdate_ = false;       // its Update is the base one (known once it has run)
     bool hasNoFixedUpdate_ = false;  // the same for FixedUpdate
+    bool sleeping_ = false;
+    // Where the scene's update list holds it, valid while listBuild_ is the scene's latest build.
+    uint32_t listSlot_ = 0;
+    uint64_t listBuild_ = 0;
 };
 
 #include "engine/SceneObject.h"

@@ -91,13 +91,24 @@ void Scene::Frame(float seconds) {
     // wait for the next frame.
     const std::vector<Ref<Component>>& ticking = updateList_;
     const size_t count = ticking.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = ticking[i].get();
-        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        c->Start();
+    if (!unstarted_.empty()) {
+        // By index: a Start may make objects, which waits for the list's next build.
+        size_t kept = 0;
+        for (size_t i = 0, n = unstarted_.size(); i < n; ++i) {
+            Component* c = ticking[unstarted_[i]].get();
+            if (!c || c->started_) continue;
+            if (!c->isActiveAndEnabled()) {
+                unstarted_[kept++] = unstarted_[i];
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+        unstarted_.resize(kept);
     }
-    for (size_t i = 0; i < count; ++i)
+    // The awake bits are read afresh for every entry: a component woken by an earlier one's
+    // Update is called in this frame.
+    for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
         if (Component* c = ticking[i].get(); c && c->started_ && !c->hasNoUpdate_ && c->isActiveAndEnabled()) c->Update();
 
     ResumeWaiting(RoutineWait::Seconds);  // also resumes next-frame waits, in start order
@@ -126,12 +137,14 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     }
     if (Time::timeAsDouble() + dt >= soonest) return 0;
     auto ticks = [](const Component* c) { return c && c->isActiveAndEnabled(); };
+    for (uint32_t slot : unstarted_)
+        if (Component* c = updateList_[slot].get(); ticks(c) && !c->started_) return 0;  // its Start is due
     long horizon = most;
-    for (const Ref<Component>& ref : updateList_) {
-        Component* c = ref.get();
-        if (!ticks(c)) continue;
-        if (!c->started_) return 0;  // its Start is due
-        if (c->hasNoUpdate_) continue;
+    // Sleeping components are quiet and their clocks stand still.
+    const size_t count = updateList_.size();
+    for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
+        Component* c = updateList_[i].get();
+        if (!ticks(c) || !c->started_ || c->hasNoUpdate_) continue;
         horizon = std::min(horizon, c->QuietFrames(dt, horizon));
         if (horizon <= 0) return 0;
     }
@@ -170,8 +183,8 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
         }
     }
     if (frames == 0) return 0;
-    for (const Ref<Component>& ref : updateList_)
-        if (Component* c = ref.get(); ticks(c) && !c->hasNoUpdate_) c->SkipFrames(frames, dt);
+    for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
+        if (Component* c = updateList_[i].get(); ticks(c) && !c->hasNoUpdate_) c->SkipFrames(frames, dt);
     return frames;
 }
 
@@ -199,8 +212,30 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(st
 void Scene::BuildFrameLists() {
     updateList_.clear();
     fixedUpdateList_.clear();
+    awake_.clear();
+    unstarted_.clear();
+    ++listBuilds_;
     for (size_t i = 0; i < roots_.size(); ++i) ListBranch(roots_[i].get());
     listsBuiltAt_ = changes_;
+}
+
+void Scene::NoteSleeping(const Component* component) {
+    if (component->listBuild_ != listBuilds_) return;  // not on the current list; its next build reads the flag
+    uint32_t slot = component->listSlot_;
+    uint64_t bit = uint64_t{1} << (slot % 64);
+    if (component->sleeping_) awake_[slot / 64] &= ~bit;
+    else awake_[slot / 64] |= bit;
+}
+
+size_t Scene::NextAwake(size_t from) const {
+    size_t word = from / 64;
+    if (word >= awake_.size()) return updateList_.size();
+    uint64_t bits = awake_[word] & (~uint64_t{0} << (from % 64));
+    while (!bits) {
+        if (++word >= awake_.size()) return updateList_.size();
+        bits = awake_[word];
+    }
+    return word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
 }
 
 bool Scene::ListBranch(SceneObject* object) {
@@ -212,7 +247,15 @@ bool Scene::ListBranch(SceneObject* object) {
         if (c->awoken_ && c->started_ && c->hasNoUpdate_ && c->hasNoFixedUpdate_) continue;
         quiet = false;
         if (!c->enabled_ || !c->awoken_) continue;
-        if (!(c->started_ && c->hasNoUpdate_)) updateList_.emplace_back(c.get());
+        if (!(c->started_ && c->hasNoUpdate_)) {
+            const uint32_t slot = static_cast<uint32_t>(updateList_.size());
+            updateList_.emplace_back(c.get());
+            c->listSlot_ = slot;
+            c->listBuild_ = listBuilds_;
+            if (slot % 64 == 0) awake_.push_back(0);
+            if (!c->sleeping_) awake_.back() |= uint64_t{1} << (slot % 64);
+            if (!c->started_) unstarted_.push_back(slot);
+        }
         if (!c->hasNoFixedUpdate_) fixedUpdateList_.emplace_back(c.get());
     }
     for (size_t i = 0; i < object->children_.size(); ++i)

@@ -67,6 +67,9 @@ public:
     // The fonts the frame's texts are drawn with; none means the back end's own choice.
     std::shared_ptr<const TextFonts> textFonts;
 
+    // A listed component fell asleep or woke (Component::SetSleeping).
+    void NoteSleeping(const Component* component);
+
     // Routines.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
@@ -87,6 +90,8 @@ private:
     void BuildFrameLists();
     // Adds a switched-on branch's listed components; true if the branch is quiet.
     bool ListBranch(SceneObject* object);
+    // The first awake entry of the update list at or after `from`, or the list's size.
+    size_t NextAwake(size_t from) const;
     template <class Visit>
     static bool Walk(SceneObject* object, Visit& visit, bool activeOnly);
     void Resume(RunningRoutine& routine);
@@ -112,6 +117,15 @@ private:
     std::vector<Ref<Component>> updateList_;
     std::vector<Ref<Component>> fixedUpdateList_;
     uint64_t listsBuiltAt_ = ~uint64_t{0};
+    // One bit per update list entry, set while the component is awake: most listed components
+    // (animations between clips, silent sound sources) sleep most of the time.
+    std::vector<uint64_t> awake_;
+    // The entries not yet started when the list was built, in list order: the Start pass and the
+    // clock jump only need to look at these.
+    std::vector<uint32_t> unstarted_;
+    // Numbers every list build of every scene, so that a component's slot is never read against
+    // another build's list.
+    static inline uint64_t listBuilds_ = 0;
     std::function<void()> inputHook_;
 };
 

@@ -3,6 +3,7 @@
 // way the game does and check that the kept answers equal those of a fresh look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -280,4 +281,66 @@ TEST_F(FrameLists, AQuietBranchStillSeesWhatIsAddedToIt) {
     AddTicker(newChild, "new");
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "added.Update", "new.Update", "moved.Update"}));
+}
+
+namespace {
+// Sleeps when told to; wakes itself or is woken by another component.
+class Sleeper : public Component {
+public:
+    std::string tag;
+    bool sleepAfterUpdate = false;
+    void Wake() { SetSleeping(false); }
+    void Sleep() { SetSleeping(true); }
+
+protected:
+    void Update() override {
+        calls.push_back(tag + ".Update");
+        if (sleepAfterUpdate) SetSleeping(true);
+    }
+};
+}  // namespace
+
+// A sleeping component is passed over; one woken during the frame by a component before it in the
+// list gets this frame's Update, one woken from behind gets the next. More than 64 components on
+// the list cover the second word of the frame's awake bits, and a sleep outlasts a list build.
+TEST_F(FrameLists, SleepingComponentsAreSkippedAndWakeInTheFrameOrder) {
+    std::vector<Sleeper*> sleepers;
+    for (int i = 0; i < 70; ++i) {
+        auto* sleeper = NewSceneObject("s" + std::to_string(i))->AddComponent<Sleeper>();
+        sleeper->tag = std::to_string(i);
+        sleeper->sleepAfterUpdate = true;
+        sleepers.push_back(sleeper);
+    }
+    Ticker* early = AddTicker(NewSceneObject("early"), "early");
+    early->gameObject()->SetParent(sleepers[0]->gameObject());  // right after sleeper 0 in scene order
+    Frames(1);  // every sleeper updates once, then sleeps
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "69.Update"), 1);
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "early.Update"}));
+
+    // Woken from before it: this frame. Woken from behind (sleeper 0 comes before the ticker): next.
+    early->onUpdate = [&](Ticker& self) {
+        sleepers[66]->Wake();
+        sleepers[0]->Wake();
+        self.onUpdate = nullptr;
+    };
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "66.Update"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"0.Update", "early.Update"}));
+
+    // A sleeper made to stay awake keeps updating; a list build (a new object) keeps the others asleep.
+    sleepers[3]->sleepAfterUpdate = false;
+    sleepers[3]->Wake();
+    NewSceneObject("new");
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "3.Update", "early.Update", "3.Update"}));
+    sleepers[3]->Sleep();
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update"}));
 }
