@@ -239,7 +239,9 @@ size_t Scene::NextAwake(size_t from) const {
 }
 
 bool Scene::ListBranch(SceneObject* object) {
-    if (!object->activeInHierarchy_) return false;
+    // Nothing under a switched-off object is listed; switching it on marks its parents as no
+    // longer quiet (SceneObject::SetActive).
+    if (!object->activeInHierarchy_) return true;
     // Nothing in a quiet branch is ever listed, whatever is switched or enabled in it.
     if (object->quietBranch_) return true;
     bool quiet = true;

@@ -140,6 +140,9 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
+    // A switched-off object leaves its parent's branch quiet (Scene::ListBranch); switched on, it
+    // may bring ticking components, even if only once a parent is switched on too.
+    if (active && parent_) parent_->NoteNewContent();
     RefreshActiveInHierarchy();
     // The frame's lists and kept answers only see objects that are switched on in the hierarchy;
     // switching one under a switched-off parent changes none of them.

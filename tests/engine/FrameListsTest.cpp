@@ -283,6 +283,34 @@ TEST_F(FrameLists, AQuietBranchStillSeesWhatIsAddedToIt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "added.Update", "new.Update", "moved.Update"}));
 }
 
+// Switched-off children leave a branch quiet; switching one on, directly or by switching on a
+// parent after the child was switched on beneath it, brings its tickers back.
+TEST_F(FrameLists, AQuietBranchSeesChildrenThatAreSwitchedOn) {
+    SceneObject* root = NewSceneObject("root");
+    root->AddComponent<Quiet>();
+    SceneObject* off = NewSceneObject("off", root);
+    SceneObject* deep = NewSceneObject("deep", off);
+    AddTicker(deep, "deep");
+    deep->SetActive(false);
+    off->SetActive(false);
+    Frames(3);
+    calls.clear();
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    deep->SetActive(true);  // still under a switched-off parent
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    off->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"deep.Start", "deep.Update"}));
+    deep->SetActive(false);
+    Frames(2);
+    calls.clear();
+    deep->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"deep.Update"}));
+}
+
 namespace {
 // Sleeps when told to; wakes itself or is woken by another component.
 class Sleeper : public Component {
