@@ -13,7 +13,8 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
-    Scene::NoteChange();
+    if (enabled) Scene::NoteChange();
+    else Scene::NoteRemoval();
     if (enabled && !enableCalled_) {
         if (!awoken_) {
             awoken_ = true;

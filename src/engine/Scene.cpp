@@ -78,7 +78,7 @@ void Scene::Frame(float seconds) {
             break;
         }
         ++gFixedStepCount;
-        if (listsBuiltAt_ != changes_) BuildFrameLists();
+        KeepFrameListsCurrent();
         // Components made during the step wait for the next one, as the list is not rebuilt now.
         const std::vector<Ref<Component>>& fixed = fixedUpdateList_;
         for (size_t i = 0, n = fixed.size(); i < n; ++i)
@@ -86,7 +86,7 @@ void Scene::Frame(float seconds) {
         ResumeWaiting(RoutineWait::FixedStep);
     }
 
-    if (listsBuiltAt_ != changes_) BuildFrameLists();
+    KeepFrameListsCurrent();
     // Every component on the list gets its Start first, then its Update; those made meanwhile
     // wait for the next frame.
     const std::vector<Ref<Component>>& ticking = updateList_;
@@ -123,7 +123,7 @@ void Scene::Frame(float seconds) {
 
 long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(double)>& mayEndAt) {
     // A change since the lists were built, or anything queued for destruction, needs a real frame.
-    if (most <= 0 || !(seconds > 0) || listsBuiltAt_ != changes_ || !destroyQueue_.empty()) return 0;
+    if (most <= 0 || !(seconds > 0) || changesSeenAt_ != changes_ || !destroyQueue_.empty()) return 0;
     const float dt = seconds * Time::timeScale();  // as Time::BeginFrame works it out
     bool fixedWork = false;
     // Routines waiting for game time are due at the first frame that reaches their time (every
@@ -216,7 +216,12 @@ void Scene::BuildFrameLists() {
     unstarted_.clear();
     ++listBuilds_;
     for (size_t i = 0; i < roots_.size(); ++i) ListBranch(roots_[i].get());
-    listsBuiltAt_ = changes_;
+    listsBuiltAt_ = listChanges_;
+}
+
+void Scene::KeepFrameListsCurrent() {
+    if (listsBuiltAt_ != listChanges_) BuildFrameLists();
+    changesSeenAt_ = changes_;
 }
 
 void Scene::NoteSleeping(const Component* component) {
@@ -306,7 +311,7 @@ void Scene::DestroyNow(Object* object) {
                 break;
             }
         holder->ForgetLookups();
-        NoteChange();
+        NoteRemoval();
         return;
     }
     auto* sceneObject = dynamic_cast<SceneObject*>(object);
@@ -326,7 +331,7 @@ void Scene::DestroyNow(Object* object) {
         if (Component* c = ref.get()) StopRoutinesOf(c);
     SweepRoutines();
     if (!alive) return;
-    NoteChange();
+    NoteRemoval();
     if (SceneObject* parent = sceneObject->parent_) {
         auto& siblings = parent->children_;
         for (auto it = siblings.begin(); it != siblings.end(); ++it)

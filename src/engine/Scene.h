@@ -51,9 +51,15 @@ public:
     template <class Visit>
     void ForEachActiveObject(Visit&& visit) const;
 
-    // Something the frame's lists depend on changed: an object was made, moved, switched,
-    // destroyed, or a component added, enabled, disabled or removed.
-    static void NoteChange() { ++changes_; }
+    // Something the frame's lists depend on changed: an object was made, moved or switched on,
+    // or a component added or enabled.
+    static void NoteChange() {
+        ++changes_;
+        ++listChanges_;
+    }
+    // Something left the frame: an object was switched off or destroyed, a component disabled or
+    // removed. The lists are kept (the frame passes over what left them), kept answers are not.
+    static void NoteRemoval() { ++changes_; }
     // Counts those changes, so that answers worked out from the scene's shape can be kept.
     static uint64_t ChangeCount() { return changes_; }
 
@@ -88,6 +94,8 @@ private:
         bool running = false;
     };
     void BuildFrameLists();
+    // Builds the lists again if something may have come into them since the last build.
+    void KeepFrameListsCurrent();
     // Adds a switched-on branch's listed components; true if the branch is quiet.
     bool ListBranch(SceneObject* object);
     // The first awake entry of the update list at or after `from`, or the list's size.
@@ -105,6 +113,7 @@ private:
     static inline Scene* current_ = nullptr;
     static inline uint64_t generation_ = 0;
     static inline uint64_t changes_ = 0;
+    static inline uint64_t listChanges_ = 0;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -116,7 +125,10 @@ private:
     // after NoteChange: walking every object of the scene each frame was most of the frame.
     std::vector<Ref<Component>> updateList_;
     std::vector<Ref<Component>> fixedUpdateList_;
-    uint64_t listsBuiltAt_ = ~uint64_t{0};
+    uint64_t listsBuiltAt_ = ~uint64_t{0};  // listChanges_ at the last build
+    // changes_ where the frame last built or kept its lists: the clock jump needs a real frame
+    // after any change since.
+    uint64_t changesSeenAt_ = ~uint64_t{0};
     // One bit per update list entry, set while the component is awake: most listed components
     // (animations between clips, silent sound sources) sleep most of the time.
     std::vector<uint64_t> awake_;

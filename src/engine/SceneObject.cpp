@@ -147,7 +147,8 @@ void SceneObject::SetActive(bool active) {
     // The frame's lists and kept answers only see objects that are switched on in the hierarchy;
     // switching one under a switched-off parent changes none of them.
     if (wasActive != activeInHierarchy_) {
-        Scene::NoteChange();
+        if (activeInHierarchy_) Scene::NoteChange();
+        else Scene::NoteRemoval();
         PropagateActivation(activeInHierarchy_);
     }
 }
