@@ -1,6 +1,7 @@
 #pragma once
 // A picture: either pixels made in code or an image file (PNG or SVG) the back end loads.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct Sprite {
     std::string file;         // image file to load, or empty when `image` holds the pixels
     PixelRect region;         // the part of the file that is this picture (a texture atlas's cell)
     std::shared_ptr<const Image> image;
+    // Pixels made in code the first time they are needed (Pixels): most painted pictures belong
+    // to screens that are not on show yet, and without a display none is ever drawn. A sprite
+    // with a painter has its width and height set.
+    std::function<std::shared_ptr<const Image>()> painter;
     int width = 0;            // pixels
     int height = 0;
     float pixelsPerUnit = 100;
@@ -31,10 +36,37 @@ struct Sprite {
     uint64_t id = NextId();
 
     Vector2 sizeInUnits() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+    // Pixels made in code (now or by the painter), rather than a file.
+    bool HasPixels() const { return image || painter; }
+    // The pixels made in code, painted on the first call; null for a file's picture.
+    const Image* Pixels() const {
+        if (image) return image.get();
+        if (!painted_ && painter) painted_ = painter();
+        return painted_.get();
+    }
 
 private:
+    mutable std::shared_ptr<const Image> painted_;
     static uint64_t NextId() {
         static uint64_t next = 1;
         return next++;
     }
 };
+
+// A sprite of `width` x `height` pixels, cleared to transparent, that `paint` fills in the first
+// time they are needed.
+inline std::shared_ptr<Sprite> PaintedSprite(int width, int height, float pixelsPerUnit, std::function<void(Image&)> paint) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = width;
+    sprite->height = height;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->painter = [width, height, paint = std::move(paint)] {
+        auto image = std::make_shared<Image>();
+        image->width = width;
+        image->height = height;
+        image->rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        paint(*image);
+        return std::shared_ptr<const Image>(std::move(image));
+    };
+    return sprite;
+}

@@ -59,3 +59,22 @@ TEST_F(AssetCache, APaintingIsPaintedOnceEvenWhenRegisteredForEachScene) {
     EXPECT_EQ(painted, 1);
 }
 }  // namespace
+
+// A painted sprite knows its size at once; its pixels are painted when first asked for, once.
+TEST(PaintedSprite, PaintsItsPixelsOnFirstUseOnly) {
+    int paintings = 0;
+    auto sprite = PaintedSprite(3, 2, 10, [&paintings](Image& image) {
+        ++paintings;
+        image.rgba[5] = 0xFF0000FFu;
+    });
+    EXPECT_EQ(sprite->width, 3);
+    EXPECT_EQ(sprite->height, 2);
+    EXPECT_TRUE(sprite->HasPixels());
+    EXPECT_EQ(paintings, 0);
+    const Image* pixels = sprite->Pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->width, 3);
+    EXPECT_EQ(pixels->rgba, (std::vector<uint32_t>{0, 0, 0, 0, 0, 0xFF0000FFu}));
+    EXPECT_EQ(sprite->Pixels(), pixels);
+    EXPECT_EQ(paintings, 1);
+}

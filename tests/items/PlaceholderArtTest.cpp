@@ -37,18 +37,18 @@ TEST_F(PlaceholderArt, EveryItemTypeHasItsOwnPicture) {
         SCOPED_TRACE(path);
         auto sprite = Assets::LoadSprite(path);
         ASSERT_NE(sprite, nullptr);
-        ASSERT_NE(sprite->image, nullptr);
+        ASSERT_NE(sprite->Pixels(), nullptr);
         EXPECT_EQ(sprite->name, path);
-        EXPECT_EQ(sprite->width, sprite->image->width);
-        EXPECT_EQ(sprite->height, sprite->image->height);
-        EXPECT_EQ(sprite->image->rgba.size(), static_cast<size_t>(sprite->width * sprite->height));
+        EXPECT_EQ(sprite->width, sprite->Pixels()->width);
+        EXPECT_EQ(sprite->height, sprite->Pixels()->height);
+        EXPECT_EQ(sprite->Pixels()->rgba.size(), static_cast<size_t>(sprite->width * sprite->height));
         // Between 64 and 128 pixels a unit, and smaller than a tile.
         EXPECT_GE(sprite->pixelsPerUnit, 64);
         EXPECT_LE(sprite->pixelsPerUnit, 128);
         EXPECT_LT(sprite->sizeInUnits().x, 1.0f);
-        EXPECT_TRUE(HasVisiblePixels(*sprite->image));
+        EXPECT_TRUE(HasVisiblePixels(*sprite->Pixels()));
         // Stages and special members of a family are told apart: no two types look the same.
-        EXPECT_TRUE(seen.insert(HashOf(*sprite->image)).second);
+        EXPECT_TRUE(seen.insert(HashOf(*sprite->Pixels())).second);
     }
     EXPECT_EQ(Assets::LoadSprite("Textures/Items/Null"), nullptr);
 }
@@ -66,15 +66,15 @@ TEST_F(PlaceholderArt, EachLevelHasItsTileStandIns) {
         for (const char* name : {"/BackgroundTile", "/UndiscoveredTile", "/UndiscoveredTileLocked", "/UndiscoveredTileLockUp"}) {
             auto sprite = Assets::LoadSprite(folder + name);
             ASSERT_NE(sprite, nullptr) << folder << name;
-            ASSERT_NE(sprite->image, nullptr);
-            EXPECT_TRUE(HasVisiblePixels(*sprite->image)) << folder << name;
+            ASSERT_NE(sprite->Pixels(), nullptr);
+            EXPECT_TRUE(HasVisiblePixels(*sprite->Pixels())) << folder << name;
         }
         auto background = Assets::LoadSprite(folder + "/BackgroundTile");
         // A background tile covers its whole tile.
         EXPECT_FLOAT_EQ(background->sizeInUnits().x, 1.0f);
         EXPECT_FLOAT_EQ(background->sizeInUnits().y, 1.0f);
-        EXPECT_NE(HashOf(*Assets::LoadSprite(folder + "/UndiscoveredTile")->image),
-                  HashOf(*Assets::LoadSprite(folder + "/UndiscoveredTileLocked")->image));
+        EXPECT_NE(HashOf(*Assets::LoadSprite(folder + "/UndiscoveredTile")->Pixels()),
+                  HashOf(*Assets::LoadSprite(folder + "/UndiscoveredTileLocked")->Pixels()));
     }
     EXPECT_EQ(Assets::LoadSprite("Textures/Tiles/LevelID" + std::to_string(kPlaceholderTileLevels) + "/BackgroundTile"), nullptr);
 }
@@ -85,7 +85,7 @@ TEST_F(PlaceholderArt, TheTemplatesOwnPicturesAreThere) {
                              kContractCompleted, kContractIncomplete, kDeadlyMark, kNumberPlate}) {
         auto sprite = Assets::LoadSprite(path);
         ASSERT_NE(sprite, nullptr) << path;
-        EXPECT_TRUE(HasVisiblePixels(*sprite->image)) << path;
+        EXPECT_TRUE(HasVisiblePixels(*sprite->Pixels())) << path;
     }
 }
 
@@ -100,9 +100,9 @@ TEST_F(PlaceholderArt, AnImageFileOfTheSamePathTakesThePlaceOfThePainting) {
     Assets::SetRoot(previousRoot);
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->file, (root / "Textures/Items/Coin.png").string());
-    EXPECT_EQ(coin->image, nullptr);
+    EXPECT_FALSE(coin->HasPixels());
     ASSERT_NE(ruby, nullptr);
     EXPECT_TRUE(ruby->file.empty());
-    EXPECT_NE(ruby->image, nullptr);
+    EXPECT_TRUE(ruby->HasPixels());
 }
 }  // namespace

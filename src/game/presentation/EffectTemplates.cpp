@@ -65,44 +65,30 @@ uint32_t Pack(Color c) {
 // A crescent: the slash's trail, bright at its middle and thinning to its tips.
 std::shared_ptr<Sprite> PaintSlash(Color colour) {
     const int w = 128, h = 64;
-    auto image = std::make_shared<Image>();
-    image->width = w;
-    image->height = h;
-    image->rgba.assign(static_cast<size_t>(w * h), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float fx = (x + 0.5f - w / 2.0f) / (w / 2.0f), fy = (y + 0.5f) / h;
-            float outer = std::sqrt(fx * fx * 0.9f + (fy - 1.05f) * (fy - 1.05f) * 1.1f);
-            float band = 1 - std::fabs(outer - 0.8f) / (0.14f * (1 - std::fabs(fx) * 0.85f) + 0.01f);
-            if (band <= 0 || fy > 0.9f) continue;
-            Color c = colour;
-            c.a = std::fmin(1.0f, band * 1.6f) * (1 - std::fabs(fx) * 0.6f);
-            image->rgba[static_cast<size_t>(y * w + x)] = Pack(c);
-        }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->image = image;
-    sprite->width = w;
-    sprite->height = h;
-    sprite->pixelsPerUnit = 128;
-    return sprite;
+    return PaintedSprite(w, h, 128, [colour](Image& image) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float fx = (x + 0.5f - w / 2.0f) / (w / 2.0f), fy = (y + 0.5f) / h;
+                float outer = std::sqrt(fx * fx * 0.9f + (fy - 1.05f) * (fy - 1.05f) * 1.1f);
+                float band = 1 - std::fabs(outer - 0.8f) / (0.14f * (1 - std::fabs(fx) * 0.85f) + 0.01f);
+                if (band <= 0 || fy > 0.9f) continue;
+                Color c = colour;
+                c.a = std::fmin(1.0f, band * 1.6f) * (1 - std::fabs(fx) * 0.6f);
+                image.rgba[static_cast<size_t>(y * w + x)] = Pack(c);
+            }
+    });
 }
 
 std::shared_ptr<Sprite> PaintSpark() {
     const int s = 32;
-    auto image = std::make_shared<Image>();
-    image->width = image->height = s;
-    image->rgba.assign(static_cast<size_t>(s * s), 0);
-    for (int y = 0; y < s; ++y)
-        for (int x = 0; x < s; ++x) {
-            float dx = std::fabs(x + 0.5f - s / 2.0f) / (s / 2.0f), dy = std::fabs(y + 0.5f - s / 2.0f) / (s / 2.0f);
-            float star = std::fmax(0.0f, 1 - (dx * dy * 12 + std::sqrt(dx * dx + dy * dy)));
-            image->rgba[static_cast<size_t>(y * s + x)] = Pack(Color(1, 0.93f, 0.6f, std::fmin(1.0f, star * 2)));
-        }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->image = image;
-    sprite->width = sprite->height = s;
-    sprite->pixelsPerUnit = 100;
-    return sprite;
+    return PaintedSprite(s, s, 100, [](Image& image) {
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x) {
+                float dx = std::fabs(x + 0.5f - s / 2.0f) / (s / 2.0f), dy = std::fabs(y + 0.5f - s / 2.0f) / (s / 2.0f);
+                float star = std::fmax(0.0f, 1 - (dx * dy * 12 + std::sqrt(dx * dx + dy * dy)));
+                image.rgba[static_cast<size_t>(y * s + x)] = Pack(Color(1, 0.93f, 0.6f, std::fmin(1.0f, star * 2)));
+            }
+    });
 }
 
 // Painted once in the process when first asked for, and then shared by every scene.

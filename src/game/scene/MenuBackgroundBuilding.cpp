@@ -28,37 +28,30 @@ uint32_t Pack(float r, float g, float b) {
 }
 
 std::shared_ptr<Sprite> PaintWall() {
-    auto image = std::make_shared<Image>();
-    image->width = kWidth;
-    image->height = kHeight;
-    image->rgba.resize(static_cast<size_t>(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        const int row = y / kBlockHeight;
-        const int inRowY = y % kBlockHeight;
-        const int offset = (row % 2) * (kBlockWidth / 2);
-        for (int x = 0; x < kWidth; ++x) {
-            const int shifted = x + offset;
-            const int column = shifted / kBlockWidth;
-            const int inBlockX = shifted % kBlockWidth;
-            // Each stone has its own shade; the grain and a lit top edge give it some depth.
-            const float stone = static_cast<float>(Hash(static_cast<uint32_t>(column), static_cast<uint32_t>(row)) % 9);
-            const float grain = static_cast<float>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) % 5);
-            float shade = 30 + stone + grain;
-            if (inRowY < kMortar || inBlockX < kMortar) shade = 17;
-            else if (inRowY == kMortar) shade += 6;
-            else if (inRowY == kBlockHeight - 1) shade -= 5;
-            // Darker towards the sides, as if lit by a torch in front of the menu.
-            const float across = std::fabs(static_cast<float>(x) / (kWidth - 1) - 0.5f) * 2;
-            shade *= 1 - 0.35f * across * across;
-            image->rgba[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = Pack(shade * 0.95f, shade * 0.8f, shade * 1.05f);
+    auto sprite = PaintedSprite(kWidth, kHeight, 50, [](Image& image) {
+        for (int y = 0; y < kHeight; ++y) {
+            const int row = y / kBlockHeight;
+            const int inRowY = y % kBlockHeight;
+            const int offset = (row % 2) * (kBlockWidth / 2);
+            for (int x = 0; x < kWidth; ++x) {
+                const int shifted = x + offset;
+                const int column = shifted / kBlockWidth;
+                const int inBlockX = shifted % kBlockWidth;
+                // Each stone has its own shade; the grain and a lit top edge give it some depth.
+                const float stone = static_cast<float>(Hash(static_cast<uint32_t>(column), static_cast<uint32_t>(row)) % 9);
+                const float grain = static_cast<float>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) % 5);
+                float shade = 30 + stone + grain;
+                if (inRowY < kMortar || inBlockX < kMortar) shade = 17;
+                else if (inRowY == kMortar) shade += 6;
+                else if (inRowY == kBlockHeight - 1) shade -= 5;
+                // Darker towards the sides, as if lit by a torch in front of the menu.
+                const float across = std::fabs(static_cast<float>(x) / (kWidth - 1) - 0.5f) * 2;
+                shade *= 1 - 0.35f * across * across;
+                image.rgba[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] = Pack(shade * 0.95f, shade * 0.8f, shade * 1.05f);
+            }
         }
-    }
-    auto sprite = std::make_shared<Sprite>();
+    });
     sprite->name = kWallPath;
-    sprite->image = image;
-    sprite->width = kWidth;
-    sprite->height = kHeight;
-    sprite->pixelsPerUnit = 50;
     return sprite;
 }
 }  // namespace

@@ -31,17 +31,11 @@ uint32_t Pack(Color c) {
 // A picture painted by a function of (x, y) in [0, 1] (y upwards).
 template <class Paint>
 std::shared_ptr<Sprite> Painted(int size, Paint paint) {
-    auto image = std::make_shared<Image>();
-    image->width = image->height = size;
-    image->rgba.resize(static_cast<size_t>(size * size));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            image->rgba[static_cast<size_t>(y * size + x)] = Pack(paint((x + 0.5f) / size, 1.0f - (y + 0.5f) / size));
-    auto sprite = std::make_shared<Sprite>();
-    sprite->image = image;
-    sprite->width = sprite->height = size;
-    sprite->pixelsPerUnit = static_cast<float>(size);
-    return sprite;
+    return PaintedSprite(size, size, static_cast<float>(size), [size, paint](Image& image) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                image.rgba[static_cast<size_t>(y * size + x)] = Pack(paint((x + 0.5f) / size, 1.0f - (y + 0.5f) / size));
+    });
 }
 
 void RegisterMenuArt() {

@@ -22,20 +22,14 @@ uint32_t Pack(Color c) {
 }
 
 // A square picture painted point by point; (u, v) run from -1 to 1, v upwards.
-std::shared_ptr<Sprite> Paint(int size, const std::function<Color(float u, float v)>& paint) {
-    auto image = std::make_shared<Image>();
-    image->width = image->height = size;
-    image->rgba.resize(static_cast<size_t>(size * size));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float u = (x + 0.5f) / size * 2 - 1, v = 1 - (y + 0.5f) / size * 2;
-            image->rgba[static_cast<size_t>(y * size + x)] = Pack(paint(u, v));
-        }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->image = image;
-    sprite->width = sprite->height = size;
-    sprite->pixelsPerUnit = static_cast<float>(size);
-    return sprite;
+std::shared_ptr<Sprite> Paint(int size, std::function<Color(float u, float v)> paint) {
+    return PaintedSprite(size, size, static_cast<float>(size), [size, paint = std::move(paint)](Image& image) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                float u = (x + 0.5f) / size * 2 - 1, v = 1 - (y + 0.5f) / size * 2;
+                image.rgba[static_cast<size_t>(y * size + x)] = Pack(paint(u, v));
+            }
+    });
 }
 
 void RegisterPicture(const std::string& path, std::function<Color(float, float)> paint, float pixelsPerUnit = 0) {

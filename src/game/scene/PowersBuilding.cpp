@@ -65,22 +65,16 @@ uint32_t Pack(Color c) {
 }
 
 // A picture of `w` x `h` units; `paint` gives the colour at (x, y) in units from the centre.
-std::shared_ptr<Sprite> Paint(float w, float h, const std::function<Color(float x, float y)>& paint) {
-    auto image = std::make_shared<Image>();
-    image->width = std::max(1, static_cast<int>(std::lround(w * kPixelsPerUnit)));
-    image->height = std::max(1, static_cast<int>(std::lround(h * kPixelsPerUnit)));
-    image->rgba.resize(static_cast<size_t>(image->width * image->height));
-    for (int py = 0; py < image->height; ++py)
-        for (int px = 0; px < image->width; ++px) {
-            float x = (px + 0.5f) / kPixelsPerUnit - w / 2, y = h / 2 - (py + 0.5f) / kPixelsPerUnit;
-            image->rgba[static_cast<size_t>(py * image->width + px)] = Pack(paint(x, y));
-        }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->image = image;
-    sprite->width = image->width;
-    sprite->height = image->height;
-    sprite->pixelsPerUnit = kPixelsPerUnit;
-    return sprite;
+std::shared_ptr<Sprite> Paint(float w, float h, std::function<Color(float x, float y)> paint) {
+    const int width = std::max(1, static_cast<int>(std::lround(w * kPixelsPerUnit)));
+    const int height = std::max(1, static_cast<int>(std::lround(h * kPixelsPerUnit)));
+    return PaintedSprite(width, height, kPixelsPerUnit, [w, h, paint = std::move(paint)](Image& image) {
+        for (int py = 0; py < image.height; ++py)
+            for (int px = 0; px < image.width; ++px) {
+                float x = (px + 0.5f) / kPixelsPerUnit - w / 2, y = h / 2 - (py + 0.5f) / kPixelsPerUnit;
+                image.rgba[static_cast<size_t>(py * image.width + px)] = Pack(paint(x, y));
+            }
+    });
 }
 
 // Distance outside a rounded rectangle of half sizes (hw, hh) and corner radius r (negative inside).

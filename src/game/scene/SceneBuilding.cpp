@@ -22,27 +22,19 @@ uint32_t Pack(Color c) {
 
 // A rounded plate of `width` x `height` pixels (one unit tall), with a lighter rim.
 std::shared_ptr<Sprite> Plate(Color fill, Color rim, int width, int height, float radiusFraction) {
-    auto image = std::make_shared<Image>();
-    image->width = width;
-    image->height = height;
-    image->rgba.resize(static_cast<size_t>(width * height));
-    float radius = height * radiusFraction;
-    float rimWidth = height * 0.04f;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            float dx = std::fmax(std::fmax(radius - x, x - (width - 1 - radius)), 0.0f);
-            float dy = std::fmax(std::fmax(radius - y, y - (height - 1 - radius)), 0.0f);
-            float d = std::sqrt(dx * dx + dy * dy);
-            bool edge = x < 2 || y < 2 || x > width - 3 || y > height - 3 || d > radius - rimWidth;
-            Color c = radius <= 0 ? fill : (d > radius ? Color::Clear() : (edge ? rim : fill));
-            image->rgba[static_cast<size_t>(y * width + x)] = Pack(c);
-        }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->image = image;
-    sprite->width = width;
-    sprite->height = height;
-    sprite->pixelsPerUnit = static_cast<float>(height);
-    return sprite;
+    return PaintedSprite(width, height, static_cast<float>(height), [=](Image& image) {
+        float radius = height * radiusFraction;
+        float rimWidth = height * 0.04f;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                float dx = std::fmax(std::fmax(radius - x, x - (width - 1 - radius)), 0.0f);
+                float dy = std::fmax(std::fmax(radius - y, y - (height - 1 - radius)), 0.0f);
+                float d = std::sqrt(dx * dx + dy * dy);
+                bool edge = x < 2 || y < 2 || x > width - 3 || y > height - 3 || d > radius - rimWidth;
+                Color c = radius <= 0 ? fill : (d > radius ? Color::Clear() : (edge ? rim : fill));
+                image.rgba[static_cast<size_t>(y * width + x)] = Pack(c);
+            }
+    });
 }
 
 std::shared_ptr<Sprite> Plate(Color fill, Color rim, int size, float radiusFraction) {
@@ -52,26 +44,20 @@ std::shared_ptr<Sprite> Plate(Color fill, Color rim, int size, float radiusFract
 // A portrait placeholder: a hooded head shape in the character's colour.
 std::shared_ptr<Sprite> Portrait(Color colour) {
     const int size = 96;
-    auto image = std::make_shared<Image>();
-    image->width = image->height = size;
-    image->rgba.assign(static_cast<size_t>(size * size), 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float fx = (x - size / 2.0f) / size, fy = (y - size * 0.38f) / size;
-            float head = fx * fx + fy * fy;
-            float by = (y - size * 0.95f) / size;
-            float body = fx * fx * 0.6f + by * by;
-            Color c = Color::Clear();
-            if (body < 0.12f) c = Color(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1);
-            if (head < 0.06f) c = colour;
-            if (head < 0.06f && std::fabs(fy + 0.02f) < 0.03f && std::fabs(std::fabs(fx) - 0.09f) < 0.03f) c = Color::FromBytes(20, 16, 24);
-            image->rgba[static_cast<size_t>(y * size + x)] = Pack(c);
-        }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->image = image;
-    sprite->width = sprite->height = size;
-    sprite->pixelsPerUnit = size;
-    return sprite;
+    return PaintedSprite(size, size, size, [colour](Image& image) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                float fx = (x - size / 2.0f) / size, fy = (y - size * 0.38f) / size;
+                float head = fx * fx + fy * fy;
+                float by = (y - size * 0.95f) / size;
+                float body = fx * fx * 0.6f + by * by;
+                Color c = Color::Clear();
+                if (body < 0.12f) c = Color(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1);
+                if (head < 0.06f) c = colour;
+                if (head < 0.06f && std::fabs(fy + 0.02f) < 0.03f && std::fabs(std::fabs(fx) - 0.09f) < 0.03f) c = Color::FromBytes(20, 16, 24);
+                image.rgba[static_cast<size_t>(y * size + x)] = Pack(c);
+            }
+    });
 }
 }  // namespace
 

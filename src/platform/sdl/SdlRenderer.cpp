@@ -51,7 +51,12 @@ void SdlRenderer::ReportOnce(const std::string& key, const std::string& line) {
 }
 
 bool SdlRenderer::MakeFromImage(const Sprite& sprite, Picture& picture) {
-    const Image& image = *sprite.image;
+    const Image* pixels = sprite.Pixels();
+    if (!pixels) {
+        ReportOnce("image:" + std::to_string(sprite.id), "WARNING! sprite '" + sprite.name + "' painted no pixels; not drawn");
+        return false;
+    }
+    const Image& image = *pixels;
     constexpr int kMaxSide = 8192;
     if (image.width <= 0 || image.height <= 0 || image.width > kMaxSide || image.height > kMaxSide ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
@@ -119,7 +124,7 @@ bool SdlRenderer::LoadFile(const std::string& file, int svgHeight, Picture& pict
 const SdlRenderer::Picture* SdlRenderer::PictureFor(const std::shared_ptr<const Sprite>& sprite,
                                                     float pixelHeight) {
     Picture* picture = nullptr;
-    if (sprite->image) {
+    if (sprite->HasPixels()) {
         auto found = images_.find(sprite->id);
         if (found == images_.end()) {
             Picture made;
@@ -163,8 +168,14 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
     float sx = std::fabs(command.scale.x), sy = std::fabs(command.scale.y);
     // Sizes in world units, known before loading except for a picture file's own size.
     float unitsHeight = 0;
-    if (sprite.image) {
-        unitsHeight = static_cast<float>(sprite.height > 0 ? sprite.height : sprite.image->height) / ppu;
+    // Painted pictures have their sizes set; pixels handed over directly may not.
+    auto ownSide = [&sprite](int set, bool width) {
+        if (set > 0) return set;
+        const Image* pixels = sprite.Pixels();
+        return pixels ? (width ? pixels->width : pixels->height) : 0;
+    };
+    if (sprite.HasPixels()) {
+        unitsHeight = static_cast<float>(ownSide(sprite.height, false)) / ppu;
     } else {
         unitsHeight = static_cast<float>(sprite.height > 0 ? sprite.height : 256) / ppu;
     }
@@ -175,8 +186,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
     const Picture* picture = PictureFor(command.sprite, pixelHeight);
     if (!picture) return;
     float unitsWidth = 0;
-    if (sprite.image) {
-        unitsWidth = static_cast<float>(sprite.width > 0 ? sprite.width : sprite.image->width) / ppu;
+    if (sprite.HasPixels()) {
+        unitsWidth = static_cast<float>(ownSide(sprite.width, true)) / ppu;
     } else if (EndsWithSvg(sprite.file)) {
         // Vector pictures keep their own shape at the sprite's height.
         unitsWidth = unitsHeight * static_cast<float>(picture->width) / static_cast<float>(picture->height);
@@ -209,7 +220,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
                            ToColorByte(command.color.b));
     SDL_SetTextureAlphaMod(picture->texture, ToColorByte(command.color.a));
     SDL_Rect source{sprite.region.x, sprite.region.y, sprite.region.width, sprite.region.height};
-    const SDL_Rect* from = sprite.image || sprite.region.empty() ? nullptr : &source;
+    const SDL_Rect* from = sprite.HasPixels() || sprite.region.empty() ? nullptr : &source;
     SDL_RenderCopyExF(renderer_, picture->texture, from, &dst, -command.rotationDegrees, &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -316,7 +327,7 @@ void SdlRenderer::Sweep() {
 void SdlRenderer::DecodeNewFilesOf(const RenderList& list) {
     std::vector<std::string> files;
     for (const auto& command : list.commands) {
-        if (command.kind != DrawCommand::Kind::Sprite || !command.sprite || command.sprite->image) continue;
+        if (command.kind != DrawCommand::Kind::Sprite || !command.sprite || command.sprite->HasPixels()) continue;
         const std::string& file = command.sprite->file;
         if (file.empty() || EndsWithSvg(file) || files_.count(file) || reported_.count("file:" + file)) continue;
         if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
