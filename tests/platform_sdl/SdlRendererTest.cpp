@@ -303,8 +303,9 @@ TEST(SdlRenderer, TextsTheirFontCannotShowUseTheMainFont) {
     EXPECT_NE(inkOf("Wide", 2), inkOf("Wide", 0)) << "Latin text keeps its own font";
 }
 
-// The pictures a frame needs first are read together; each still draws where it should, and one
-// that cannot be read is reported and left out, as when they were read one by one.
+// The pictures a frame needs first are read together, on threads, while the frame's texts are
+// made; each still draws where it should, the texts too, and one that cannot be read is reported
+// and left out, as when they were read one by one.
 TEST(SdlRenderer, PicturesReadTogetherDrawLikeOnesReadAlone) {
     TempFolder folder("gloamvat-pages");
     auto page = [&](const std::string& name, Uint8 r, Uint8 g) {
@@ -328,11 +329,24 @@ TEST(SdlRenderer, PicturesReadTogetherDrawLikeOnesReadAlone) {
     list.commands.push_back(SpriteCommand(red, {-0.5f, 0.5f}));
     list.commands.push_back(SpriteCommand(broken, {0.5f, 0.5f}));
     list.commands.push_back(SpriteCommand(green, {0.5f, -0.5f}));
+    const DrawCommand text = TextCommand("HH", {0, 0}, TextAnchor::MiddleCenter, 0.3f);
+    list.commands.push_back(text);
     Log::Clear();
     SdlSurfacePtr surface = RenderToSurface(list, kSide, kSide);
     ASSERT_TRUE(surface);
     ExpectPixels(surface.get(), {{50, 50, {255, 0, 0}}, {150, 150, {0, 255, 0}}, {150, 50, {0, 0, 255}}, {50, 150, {0, 0, 255}}},
                  "pages");
+    RenderList textAlone = BlueList();
+    textAlone.commands.push_back(text);
+    SdlSurfacePtr alone = RenderToSurface(textAlone, kSide, kSide);
+    ASSERT_TRUE(alone);
+    const SDL_Rect middle{78, 78, 44, 44};  // clear of the pages
+    Box withPages = InkBox(surface.get(), middle), byItself = InkBox(alone.get(), middle);
+    ASSERT_FALSE(byItself.empty());
+    EXPECT_EQ(withPages.left, byItself.left);
+    EXPECT_EQ(withPages.right, byItself.right);
+    EXPECT_EQ(withPages.top, byItself.top);
+    EXPECT_EQ(withPages.bottom, byItself.bottom);
     bool reported = false;
     for (const auto& line : Log::Lines()) reported = reported || line.find("broken.png") != std::string::npos;
     EXPECT_TRUE(reported);

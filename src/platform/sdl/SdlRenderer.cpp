@@ -324,7 +324,7 @@ void SdlRenderer::Sweep() {
     }
 }
 
-void SdlRenderer::DecodeNewFilesOf(const RenderList& list) {
+void SdlRenderer::DecodeNewFilesOf(const RenderList& list, const SdlView& view) {
     std::vector<std::string> files;
     for (const auto& command : list.commands) {
         if (command.kind != DrawCommand::Kind::Sprite || !command.sprite || command.sprite->HasPixels()) continue;
@@ -332,13 +332,18 @@ void SdlRenderer::DecodeNewFilesOf(const RenderList& list) {
         if (file.empty() || EndsWithSvg(file) || files_.count(file) || reported_.count("file:" + file)) continue;
         if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
     }
-    // One new picture is read where it is drawn, as before.
-    if (files.size() < 2) return;
+    if (files.empty()) return;
+    PictureDecoder decoder(std::move(files));
+    // The texts drawn with the new pictures are usually new too (a screen shown for the first
+    // time); they are made while the pictures decode.
+    for (const auto& command : list.commands)
+        if (command.kind == DrawCommand::Kind::Text) text_.Prepare(command, view);
     std::vector<std::string> errors;
-    std::vector<SDL_Surface*> surfaces = PictureDecoder::DecodeTogether(files, errors);
-    for (size_t i = 0; i < files.size(); ++i) {
-        decoded_[files[i]] = surfaces[i];
-        if (!surfaces[i]) decodeErrors_[files[i]] = errors[i];
+    std::vector<SDL_Surface*> surfaces = decoder.Finish(errors);
+    for (size_t i = 0; i < decoder.files().size(); ++i) {
+        const std::string& file = decoder.files()[i];
+        decoded_[file] = surfaces[i];
+        if (!surfaces[i]) decodeErrors_[file] = errors[i];
     }
 }
 
@@ -354,9 +359,9 @@ void SdlRenderer::Render(const RenderList& list) {
     ++frame_;
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
-    DecodeNewFilesOf(list);
     SdlView view = SdlView::Of(list, width, height);
     text_.UseFonts(list.fonts);
+    DecodeNewFilesOf(list, view);
     SDL_Color background = ToSdl(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);

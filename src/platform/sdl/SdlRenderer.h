@@ -48,8 +48,9 @@ private:
 
     const Picture* PictureFor(const std::shared_ptr<const Sprite>& sprite, float pixelHeight);
     bool LoadFile(const std::string& file, int svgHeight, Picture& picture);
-    // Decodes together the picture files the list draws that are not loaded yet (PictureDecoder).
-    void DecodeNewFilesOf(const RenderList& list);
+    // Decodes the picture files the list draws that are not loaded yet on threads
+    // (PictureDecoder), and rasterises the list's texts meanwhile.
+    void DecodeNewFilesOf(const RenderList& list, const SdlView& view);
     void FreeDecoded();
     bool MakeFromImage(const Sprite& sprite, Picture& picture);
     void ReportOnce(const std::string& key, const std::string& line);

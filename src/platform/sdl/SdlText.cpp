@@ -266,14 +266,26 @@ void SdlText::Evict() {
     }
 }
 
-void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
-    if (command.text.empty()) return;
+const SdlText::Block* SdlText::BlockFor(const DrawCommand& command, const SdlView& view, int& pointSize) {
+    if (command.text.empty()) return nullptr;
     float sx = std::fabs(command.scale.x), sy = std::fabs(command.scale.y);
     float pixelHeight = command.lineHeight * sy * view.pixelsPerUnit;
-    if (!(pixelHeight >= 1.0f) || !(sx > 0) || !std::isfinite(pixelHeight)) return;
-    int pointSize = PointSizeFor(pixelHeight);
-    const Block* block = Rasterise(command.fontIndex, pointSize, command.text);
+    if (!(pixelHeight >= 1.0f) || !(sx > 0) || !std::isfinite(pixelHeight)) return nullptr;
+    pointSize = PointSizeFor(pixelHeight);
+    return Rasterise(command.fontIndex, pointSize, command.text);
+}
+
+void SdlText::Prepare(const DrawCommand& command, const SdlView& view) {
+    int pointSize = 0;
+    BlockFor(command, view, pointSize);
+}
+
+void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
+    int pointSize = 0;
+    const Block* block = BlockFor(command, view, pointSize);
     if (!block) return;
+    float sx = std::fabs(command.scale.x), sy = std::fabs(command.scale.y);
+    float pixelHeight = command.lineHeight * sy * view.pixelsPerUnit;
 
     float vertical = pixelHeight / static_cast<float>(pointSize);
     float horizontal = vertical * sx / sy;

@@ -35,6 +35,8 @@ public:
     // old fonts and forgets their textures.
     void UseFonts(const std::shared_ptr<const TextFonts>& fonts);
     void Draw(const DrawCommand& command, const SdlView& view);
+    // Rasterises the command's text as Draw would, without drawing it.
+    void Prepare(const DrawCommand& command, const SdlView& view);
     // The renderer lost its textures (device reset): forget them.
     void DropTextures();
 
@@ -83,6 +85,8 @@ private:
     TTF_Font* Font(int face, int pointSize);
     static int PointSizeFor(float pixelHeight);
     const Block* Rasterise(int fontIndex, int pointSize, const std::string& text);
+    // The command's rasterised text and the point size it was made at; null if nothing shows.
+    const Block* BlockFor(const DrawCommand& command, const SdlView& view, int& pointSize);
     void Evict();
     static void Free(Block& block);
 
