@@ -3,6 +3,10 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+Component::~Component() {
+    if (Scene* scene = Scene::Current()) scene->Unlist(this);
+}
+
 void Component::SetSleeping(bool sleeping) {
     if (sleeping_ == sleeping) return;
     sleeping_ = sleeping;

@@ -13,7 +13,7 @@ class SceneObject;
 
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     SceneObject* gameObject() const { return gameObject_; }
     bool enabled() const { return enabled_; }
@@ -77,8 +77,10 @@ private:
     bool hasNoUpdate_ = false;       // its Update is the base one (known once it has run)
     bool hasNoFixedUpdate_ = false;  // the same for FixedUpdate
     bool sleeping_ = false;
-    // Where the scene's update list holds it, valid while listBuild_ is the scene's latest build.
-    uint32_t listSlot_ = 0;
+    // Where the scene's frame lists hold it, valid while listBuild_ is the scene's latest build.
+    static constexpr uint32_t kNotListed = ~uint32_t{0};
+    uint32_t listSlot_ = kNotListed;
+    uint32_t fixedSlot_ = kNotListed;
     uint64_t listBuild_ = 0;
 };
 

@@ -80,22 +80,22 @@ void Scene::Frame(float seconds) {
         ++gFixedStepCount;
         KeepFrameListsCurrent();
         // Components made during the step wait for the next one, as the list is not rebuilt now.
-        const std::vector<Ref<Component>>& fixed = fixedUpdateList_;
+        const std::vector<Component*>& fixed = fixedUpdateList_;
         for (size_t i = 0, n = fixed.size(); i < n; ++i)
-            if (Component* c = fixed[i].get(); c && !c->hasNoFixedUpdate_ && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (Component* c = fixed[i]; c && !c->hasNoFixedUpdate_ && c->isActiveAndEnabled()) c->FixedUpdate();
         ResumeWaiting(RoutineWait::FixedStep);
     }
 
     KeepFrameListsCurrent();
     // Every component on the list gets its Start first, then its Update; those made meanwhile
     // wait for the next frame.
-    const std::vector<Ref<Component>>& ticking = updateList_;
+    const std::vector<Component*>& ticking = updateList_;
     const size_t count = ticking.size();
     if (!unstarted_.empty()) {
         // By index: a Start may make objects, which waits for the list's next build.
         size_t kept = 0;
         for (size_t i = 0, n = unstarted_.size(); i < n; ++i) {
-            Component* c = ticking[unstarted_[i]].get();
+            Component* c = ticking[unstarted_[i]];
             if (!c || c->started_) continue;
             if (!c->isActiveAndEnabled()) {
                 unstarted_[kept++] = unstarted_[i];
@@ -109,7 +109,7 @@ void Scene::Frame(float seconds) {
     // The awake bits are read afresh for every entry: a component woken by an earlier one's
     // Update is called in this frame.
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
-        if (Component* c = ticking[i].get(); c && c->started_ && !c->hasNoUpdate_ && c->isActiveAndEnabled()) c->Update();
+        if (Component* c = ticking[i]; c && c->started_ && !c->hasNoUpdate_ && c->isActiveAndEnabled()) c->Update();
 
     ResumeWaiting(RoutineWait::Seconds);  // also resumes next-frame waits, in start order
 
@@ -138,18 +138,18 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     if (Time::timeAsDouble() + dt >= soonest) return 0;
     auto ticks = [](const Component* c) { return c && c->isActiveAndEnabled(); };
     for (uint32_t slot : unstarted_)
-        if (Component* c = updateList_[slot].get(); ticks(c) && !c->started_) return 0;  // its Start is due
+        if (Component* c = updateList_[slot]; ticks(c) && !c->started_) return 0;  // its Start is due
     long horizon = most;
     // Sleeping components are quiet and their clocks stand still.
     const size_t count = updateList_.size();
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
-        Component* c = updateList_[i].get();
+        Component* c = updateList_[i];
         if (!ticks(c) || !c->started_ || c->hasNoUpdate_) continue;
         horizon = std::min(horizon, c->QuietFrames(dt, horizon));
         if (horizon <= 0) return 0;
     }
-    for (const Ref<Component>& ref : fixedUpdateList_)
-        if (Component* c = ref.get(); ticks(c) && !c->hasNoFixedUpdate_) fixedWork = true;
+    for (Component* c : fixedUpdateList_)
+        if (ticks(c) && !c->hasNoFixedUpdate_) fixedWork = true;
     // Walks the clock frame by frame, with the same arithmetic as Frame, up to the first frame that
     // is not quiet; fixed steps only count when nothing runs in them.
     const double fixedStep = Time::fixedDeltaTime();
@@ -184,7 +184,7 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     }
     if (frames == 0) return 0;
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
-        if (Component* c = updateList_[i].get(); ticks(c) && !c->hasNoUpdate_) c->SkipFrames(frames, dt);
+        if (Component* c = updateList_[i]; ticks(c) && !c->hasNoUpdate_) c->SkipFrames(frames, dt);
     return frames;
 }
 
@@ -225,11 +225,20 @@ void Scene::KeepFrameListsCurrent() {
 }
 
 void Scene::NoteSleeping(const Component* component) {
-    if (component->listBuild_ != listBuilds_) return;  // not on the current list; its next build reads the flag
+    if (component->listBuild_ != listBuilds_ || component->listSlot_ == Component::kNotListed) return;  // its next build reads the flag
     uint32_t slot = component->listSlot_;
     uint64_t bit = uint64_t{1} << (slot % 64);
     if (component->sleeping_) awake_[slot / 64] &= ~bit;
     else awake_[slot / 64] |= bit;
+}
+
+void Scene::Unlist(const Component* component) {
+    if (component->listBuild_ != listBuilds_) return;
+    if (component->listSlot_ != Component::kNotListed) {
+        updateList_[component->listSlot_] = nullptr;
+        awake_[component->listSlot_ / 64] &= ~(uint64_t{1} << (component->listSlot_ % 64));
+    }
+    if (component->fixedSlot_ != Component::kNotListed) fixedUpdateList_[component->fixedSlot_] = nullptr;
 }
 
 size_t Scene::NextAwake(size_t from) const {
@@ -254,16 +263,20 @@ bool Scene::ListBranch(SceneObject* object) {
         if (c->awoken_ && c->started_ && c->hasNoUpdate_ && c->hasNoFixedUpdate_) continue;
         quiet = false;
         if (!c->enabled_ || !c->awoken_) continue;
+        c->listBuild_ = listBuilds_;
+        c->listSlot_ = c->fixedSlot_ = Component::kNotListed;
         if (!(c->started_ && c->hasNoUpdate_)) {
             const uint32_t slot = static_cast<uint32_t>(updateList_.size());
-            updateList_.emplace_back(c.get());
+            updateList_.push_back(c.get());
             c->listSlot_ = slot;
-            c->listBuild_ = listBuilds_;
             if (slot % 64 == 0) awake_.push_back(0);
             if (!c->sleeping_) awake_.back() |= uint64_t{1} << (slot % 64);
             if (!c->started_) unstarted_.push_back(slot);
         }
-        if (!c->hasNoFixedUpdate_) fixedUpdateList_.emplace_back(c.get());
+        if (!c->hasNoFixedUpdate_) {
+            c->fixedSlot_ = static_cast<uint32_t>(fixedUpdateList_.size());
+            fixedUpdateList_.push_back(c.get());
+        }
     }
     for (size_t i = 0; i < object->children_.size(); ++i)
         if (!ListBranch(object->children_[i].get())) quiet = false;

@@ -75,6 +75,8 @@ public:
 
     // A listed component fell asleep or woke (Component::SetSleeping).
     void NoteSleeping(const Component* component);
+    // A listed component is being freed: its places on the frame's lists are emptied.
+    void Unlist(const Component* component);
 
     // Routines.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -123,8 +125,9 @@ private:
     bool quitting_ = false;
     // The components a frame calls, in scene order, kept between frames and built again only
     // after NoteChange: walking every object of the scene each frame was most of the frame.
-    std::vector<Ref<Component>> updateList_;
-    std::vector<Ref<Component>> fixedUpdateList_;
+    // Plain pointers: a component leaves them as it is freed (Unlist).
+    std::vector<Component*> updateList_;
+    std::vector<Component*> fixedUpdateList_;
     uint64_t listsBuiltAt_ = ~uint64_t{0};  // listChanges_ at the last build
     // changes_ where the frame last built or kept its lists: the clock jump needs a real frame
     // after any change since.

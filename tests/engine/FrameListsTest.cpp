@@ -126,6 +126,8 @@ TEST_F(FrameLists, UpdateFollowsChangesMadeBetweenAndDuringFrames) {
          {"c.Start", "b.Update", "a.Update", "c.Update"}},
         {"an object is destroyed (at the frame's end)", [&] { Destroy(b); }, {"b.Update", "a.Update", "c.Update"}},
         {"the frame after", [] {}, {"c.Update"}},
+        {"a component is destroyed (at the frame's end)", [&] { Destroy(c->GetComponent<Ticker>()); }, {"c.Update"}},
+        {"the frame after that", [] {}, {}},
     };
     for (const Case& each : cases) {
         calls.clear();
