@@ -10,6 +10,7 @@
 
 #include "game/items/ItemType.h"
 #include "game/progression/GameDataDefaults.h"
+#include "game/progression/SaveDigest.h"
 #include "game/progression/SaveFiles.h"
 
 namespace {
@@ -67,6 +68,16 @@ void BM_ParsePlayerRecord(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_ParsePlayerRecord);
+
+// The digest beside every copy, on each save and each load.
+void BM_SaveDigest(benchmark::State& state) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    PlayedRecord().Serialize(bytes, error);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveDigest::Crc32c(bytes.data(), bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SaveDigest);
 
 void BM_SaveCopyToDisk(benchmark::State& state) {
     TempFolder folder;

@@ -15,6 +15,9 @@ enum class TouchPhase { None, Began, Moved, Stationary, Ended };
 // A rectangle on an object that takes presses. Size and centre are in the object's local units.
 class TouchArea : public Component {
 public:
+    TouchArea();
+    ~TouchArea() override;
+
     Vector2 size{1, 1};
     Vector2 center{0, 0};
     // Higher wins among overlapping areas; then the nearer z; then the later in scene order.
@@ -23,6 +26,14 @@ public:
     std::function<void()> onRelease;
 
     bool ContainsWorldPoint(Vector3 world) const;
+
+private:
+    friend class Input;
+    // Every area that exists, in no order: a press looks only at these instead of walking the
+    // whole scene, and puts the few under the pointer into scene order itself.
+    // Never freed, so an area outliving the program's other statics can still leave it.
+    static std::vector<TouchArea*>& All();
+    size_t indexInAll_ = 0;
 };
 
 class Input {

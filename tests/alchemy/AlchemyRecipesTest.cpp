@@ -25,6 +25,25 @@ protected:
 
 }  // namespace
 
+// Every pair of types, in both orders and with types outside the table, gives what reading the
+// table from its top would: the first row that takes both, or nothing.
+TEST_F(AlchemyRecipesTest, EveryPairGivesTheFirstRowThatTakesBoth) {
+    const std::vector<Recipe> table = AlchemyRecipes::GetListOfAllRecipesInTheGame();
+    for (int32_t a = -1; a <= kItemTypeCount; ++a)
+        for (int32_t b = a; b <= kItemTypeCount; ++b) {
+            const T first = static_cast<T>(a), second = static_cast<T>(b);
+            if (first == T::Coin && second == T::Coin) continue;  // the character's own recipe
+            std::optional<Recipe> expected;
+            for (const Recipe& row : table)
+                if (row.HasTheseTwoIngredients(first, second)) {
+                    expected = row;
+                    break;
+                }
+            ASSERT_EQ(AlchemyRecipes::GetRecipeFromMergingThisItemTypes(first, second), expected) << a << " + " << b;
+            ASSERT_EQ(AlchemyRecipes::GetRecipeFromMergingThisItemTypes(second, first), expected) << b << " + " << a;
+        }
+}
+
 // A recipe is found whichever of its ingredients is dragged, and is the table's row unchanged.
 TEST_F(AlchemyRecipesTest, FindsEveryRowInBothOrders) {
     const std::vector<Recipe> table = AlchemyRecipes::GetListOfAllRecipesInTheGame();

@@ -7,6 +7,7 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/LevelCreator.h"
 #include "game/items/Item.h"
+#include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/ui/MenuManager.h"
@@ -140,4 +141,56 @@ TEST(LevelBuild, ABoardReadingAnswersAsTheItemList) {
     first->column = 0, first->row = -1;
     EXPECT_EQ(data->GetItemObjectAtThisCoordinate(0, -1), list[0].get());
     EXPECT_EQ(data->GetItemObjectAtThisCoordinate(2, 6), list[1].get());
+}
+
+// While a reading is held, the changes a walk makes in passing are seen as the list sees them:
+// an item leaving the list (the next item at its tile answers), a new item made on an empty
+// tile, and a moved item once the reading is read again.
+TEST(LevelBuild, ABoardReadingFollowsItemsThatLeaveArriveAndMove) {
+    SimGame game;
+    Random::Seed(6);
+    game.Start();
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
+    ASSERT_TRUE(game.Idle());
+    BattleData* data = BattleData::Instance();
+    auto& list = data->listOfAllItemObjectsOnTheMap;
+    auto scanned = [&](int column, int row) -> SceneObject* {
+        for (const auto& ref : list)
+            if (Item* item = ref ? ref->GetComponent<Item>() : nullptr; item && item->column == column && item->row == row)
+                return ref.get();
+        return nullptr;
+    };
+    auto agrees = [&] {
+        for (int column = -1; column <= 5; ++column)
+            for (int row = -1; row <= 6; ++row)
+                if (data->GetItemObjectAtThisCoordinate(column, row) != scanned(column, row)) return false;
+        return true;
+    };
+    ASSERT_GE(list.size(), 2u);
+    SceneObject* leaving = list[0].get();
+    SceneObject* staying = list[1].get();
+    Item* leavingItem = leaving->GetComponent<Item>();
+    Item* stayingItem = staying->GetComponent<Item>();
+    const int emptiedColumn = stayingItem->column, emptiedRow = stayingItem->row;
+
+    BattleData::BoardReading reading(data);
+    stayingItem->column = leavingItem->column, stayingItem->row = leavingItem->row;
+    reading.Refresh();
+    EXPECT_TRUE(agrees());
+    EXPECT_EQ(data->GetItemObjectAtThisCoordinate(leavingItem->column, leavingItem->row), leaving);
+
+    data->RemoveItemObjectFromTheMapList(leaving);
+    Destroy(leaving);
+    EXPECT_EQ(data->GetItemObjectAtThisCoordinate(stayingItem->column, stayingItem->row), staying);
+    EXPECT_TRUE(agrees());
+
+    SceneObject* made = ItemCreator::Instance()->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(emptiedColumn, emptiedRow, ItemType::Coin);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(data->GetItemObjectAtThisCoordinate(emptiedColumn, emptiedRow), made);
+    EXPECT_TRUE(agrees());
+
+    stayingItem->column = 2, stayingItem->row = 6;
+    reading.Refresh();
+    EXPECT_EQ(data->GetItemObjectAtThisCoordinate(2, 6), staying);
+    EXPECT_TRUE(agrees());
 }

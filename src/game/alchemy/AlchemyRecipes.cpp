@@ -4,6 +4,7 @@
 #include "game/core/CharacterID.h"
 #include "game/items/Item.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -415,12 +416,40 @@ std::optional<Recipe> AlchemyRecipes::GetRecipeFromMergingThisItemTypes(ItemType
     return FirstRecipeInTheTableWithTheseIngredients(type1, type2);
 }
 
+namespace {
+// The two ingredients as one key, the same in either order.
+uint64_t IngredientsKey(ItemType type1, ItemType type2) {
+    uint32_t a = static_cast<uint32_t>(type1), b = static_cast<uint32_t>(type2);
+    if (a > b) std::swap(a, b);
+    return static_cast<uint64_t>(a) << 32 | b;
+}
+
+// Each pair of ingredients with the row of the first recipe that takes them, sorted by pair.
+using IngredientsIndex = std::vector<std::pair<uint64_t, size_t>>;
+
+IngredientsIndex IndexTheIngredients(const std::vector<Recipe>& table) {
+    IngredientsIndex index;
+    index.reserve(table.size());
+    for (size_t row = 0; row < table.size(); ++row)
+        index.emplace_back(IngredientsKey(table[row].firstIngredient, table[row].secondIngredient), row);
+    // Sorted by pair and then by row, so the first entry of each pair is its earliest row.
+    std::sort(index.begin(), index.end());
+    index.erase(std::unique(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                index.end());
+    return index;
+}
+}  // namespace
+
+// Every drag over the board asks this, so the table is indexed by its pairs of ingredients once;
+// the answer is still the first row in table order that takes both types.
 std::optional<Recipe> AlchemyRecipes::FirstRecipeInTheTableWithTheseIngredients(ItemType type1,
                                                                                 ItemType type2) {
-    for (const Recipe& recipe : Table()) {
-        if (recipe.HasTheseTwoIngredients(type1, type2)) return recipe;
-    }
-    return std::nullopt;
+    const std::vector<Recipe>& table = Table();
+    static const IngredientsIndex index = IndexTheIngredients(table);
+    const uint64_t key = IngredientsKey(type1, type2);
+    auto found = std::lower_bound(index.begin(), index.end(), key, [](const auto& entry, uint64_t wanted) { return entry.first < wanted; });
+    if (found == index.end() || found->first != key) return std::nullopt;
+    return table[found->second];
 }
 
 void AlchemyRecipes::SetCharacterIDSource(CharacterIDSource source) {

@@ -1,5 +1,6 @@
 #include "game/battle/BattleData.h"
 
+#include <cassert>
 #include <string>
 
 #include "engine/Log.h"
@@ -13,6 +14,7 @@
 void BattleData::NullifyBattleData() {
     battleState = BattleState::CREATING_LEVEL;
     listOfAllItemObjectsOnTheMap = {};
+    if (gridRead_) ReadGrid();
     thisTileIsLockedByEnemyArray = LockArray{};
     maxCharacterHealth = 0;
     SetCurrentCharacterHealth(0);
@@ -94,27 +96,54 @@ bool BattleData::ThisTileIsLocked(int32_t column, int32_t row) const {
 
 BattleData::BoardReading::BoardReading(BattleData* data) : data_(data) {
     if (!data_ || data_->readings_++ > 0) return;  // an outer reading's grid still holds
-    for (auto& cells : data_->readGrid_)
-        for (SceneObject*& cell : cells) cell = nullptr;
-    for (const auto& ref : data_->listOfAllItemObjectsOnTheMap) {
-        SceneObject* object = ref.get();
-        if (!object) continue;
-        auto* item = object->GetComponent<Item>();
-        // An object without its item is reported by every lookup that meets it; those keep doing so.
-        if (!item) return;
-        int32_t c = item->column + 1, r = item->row + 1;
-        if (c >= 0 && c < kReadColumns && r >= 0 && r < kReadRows && !data_->readGrid_[c][r]) data_->readGrid_[c][r] = object;
-    }
-    data_->gridRead_ = true;
+    data_->ReadGrid();
 }
 
 BattleData::BoardReading::~BoardReading() {
     if (data_ && --data_->readings_ == 0) data_->gridRead_ = false;
 }
 
+void BattleData::BoardReading::Refresh() {
+    if (data_) data_->ReadGrid();
+}
+
+void BattleData::ReadGrid() {
+    gridRead_ = false;
+    for (auto& cells : readGrid_)
+        for (SceneObject*& cell : cells) cell = nullptr;
+    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
+        SceneObject* object = ref.get();
+        if (!object) continue;
+        auto* item = object->GetComponent<Item>();
+        // An object without its item is reported by every lookup that meets it; those keep doing so.
+        if (!item) return;
+        int32_t c = item->column + 1, r = item->row + 1;
+        if (c >= 0 && c < kReadColumns && r >= 0 && r < kReadRows && !readGrid_[c][r]) readGrid_[c][r] = object;
+    }
+    gridRead_ = true;
+}
+
+void BattleData::NoteItemAppended(SceneObject* object, int32_t column, int32_t row) {
+    if (!gridRead_ || column < -1 || column + 1 >= kReadColumns || row < -1 || row + 1 >= kReadRows) return;
+    SceneObject*& cell = readGrid_[column + 1][row + 1];
+    if (!cell) cell = object;
+}
+
+SceneObject* BattleData::FirstInListAt(int32_t column, int32_t row) const {
+    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
+        SceneObject* object = ref.get();
+        Item* item = object ? object->GetComponent<Item>() : nullptr;
+        if (item && item->column == column && item->row == row) return object;
+    }
+    return nullptr;
+}
+
 SceneObject* BattleData::GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const {
-    if (gridRead_ && column >= -1 && column + 1 < kReadColumns && row >= -1 && row + 1 < kReadRows)
-        return readGrid_[column + 1][row + 1];
+    if (gridRead_ && column >= -1 && column + 1 < kReadColumns && row >= -1 && row + 1 < kReadRows) {
+        SceneObject* read = readGrid_[column + 1][row + 1];
+        assert(read == FirstInListAt(column, row) && "a board reading went stale: the board changed under it");
+        return read;
+    }
     for (const auto& ref : listOfAllItemObjectsOnTheMap) {
         SceneObject* object = ref.get();
         if (!object) continue;
@@ -172,6 +201,11 @@ void BattleData::RemoveItemObjectFromTheMapList(SceneObject* object) {
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == object) {
             list.erase(it);
-            return;
+            break;
         }
+    // A reading in progress answers at the object's tile with whatever the list holds there now.
+    if (gridRead_)
+        for (int32_t c = 0; c < kReadColumns; ++c)
+            for (int32_t r = 0; r < kReadRows; ++r)
+                if (readGrid_[c][r] == object) readGrid_[c][r] = FirstInListAt(c - 1, r - 1);
 }

@@ -67,22 +67,32 @@ public:
     ItemTypeFieldArray GetItemTypeFieldArray() const;
     static Direction GetOppositeDirection(Direction direction);
     static Vector2 ConvertDirectionToVector2(Direction direction);
-    // Drops list entries whose objects are gone (the level teardown destroys them directly).
+    // Drops list entries whose objects are gone (the level teardown destroys them directly). A
+    // reading in progress sees the tile as the list now has it.
     void RemoveItemObjectFromTheMapList(SceneObject* object);
 
     // While one is held, coordinate lookups on and around the board answer from one pass over the
     // item list made when it began, as the list would: for loops that only read the board, which
-    // otherwise walk the whole list for every tile and neighbour they look at.
+    // otherwise walk the whole list for every tile and neighbour they look at. A loop that also
+    // moves items calls Refresh() after each move; items added to or removed from the list
+    // meanwhile are seen at once (see NoteItemAppended and RemoveItemObjectFromTheMapList). Builds with assertions check every answer against
+    // the list.
     class BoardReading {
     public:
         explicit BoardReading(BattleData* data);
         ~BoardReading();
         BoardReading(const BoardReading&) = delete;
         BoardReading& operator=(const BoardReading&) = delete;
+        // Reads the board again, for the reading and any reading around it: after an item moved,
+        // left the list or acted in a way that may have changed the board.
+        void Refresh();
 
     private:
         BattleData* data_;
     };
+    // An item object just appended to the list at its tile. A reading in progress answers with it
+    // where the tile was empty, as the list would; an item already there still comes first.
+    void NoteItemAppended(SceneObject* object, int32_t column, int32_t row);
 
 protected:
     void Awake() override { roomWidth = 5; roomHeight = 7; }
@@ -93,6 +103,9 @@ private:
     SceneObject* readGrid_[kReadColumns][kReadRows] = {};
     int readings_ = 0;
     bool gridRead_ = false;
+    void ReadGrid();
+    // The first object in list order at a tile, as a lookup without a reading finds it (quietly).
+    SceneObject* FirstInListAt(int32_t column, int32_t row) const;
     int32_t currentCharacterHealth = 0;
     ObjectRef characterWeaponObject;
     int32_t gameScore = 0;

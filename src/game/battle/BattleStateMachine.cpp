@@ -21,41 +21,62 @@ std::string Seconds(double seconds) {
 }
 }  // namespace
 
-void BattleStateMachine::RememberStep(std::string step) {
-    recentSteps_[recentStepsWritten_ % kRecentSteps] = Seconds(Time::timeAsDouble()) + " s: " + std::move(step);
+BattleStateMachine::Step& BattleStateMachine::RememberStep(StepKind kind, const StepLabel& label) {
+    Step& step = recentSteps_[recentStepsWritten_ % kRecentSteps];
     ++recentStepsWritten_;
+    step.time = Time::timeAsDouble();
+    step.kind = kind;
+    step.label = label;
+    return step;
 }
 
 std::vector<std::string> BattleStateMachine::RecentSteps() const {
     std::vector<std::string> steps;
     size_t first = recentStepsWritten_ > kRecentSteps ? recentStepsWritten_ - kRecentSteps : 0;
-    for (size_t i = first; i < recentStepsWritten_; ++i) steps.push_back(recentSteps_[i % kRecentSteps]);
+    for (size_t i = first; i < recentStepsWritten_; ++i) {
+        const Step& step = recentSteps_[i % kRecentSteps];
+        std::string text = Seconds(step.time) + " s: ";
+        switch (step.kind) {
+            case StepKind::StateChange:
+                text += std::string(BattleStateName(step.from)) + " -> " + BattleStateName(step.to);
+                break;
+            case StepKind::Wait: text += "wait " + Seconds(step.seconds) + " s"; break;
+            case StepKind::LongerWait: text += "wait " + Seconds(step.seconds) + " s more"; break;
+            case StepKind::VisualsWait: text += "visuals wait " + Seconds(step.seconds) + " s"; break;
+        }
+        text += " (";
+        text += step.label.Text();
+        text += ")";
+        steps.push_back(std::move(text));
+    }
     return steps;
 }
 
-void BattleStateMachine::ChangeBattleStateToThis(BattleState newState, const std::string& label) {
+void BattleStateMachine::ChangeBattleStateToThis(BattleState newState, const StepLabel& label) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    RememberStep(std::string(BattleStateName(data->battleState)) + " -> " + BattleStateName(newState) + " (" + label + ")");
+    Step& step = RememberStep(StepKind::StateChange, label);
+    step.from = data->battleState;
+    step.to = newState;
     data->battleState = newState;
 }
 
-void BattleStateMachine::SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const std::string& label) {
+void BattleStateMachine::SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const StepLabel& label) {
     if (programExecutionTimer >= seconds) return;
     programExecutionTimer = seconds;
-    RememberStep("wait " + Seconds(seconds) + " s (" + label + ")");
+    RememberStep(StepKind::Wait, label).seconds = seconds;
 }
 
-void BattleStateMachine::IncreaseProgramStateTimerByThis(float seconds, const std::string& label) {
+void BattleStateMachine::IncreaseProgramStateTimerByThis(float seconds, const StepLabel& label) {
     if (programExecutionTimer < 0) programExecutionTimer = 0;
     programExecutionTimer += seconds;
-    RememberStep("wait " + Seconds(seconds) + " s more (" + label + ")");
+    RememberStep(StepKind::LongerWait, label).seconds = seconds;
 }
 
-void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const std::string& label) {
+void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const StepLabel& label) {
     if (programVisualsTimer >= seconds) return;
     programVisualsTimer = seconds;
-    RememberStep("visuals wait " + Seconds(seconds) + " s (" + label + ")");
+    RememberStep(StepKind::VisualsWait, label).seconds = seconds;
 }
 
 // Timers end slightly below 0 and are not reset; a step runs at most once per frame.
@@ -197,7 +218,7 @@ void BattleStateMachine::TryToActivateDelayedCoordinate() {
     ActivateTappedItem(*item, 0.3f, "TryToActivateDelayedCoordinate");
 }
 
-void BattleStateMachine::ActivateTappedItem(Item& item, float pause, const std::string& label) {
+void BattleStateMachine::ActivateTappedItem(Item& item, float pause, const StepLabel& label) {
     if (BattleData* data = BattleData::Instance(); data && data->characterID == CharacterID::Vampire && data->CurrentCharacterHealth() >= 2)
         data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - 1);
     if (AchievementLogic* achievements = AchievementLogic::Instance()) {

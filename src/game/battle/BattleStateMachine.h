@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "game/battle/StepLabel.h"
 #include "game/core/BattleState.h"
 #include "game/core/BoardSize.h"
 #include "game/core/SingletonMono.h"
@@ -34,16 +35,16 @@ public:
 
     // Stepping and timers. The label names who asks; state changes and pauses that lengthen a
     // wait are remembered with it (see RecentSteps).
-    void ChangeBattleStateToThis(BattleState newState, const std::string& label);
-    void SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const std::string& label);
-    void IncreaseProgramStateTimerByThis(float seconds, const std::string& label);
-    virtual void SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const std::string& label);
+    void ChangeBattleStateToThis(BattleState newState, const StepLabel& label);
+    void SetExecutionTimerForThisTimeIfItIsCurrentlyLess(float seconds, const StepLabel& label);
+    void IncreaseProgramStateTimerByThis(float seconds, const StepLabel& label);
+    virtual void SetGraphicsTimerIfItIsCurrentlyLess(float seconds, const StepLabel& label);
     virtual void SwitchStateBasedOnPreviousState();
     void TryToActivateDelayedCoordinate();
     // A tap taken on an unlocked item, at once or replayed: the Vampire pays 1 health for it
     // (never its last), the merge streaks end, the item acts, and the tap's turn runs after at
     // least `pause`.
-    void ActivateTappedItem(Item& item, float pause, const std::string& label);
+    void ActivateTappedItem(Item& item, float pause, const StepLabel& label);
     void IncreasetotalNumberOfTurnsAndGameDifficulty();
     Routine ShowGameOverPanelAfterDelay(float delay);
 
@@ -112,8 +113,18 @@ protected:
     void SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow);
 
 private:
+    // A remembered step as its facts; RecentSteps() puts them into words only when asked, since
+    // the machine takes steps far more often than anyone reads them.
+    enum class StepKind : uint8_t { StateChange, Wait, LongerWait, VisualsWait };
+    struct Step {
+        double time = 0;
+        StepKind kind = StepKind::StateChange;
+        BattleState from{}, to{};
+        float seconds = 0;
+        StepLabel label{""};
+    };
     static constexpr size_t kRecentSteps = 24;
-    std::array<std::string, kRecentSteps> recentSteps_;
+    std::array<Step, kRecentSteps> recentSteps_;
     size_t recentStepsWritten_ = 0;
-    void RememberStep(std::string step);
+    Step& RememberStep(StepKind kind, const StepLabel& label);
 };

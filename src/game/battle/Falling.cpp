@@ -43,15 +43,20 @@ void BattleStateMachine::MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots() {
     if (moved) SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.25f, "items fell");
 }
 
-// Lower rows first, so each item lands on whatever has already settled below it.
+// Lower rows first, so each item lands on whatever has already settled below it. The board is
+// read once, and again after each item that fell.
 bool BattleStateMachine::MoveItemsDownifThereAreEmptySlots() {
     BattleData* data = BattleData::Instance();
     if (!data) return false;
+    BattleData::BoardReading reading(data);
     bool anyMoved = false;
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t column = 0; column < BoardSize::columns; ++column) {
             SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
-            if (object && object->GetComponent<Item>() && TryToMoveThisItemObjectAllTheWayDown(object, column, row)) anyMoved = true;
+            if (object && object->GetComponent<Item>() && TryToMoveThisItemObjectAllTheWayDown(object, column, row)) {
+                anyMoved = true;
+                reading.Refresh();
+            }
         }
     return anyMoved;
 }
@@ -85,6 +90,8 @@ void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
     BattleData* data = BattleData::Instance();
     ItemCreator* creator = ItemCreator::Instance();
     if (!data || !creator) return;
+    // Each new tile is added to the reading as it is made.
+    BattleData::BoardReading reading(data);
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t column = 0; column < BoardSize::columns; ++column)
             if (!data->GetItemObjectAtThisCoordinate(column, row))

@@ -6,6 +6,7 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BoardSize.h"
 #include "game/core/CharacterID.h"
+#include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
@@ -18,14 +19,17 @@ void Play(SoundObject* SoundAndMusic::*sound) {
         if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
 }
 
-// Every tile, column by column, looked up at the moment it is visited.
+// Every tile, column by column, looked up at the moment it is visited, from a reading of the
+// board that is read again after every visit that says it may have changed the board.
 template <class Visit>
 void ForEveryTile(Visit visit) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
+    BattleData::BoardReading reading(data);
     for (int32_t column = 0; column < BoardSize::columns; ++column)
         for (int32_t row = 0; row < BoardSize::rows; ++row)
-            if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row)) visit(object);
+            if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row))
+                if (visit(object)) reading.Refresh();
 }
 
 bool HoldsEnemy(BattleData* data, int32_t column, int32_t row) {
@@ -37,19 +41,30 @@ bool HoldsEnemy(BattleData* data, int32_t column, int32_t row) {
 void BattleStateMachine::IncreaseItemsTurnCounters() {
     ForEveryTile([](SceneObject* object) {
         if (auto* item = object->GetComponent<Item>()) item->numberOfTurnsThisItemExists += 1;
+        return false;
     });
 }
 
+// Of the items with a turn of their own, crystals and flamethrowers only turn round; a cannon's
+// shot can break monsters and open tiles.
 void BattleStateMachine::ExecuteItemsLogicAfterTurn() {
     ForEveryTile([](SceneObject* object) {
-        if (auto* item = object->GetComponent<Item>()) item->ExecuteLogicAfterNewTurn();
+        auto* item = object->GetComponent<Item>();
+        if (!item) return false;
+        const bool shoots = object->GetComponent<CrystalCannon>() != nullptr;
+        item->ExecuteLogicAfterNewTurn();
+        return shoots;
     });
 }
 
+// Only a burning or poisoned item does anything here, and its damage can break it.
 void BattleStateMachine::ExecuteItemsStatusEffectsAfterMerge(SceneObject* createdByTheMerge) {
     ForEveryTile([&](SceneObject* object) {
-        if (object == createdByTheMerge) return;
-        if (auto* item = object->GetComponent<Item>()) item->ExecuteStatusEffectAfterMerge();
+        auto* item = object->GetComponent<Item>();
+        if (object == createdByTheMerge || !item) return false;
+        const ItemCurrentEffect effect = item->ThisTtemCurrentEffect();
+        item->ExecuteStatusEffectAfterMerge();
+        return effect == ItemCurrentEffect::ItemIsBurning || effect == ItemCurrentEffect::ItemIsPoisoned;
     });
     ExecuteCharacterStatusEffect();
 }

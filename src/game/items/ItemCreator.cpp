@@ -271,6 +271,7 @@ SceneObject* ItemCreator::CreateItemOfThisTypeAtThisPositionAndGenerateHealthFor
     item->column = column;
     item->row = row;
     data->listOfAllItemObjectsOnTheMap.push_back(ObjectRef(itemObject));
+    data->NoteItemAppended(itemObject, column, row);
     item->PlaceThisItemAtTheCorrectPosition();
     item->SetCorrectLocalScale();
     item->PlaceItemSpriteAtTheCorrectLocalPosition();

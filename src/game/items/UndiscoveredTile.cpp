@@ -60,14 +60,10 @@ void UndiscoveredTile::ShowDirectionalLocks() {
         SpriteRenderer* sprite;
         int dc, dr;
     };
+    // Each arrow is switched straight to what it shows: an arrow is a bare picture, and switching
+    // one off and on again (as every redraw did) made the frame gather its lists anew.
     for (Arrow arrow : {Arrow{names->undiscoveredTileUp, 0, 1}, Arrow{names->undiscoveredTileRight, 1, 0},
-                        Arrow{names->undiscoveredTileDown, 0, -1}, Arrow{names->undiscoveredTileLeft, -1, 0}}) {
-        if (!arrow.sprite) continue;
-        arrow.sprite->gameObject()->SetActive(false);
-    }
-    for (Arrow arrow : {Arrow{names->undiscoveredTileUp, 0, 1}, Arrow{names->undiscoveredTileRight, 1, 0},
-                        Arrow{names->undiscoveredTileDown, 0, -1}, Arrow{names->undiscoveredTileLeft, -1, 0}}) {
-        if (arrow.sprite && machine->ThisCoordinateContainsEnemyItem(column + arrow.dc, row + arrow.dr))
-            arrow.sprite->gameObject()->SetActive(true);
-    }
+                        Arrow{names->undiscoveredTileDown, 0, -1}, Arrow{names->undiscoveredTileLeft, -1, 0}})
+        if (arrow.sprite)
+            arrow.sprite->gameObject()->SetActive(machine->ThisCoordinateContainsEnemyItem(column + arrow.dc, row + arrow.dr));
 }

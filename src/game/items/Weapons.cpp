@@ -90,6 +90,7 @@ void WeaponItem::GiveThisWeaponToCharacter() {
             oldWeapon->column = column;
             oldWeapon->row = row;
             data->listOfAllItemObjectsOnTheMap.emplace_back(old);
+            data->NoteItemAppended(old, column, row);
             oldWeapon->PlaceThisItemAtTheCorrectPosition();
             oldWeapon->PlaceItemSpriteAtTheCorrectLocalPosition();
             old->localScale = oldWeapon->GetCorrectScaleForThisItem();

@@ -1,14 +1,16 @@
 #include "game/presentation/RiseAndFade.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
 namespace {
-void ForEachColour(SceneObject* object, const std::function<void(Color&)>& visit) {
+// A template rather than a std::function: it runs every frame of every rising number, and the
+// lambdas it is given are too big for std::function to hold without an allocation each time.
+template <class Visit>
+void ForEachColour(SceneObject* object, Visit& visit) {
     if (auto* sprite = object->GetComponent<SpriteRenderer>()) visit(sprite->color);
     if (auto* text = object->GetComponent<TextMesh>()) visit(text->color);
     for (size_t i = 0; i < object->childCount(); ++i) ForEachColour(object->GetChild(i), visit);
@@ -17,7 +19,8 @@ void ForEachColour(SceneObject* object, const std::function<void(Color&)>& visit
 
 void RiseAndFade::Start() {
     start_ = gameObject()->localPosition;
-    ForEachColour(gameObject(), [&](Color& c) { alphas_.push_back(c.a); });
+    auto remember = [&](Color& c) { alphas_.push_back(c.a); };
+    ForEachColour(gameObject(), remember);
 }
 
 void RiseAndFade::Update() {
@@ -46,5 +49,6 @@ void RiseAndFade::Show() {
     gameObject()->localPosition = start_ + Vector3(0, rise * eased, 0);
     float fade = t < holdFraction ? 1 : 1 - (t - holdFraction) / (1 - holdFraction);
     size_t i = 0;
-    ForEachColour(gameObject(), [&](Color& c) { c.a = (i < alphas_.size() ? alphas_[i++] : 1) * fade; });
+    auto fadeOut = [&](Color& c) { c.a = (i < alphas_.size() ? alphas_[i++] : 1) * fade; };
+    ForEachColour(gameObject(), fadeOut);
 }

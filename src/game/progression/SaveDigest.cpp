@@ -5,22 +5,41 @@
 
 namespace {
 
-std::array<uint32_t, 256> MakeTable() {
-    std::array<uint32_t, 256> table{};
+// Slicing by 8: tables[k][b] is the CRC of byte b followed by k zero bytes, so eight bytes are
+// folded in with eight lookups at once instead of one after another. The bytes are read one by
+// one into words, so the result does not depend on the machine's byte order or alignment.
+using Crc32cTables = std::array<std::array<uint32_t, 256>, 8>;
+
+Crc32cTables MakeTables() {
+    Crc32cTables tables{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t crc = i;
         for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0x82F63B78u : crc >> 1;
-        table[i] = crc;
+        tables[0][i] = crc;
     }
-    return table;
+    for (size_t k = 1; k < tables.size(); ++k)
+        for (uint32_t i = 0; i < 256; ++i)
+            tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+    return tables;
+}
+
+uint32_t LittleEndianWord(const uint8_t* bytes) {
+    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
 }  // namespace
 
 uint32_t SaveDigest::Crc32c(const uint8_t* data, size_t size) {
-    static const std::array<uint32_t, 256> table = MakeTable();
+    static const Crc32cTables tables = MakeTables();
+    const auto& t = tables;
     uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    for (; size >= 8; data += 8, size -= 8) {
+        const uint32_t low = LittleEndianWord(data) ^ crc, high = LittleEndianWord(data + 4);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+              t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+    for (; size > 0; ++data, --size) crc = t[0][(crc ^ *data) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 

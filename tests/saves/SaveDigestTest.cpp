@@ -1,0 +1,58 @@
+// The digest's CRC-32C against the published check values and against the plain bit-by-bit
+// definition, for every short length at every start within a word, so the eight-bytes-at-a-time
+// path, its tail and unaligned starts all give what older builds wrote beside their copies.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/progression/SaveDigest.h"
+
+namespace {
+
+uint32_t BitByBitCrc32c(const uint8_t* data, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0x82F63B78u : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+uint32_t Crc(const std::vector<uint8_t>& bytes) { return SaveDigest::Crc32c(bytes.data(), bytes.size()); }
+
+}  // namespace
+
+TEST(SaveDigest, Crc32cGivesThePublishedCheckValues) {
+    const std::string check = "123456789";
+    EXPECT_EQ(SaveDigest::Crc32c(reinterpret_cast<const uint8_t*>(check.data()), check.size()), 0xE3069283u);
+    EXPECT_EQ(SaveDigest::Crc32c(nullptr, 0), 0u);
+    std::vector<uint8_t> zeros(32, 0x00), ones(32, 0xFF), up(32), down(32);
+    for (uint8_t i = 0; i < 32; ++i) {
+        up[i] = i;
+        down[i] = static_cast<uint8_t>(31 - i);
+    }
+    EXPECT_EQ(Crc(zeros), 0x8A9136AAu);
+    EXPECT_EQ(Crc(ones), 0x62A8AB43u);
+    EXPECT_EQ(Crc(up), 0x46DD794Eu);
+    EXPECT_EQ(Crc(down), 0x113FDB5Cu);
+}
+
+TEST(SaveDigest, Crc32cAgreesWithTheBitByBitDefinitionAtEveryLengthAndStart) {
+    std::vector<uint8_t> bytes(200);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(seed >> 16);
+    }
+    for (size_t start = 0; start < 8; ++start)
+        for (size_t length = 0; start + length <= 80; ++length)
+            ASSERT_EQ(SaveDigest::Crc32c(bytes.data() + start, length), BitByBitCrc32c(bytes.data() + start, length))
+                << "start " << start << " length " << length;
+    EXPECT_EQ(Crc(bytes), BitByBitCrc32c(bytes.data(), bytes.size()));
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "crc32c %08X length 200\n", BitByBitCrc32c(bytes.data(), bytes.size()));
+    EXPECT_EQ(SaveDigest::Text(bytes), expected);
+}
