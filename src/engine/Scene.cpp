@@ -224,8 +224,15 @@ void Scene::KeepFrameListsCurrent() {
     changesSeenAt_ = changes_;
 }
 
+// A component's slot is only trusted where this scene's list holds that very component: one of
+// another scene (freed while a newer one is current) never touches this one's lists.
+bool Scene::HoldsInUpdateList(const Component* component) const {
+    return component->listBuild_ == listBuilds_ && component->listSlot_ < updateList_.size() &&
+           updateList_[component->listSlot_] == component;
+}
+
 void Scene::NoteSleeping(const Component* component) {
-    if (component->listBuild_ != listBuilds_ || component->listSlot_ == Component::kNotListed) return;  // its next build reads the flag
+    if (!HoldsInUpdateList(component)) return;  // its next build reads the flag
     uint32_t slot = component->listSlot_;
     uint64_t bit = uint64_t{1} << (slot % 64);
     if (component->sleeping_) awake_[slot / 64] &= ~bit;
@@ -234,11 +241,12 @@ void Scene::NoteSleeping(const Component* component) {
 
 void Scene::Unlist(const Component* component) {
     if (component->listBuild_ != listBuilds_) return;
-    if (component->listSlot_ != Component::kNotListed) {
+    if (HoldsInUpdateList(component)) {
         updateList_[component->listSlot_] = nullptr;
         awake_[component->listSlot_ / 64] &= ~(uint64_t{1} << (component->listSlot_ % 64));
     }
-    if (component->fixedSlot_ != Component::kNotListed) fixedUpdateList_[component->fixedSlot_] = nullptr;
+    const uint32_t fixed = component->fixedSlot_;
+    if (fixed < fixedUpdateList_.size() && fixedUpdateList_[fixed] == component) fixedUpdateList_[fixed] = nullptr;
 }
 
 size_t Scene::NextAwake(size_t from) const {

@@ -100,6 +100,7 @@ private:
     void KeepFrameListsCurrent();
     // Adds a switched-on branch's listed components; true if the branch is quiet.
     bool ListBranch(SceneObject* object);
+    bool HoldsInUpdateList(const Component* component) const;
     // The first awake entry of the update list at or after `from`, or the list's size.
     size_t NextAwake(size_t from) const;
     template <class Visit>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -373,4 +374,19 @@ TEST_F(FrameLists, SleepingComponentsAreSkippedAndWakeInTheFrameOrder) {
     calls.clear();
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"early.Update"}));
+}
+
+// The simulator and the tests make a scene while an older one still exists; the older one's
+// components, freed while the newer is current, leave the newer one's lists alone.
+TEST(FrameListsAcrossScenes, ASceneFreedWhileANewerOneIsCurrentLeavesItsListsAlone) {
+    calls.clear();
+    auto older = std::make_unique<Scene>();
+    older->CreateRoot("old")->AddComponent<Ticker>()->tag = "old";
+    older->Frame(1.0f / 60);
+    auto newer = std::make_unique<Scene>();
+    NewSceneObject("new")->AddComponent<Ticker>()->tag = "new";
+    older.reset();
+    calls.clear();
+    newer->Frame(1.0f / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "new.Update"}));
 }
