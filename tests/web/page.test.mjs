@@ -314,24 +314,38 @@ test('the first download holds the game and the language list\'s names; the CJK 
 });
 
 test('a browser set to Japanese waits for the CJK fonts: its first frame draws Japanese with the full font', async () => {
-  const context = await browser.newContext({ ...phone, locale: 'ja-JP' });
-  const page = await context.newPage();
-  const held = await holdCjkPackage(page);
-  const opening = openGame(context, server.url + '?probe', { page });
-  while (held.requests === 0) await new Promise((resolve) => setTimeout(resolve, 50));
-  await new Promise((resolve) => setTimeout(resolve, 1500));  // longer than the rest takes to load
-  assert.equal(await page.evaluate(() => !!(window.Module && Module.gloamvatReady)), false, 'no frame before the fonts are in');
-  held.release();
-  await opening;
-  assert.deepEqual(held.afterFirstFrame, [false], 'asked for once, before the game started');
-  const fonts = await probe(page, 'fonts');
-  assert.equal(fonts.language, 20, 'the game speaks the browser\'s language');
-  assert.equal(fonts.roles[kText], fullCjk(0));
-  assert.deepEqual([kKorean, kSimplified, kTraditional].map((role) => fonts.roles[role]), [fullCjk(1), fullCjk(2), fullCjk(3)]);
-  assert.equal(await page.evaluate(() => Module.gloamvatCjkFonts), 'arrived');
-  assert.deepEqual(fontLines(page), [], 'nothing to say about fonts');
-  assert.deepEqual(page.problems, []);
-  await context.close();
+  // The fonts may come in after the rest of the start, or before the game's module is there.
+  for (const fontsLast of [true, false]) {
+    const context = await browser.newContext({ ...phone, locale: 'ja-JP' });
+    const page = await context.newPage();
+    const held = await holdCjkPackage(page);
+    let fontsIn = false;
+    if (!fontsLast) {
+      held.release();
+      page.on('requestfinished', (request) => { if (request.url().endsWith('/fonts-cjk.data')) fontsIn = true; });
+      await page.route('**/index.wasm', async (route) => {
+        while (!fontsIn) await new Promise((resolve) => setTimeout(resolve, 20));
+        await route.continue();
+      });
+    }
+    const opening = openGame(context, server.url + '?probe', { page });
+    if (fontsLast) {
+      while (held.requests === 0) await new Promise((resolve) => setTimeout(resolve, 50));
+      await new Promise((resolve) => setTimeout(resolve, 1500));  // longer than the rest takes to load
+      assert.equal(await page.evaluate(() => !!(window.Module && Module.gloamvatReady)), false, 'no frame before the fonts are in');
+      held.release();
+    }
+    await opening;
+    assert.deepEqual(held.afterFirstFrame, [false], 'asked for once, before the game started');
+    const fonts = await probe(page, 'fonts');
+    assert.equal(fonts.language, 20, 'the game speaks the browser\'s language');
+    assert.equal(fonts.roles[kText], fullCjk(0));
+    assert.deepEqual([kKorean, kSimplified, kTraditional].map((role) => fonts.roles[role]), [fullCjk(1), fullCjk(2), fullCjk(3)]);
+    assert.equal(await page.evaluate(() => Module.gloamvatCjkFonts), 'arrived');
+    assert.deepEqual(fontLines(page), [], 'nothing to say about fonts');
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  }
 });
 
 test('an English browser gets the CJK fonts after its first frame; Japanese picked before they arrive is drawn with them once in', async () => {

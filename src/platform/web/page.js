@@ -22,9 +22,10 @@
   Module['print'] = function (text) { console.log(text); };
   Module['printErr'] = function (text) { console.warn(text); };
   // What the first download has come to ("(loaded/total)" in emscripten's status), and the CJK
-  // fonts' download while the game waits for them.
-  var dataProgress = null, fontProgress = null;
+  // fonts' download while the game waits for them (no share is shown before its size is known).
+  var dataProgress = null, fontProgress = null, fontsAwaited = false;
   function showProgress() {
+    if (fontsAwaited && !fontProgress) { say('Loading…'); return; }
     var loaded = 0, total = 0;
     [dataProgress, fontProgress].forEach(function (p) { if (p) { loaded += p[0]; total += p[1]; } });
     say(total ? 'Loading… ' + Math.round(100 * loaded / total) + '%' : 'Loading…');
@@ -193,6 +194,7 @@
 
   function cjkFontsDone(arrived, why) {
     Module['gloamvatCjkFonts'] = arrived ? 'arrived' : 'failed';
+    fontsAwaited = false;
     fontProgress = null;
     // A game that started already draws its texts again; one still waiting finds the files there.
     if (Module['gloamvatReady'] || !arrived) cjkReport = { arrived: arrived, why: why };
@@ -247,6 +249,7 @@
 
   if (cjkFirst) {
     // Fetched alongside the first download; the game waits for the fonts as it waits for that.
+    fontsAwaited = true;
     fetchCjkFonts();
     Module['preRun'].push(function () {
       if (Module['gloamvatCjkFonts'] !== 'loading') return;
