@@ -1,6 +1,7 @@
 # The browser build (configured by the "web" preset with emscripten): the same game, with SDL2 and
 # its companions built from Debian's sources by tools/web-deps, into build/web/ as a page, its
-# WebAssembly module and one packed file of assets and fonts.
+# WebAssembly module, the packed file of assets and fonts it starts with, and a package of the CJK
+# fonts that the page fetches on its own.
 set(GLOAMVAT_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "SDL2 and companions built for the web")
 set(GLOAMVAT_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page goes")
 if(NOT EXISTS "${GLOAMVAT_WEB_DEPS}/lib/libSDL2.a")
@@ -23,14 +24,21 @@ target_link_libraries(gv_web PUBLIC gv_sdl gv_engine)
 # What the page packs, each at the path the game opens it by: the asset folder, the texture
 # atlases drawn for this build, and the fonts that each language's texts are drawn with
 # (game/localisation/LanguageFonts.cpp: the first choice of every role, at their Debian paths),
-# cut down to the characters of the translation table (tools/web-fonts).
+# cut down to the characters of the translation table (tools/web-fonts). The CJK collections,
+# most of the bytes, go into fonts-cjk.data instead (emscripten's file packager), which page.js
+# fetches before the game starts for a browser set to Korean, Japanese or Chinese and after the
+# first frame for any other; until it is in, a cut of the CJK collection to the language list's
+# names (NotoSansCJK-Names.ttc, a candidate after the full one) shows those names.
 set(GLOAMVAT_WEB_FONTS
   /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
   /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf)
+set(GLOAMVAT_WEB_CJK_FONTS
   /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
   /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc)
 set(translations "${PROJECT_SOURCE_DIR}/assets/Translations/Translations.txt")
+# The language list names each language in its own script; those names are cut into the fonts too.
+set(language_names "${PROJECT_SOURCE_DIR}/src/game/localisation/Languages.cpp")
 # (SHELL: keeps CMake from merging the repeated --preload-file options into one.)
 set(packed "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
 
@@ -67,13 +75,60 @@ foreach(font ${GLOAMVAT_WEB_FONTS})
   set(cut "${CMAKE_BINARY_DIR}/fonts/${name}")
   add_custom_command(OUTPUT "${cut}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
-    COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${translations}" "${font}" "${cut}"
-    DEPENDS "${font}" "${translations}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
+    COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${translations}" "${language_names}" "${font}" "${cut}"
+    DEPENDS "${font}" "${translations}" "${language_names}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
     COMMENT "Cutting ${name} down to the game's characters" VERBATIM)
   list(APPEND cut_fonts "${cut}")
   list(APPEND packed "SHELL:--preload-file ${cut}@${font}")
 endforeach()
+set(cjk_files "")
+foreach(font ${GLOAMVAT_WEB_CJK_FONTS})
+  if(NOT EXISTS "${font}")
+    message(WARNING "font ${font} is missing; the page draws without it")
+    continue()
+  endif()
+  get_filename_component(name "${font}" NAME)
+  set(cut "${CMAKE_BINARY_DIR}/fonts/${name}")
+  add_custom_command(OUTPUT "${cut}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+    COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web-fonts" "${translations}" "${language_names}" "${font}" "${cut}"
+    DEPENDS "${font}" "${translations}" "${language_names}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
+    COMMENT "Cutting ${name} down to the game's characters" VERBATIM)
+  list(APPEND cut_fonts "${cut}")
+  list(APPEND cjk_files "${cut}@${font}")
+  if(name STREQUAL "NotoSansCJK-Regular.ttc")
+    get_filename_component(folder "${font}" DIRECTORY)
+    set(names "${CMAKE_BINARY_DIR}/fonts/NotoSansCJK-Names.ttc")
+    add_custom_command(OUTPUT "${names}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+      COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web-fonts" --names "${language_names}" "${font}" "${names}"
+      DEPENDS "${font}" "${language_names}" "${PROJECT_SOURCE_DIR}/tools/web-fonts"
+      COMMENT "Cutting ${name} down to the language list's names" VERBATIM)
+    list(APPEND cut_fonts "${names}")
+    list(APPEND packed "SHELL:--preload-file ${names}@${folder}/NotoSansCJK-Names.ttc")
+  endif()
+endforeach()
 add_custom_target(gloamvat-web-fonts DEPENDS ${cut_fonts})
+# The loader (fonts-cjk.js) is emscripten's own for a package; page.js hands it the bytes it
+# fetched itself, so that it can retry, wait or carry on without them as the player needs.
+set(cjk_package "${GLOAMVAT_WEB_OUT}/fonts-cjk.data")
+set(cjk_loader "${GLOAMVAT_WEB_OUT}/fonts-cjk.js")
+set(cjk_cuts "")
+foreach(file ${cjk_files})
+  string(REGEX REPLACE "@.*" "" cut "${file}")
+  list(APPEND cjk_cuts "${cut}")
+endforeach()
+if(cjk_files)
+  add_custom_command(OUTPUT "${cjk_package}" "${cjk_loader}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${GLOAMVAT_WEB_OUT}"
+    COMMAND /usr/bin/python3 "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" "${cjk_package}"
+            --preload ${cjk_files} "--js-output=${cjk_loader}" --no-node
+    DEPENDS ${cjk_cuts}
+    COMMENT "Packing the CJK fonts into fonts-cjk.data" VERBATIM)
+  add_custom_target(gloamvat-web-cjk-fonts ALL DEPENDS "${cjk_package}" "${cjk_loader}")
+else()
+  add_custom_target(gloamvat-web-cjk-fonts)
+endif()
 
 set(page_files "${PROJECT_SOURCE_DIR}/src/platform/web/page.html" "${PROJECT_SOURCE_DIR}/src/platform/web/page.js"
   "${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js")
@@ -83,10 +138,10 @@ target_link_libraries(gloamvat-web PRIVATE gv_web gv_sim gv_game gv_sdl gv_headl
 set_target_properties(gloamvat-web PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${GLOAMVAT_WEB_OUT}"
   LINK_DEPENDS "${page_files};${cut_fonts};${translations};${web_atlases}")
-add_dependencies(gloamvat-web gloamvat-web-fonts gloamvat-web-atlases)
+add_dependencies(gloamvat-web gloamvat-web-fonts gloamvat-web-atlases gloamvat-web-cjk-fonts)
 target_link_options(gloamvat-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0
-  -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_gloamvat_font_package,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,dynCall
   -lidbfs.js
   "--js-library=${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js"

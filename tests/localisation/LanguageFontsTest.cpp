@@ -124,4 +124,42 @@ TEST_F(Fonts, TheScenesFontsFollowThePlayersLanguage) {
     Frames(1);
     EXPECT_EQ(Name(scene.textFonts->fonts[0].front()), "NotoSans-Regular.ttf#0");
 }
+// The page packs a small cut of the CJK collection (the language list's names) and fetches the
+// full one after its first frame: the names show with the cut, nothing is logged for it, and the
+// scene's fonts switch to the full collection as soon as its files are there.
+TEST_F(Fonts, TheCjkStandInServesUntilTheFullFontArrives) {
+    Install("truetype/noto/NotoSans-Regular.ttf");
+    Install("opentype/noto/NotoSansCJK-Names.ttc");
+    auto* switcher = NewSceneObject("Fonts")->AddComponent<LanguageFonts>();
+    Scene& scene = app.scene();
+    EXPECT_EQ(Name(scene.textFonts->fonts[LanguageFonts::kText].front()), "NotoSans-Regular.ttf#0");
+    const struct {
+        LanguageFonts::FontRole role;
+        const char* standIn;
+    } roles[] = {{LanguageFonts::kKorean, "NotoSansCJK-Names.ttc#1"},
+                 {LanguageFonts::kJapanese, "NotoSansCJK-Names.ttc#0"},
+                 {LanguageFonts::kChineseSimplified, "NotoSansCJK-Names.ttc#2"},
+                 {LanguageFonts::kChineseTraditional, "NotoSansCJK-Names.ttc#3"}};
+    for (const auto& r : roles) EXPECT_EQ(Name(scene.textFonts->fonts[r.role].front()), r.standIn) << r.role;
+
+    gameData->languageID = 20;
+    Frames(1);
+    EXPECT_EQ(Name(scene.textFonts->fonts[LanguageFonts::kText].front()), "NotoSansCJK-Names.ttc#0");
+    EXPECT_EQ(CountLogLines("WARNING"), 0) << "the stand-in is what the page meant to draw with for now";
+
+    std::shared_ptr<const TextFonts> before = scene.textFonts;
+    Frames(2);
+    EXPECT_EQ(scene.textFonts, before) << "nothing changed, nothing chosen again";
+    Install("opentype/noto/NotoSansCJK-Regular.ttc");
+    EXPECT_EQ(switcher->QuietFrames(0.1f, 100), 100) << "new files count only once they are announced";
+    LanguageFonts::FontFilesChanged();
+    EXPECT_EQ(switcher->QuietFrames(0.1f, 100), 0) << "the next frame must run to choose again";
+    Frames(1);
+    EXPECT_NE(scene.textFonts, before) << "a new set, so the back end reopens its fonts and redraws the texts";
+    EXPECT_EQ(Name(scene.textFonts->fonts[LanguageFonts::kText].front()), "NotoSansCJK-Regular.ttc#0");
+    for (const auto& r : roles)
+        EXPECT_EQ(Name(scene.textFonts->fonts[r.role].front()).rfind("NotoSansCJK-Regular.ttc#", 0), 0u) << r.role;
+    EXPECT_EQ(app.CollectFrame().fonts, scene.textFonts);
+    EXPECT_EQ(CountLogLines("WARNING"), 0);
+}
 }  // namespace

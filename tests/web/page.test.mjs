@@ -1,11 +1,13 @@
 // The page in headless Chromium held like a phone: a finger's drag merges, a merge plays a turn,
 // the player's data outlives a reload, the back gesture is the back key, a hidden tab saves, the
-// safe area reaches the game, and the board fits the screen whole.
+// safe area reaches the game, the board fits the screen whole, and the CJK fonts come in a package
+// of their own: before the first frame for a browser set to Korean, Japanese or Chinese, after it
+// for any other.
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { decodePng, idle, launchChromium, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
+import { buttonOnPage, decodePng, idle, launchChromium, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
 import { servePage } from './support.mjs';
 
 let server, browser;
@@ -248,4 +250,170 @@ test('the safe area the browser reports (a notch and a home indicator) reaches t
   const screen = await probe(page, 'screen');
   assert.deepEqual(screen.safe, [0, 47 * 3, 1170, 2532 - (47 + 34) * 3]);
   await context.close();
+});
+
+// The CJK fonts: where they are packed, and the fonts the game draws with as they arrive.
+const cjkFolder = '/usr/share/fonts/opentype/noto/';
+const fullCjk = (face) => `${cjkFolder}NotoSansCJK-Regular.ttc#${face}`;
+const standIn = (face) => `${cjkFolder}NotoSansCJK-Names.ttc#${face}`;
+const kText = 0, kKorean = 4, kJapanese = 5, kSimplified = 6, kTraditional = 7;
+const fontLines = (page) => page.messages.filter((m) => /fonts (have arrived|could not be fetched)|font .* is missing/.test(m));
+
+// The files of a package as its loader lists them: path and size.
+function packageFiles(loader) {
+  const metadata = /loadPackage\((\{"files":.*?"package_uuid": *"[^"]*"\})\)/s.exec(readFileSync(path.join(pageFolder, loader), 'utf8'));
+  assert.ok(metadata, `no package list in ${loader}`);
+  return Object.fromEntries(JSON.parse(metadata[1]).files.map((f) => [f.filename, f.end - f.start]));
+}
+
+// Holds the CJK package's requests until released; says whether the game had drawn its first
+// frame when the page asked for it.
+async function holdCjkPackage(page) {
+  const held = { requests: 0, afterFirstFrame: [] };
+  let release;
+  held.released = new Promise((resolve) => { release = resolve; });
+  held.release = release;
+  await page.route('**/fonts-cjk.data', async (route) => {
+    ++held.requests;
+    held.afterFirstFrame.push(await page.evaluate(() => !!(window.Module && Module.gloamvatReady)));
+    await held.released;
+    await route.continue();
+  });
+  return held;
+}
+
+// Presses a button with a finger until `done` holds (a screen still fading in ignores touches).
+async function pressUntil(page, operation, index, done) {
+  for (let attempt = 0; attempt < 10; ++attempt) {
+    await page.waitForFunction(([op, n]) => !Module.gloamvatProbe(`button ${op} ${n}`).startsWith('error'),
+                               [operation, index], { polling: 50 });
+    const at = await buttonOnPage(page, operation, index);
+    await page.touchscreen.tap(at.x, at.y);
+    try {
+      await page.waitForFunction(done, null, { polling: 50, timeout: 1000 });
+      return;
+    } catch {}
+  }
+  assert.fail(`pressing ${operation} ${index} did nothing`);
+}
+
+const onScreen = (name) => `JSON.parse(Module.gloamvatProbe('dump')).screen === '${name}'`;
+const inLanguage = (id) => `JSON.parse(Module.gloamvatProbe('fonts')).language === ${id}`;
+
+test('the first download holds the game and the language list\'s names; the CJK fonts are a package of their own', () => {
+  const first = packageFiles('index.js'), cjk = packageFiles('fonts-cjk.js');
+  const size = (file) => statSync(path.join(pageFolder, file)).size;
+  console.log(`index.data ${(size('index.data') / 1e6).toFixed(2)} MB, fonts-cjk.data ${(size('fonts-cjk.data') / 1e6).toFixed(2)} MB`);
+  for (const name of ['NotoSansCJK-Regular.ttc', 'NotoSansCJK-Bold.ttc']) {
+    assert.ok(!((cjkFolder + name) in first), `${name} is not in index.data`);
+    assert.ok(cjk[cjkFolder + name] > 1e6, `${name} is in fonts-cjk.data, at the path the game opens`);
+  }
+  assert.ok(first[cjkFolder + 'NotoSansCJK-Names.ttc'] < 200e3, 'the names\' cut is small');
+  assert.ok('/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf' in first, 'the Latin and Cyrillic font starts with the game');
+  assert.ok(size('index.data') < size('fonts-cjk.data'), 'the CJK fonts were most of the first download');
+});
+
+test('a browser set to Japanese waits for the CJK fonts: its first frame draws Japanese with the full font', async () => {
+  // The fonts may come in after the rest of the start, or before the game's module is there.
+  for (const fontsLast of [true, false]) {
+    const context = await browser.newContext({ ...phone, locale: 'ja-JP' });
+    const page = await context.newPage();
+    const held = await holdCjkPackage(page);
+    let fontsIn = false;
+    if (!fontsLast) {
+      held.release();
+      page.on('requestfinished', (request) => { if (request.url().endsWith('/fonts-cjk.data')) fontsIn = true; });
+      await page.route('**/index.wasm', async (route) => {
+        while (!fontsIn) await new Promise((resolve) => setTimeout(resolve, 20));
+        await route.continue();
+      });
+    }
+    const opening = openGame(context, server.url + '?probe', { page });
+    if (fontsLast) {
+      while (held.requests === 0) await new Promise((resolve) => setTimeout(resolve, 50));
+      await new Promise((resolve) => setTimeout(resolve, 1500));  // longer than the rest takes to load
+      assert.equal(await page.evaluate(() => !!(window.Module && Module.gloamvatReady)), false, 'no frame before the fonts are in');
+      held.release();
+    }
+    await opening;
+    assert.deepEqual(held.afterFirstFrame, [false], 'asked for once, before the game started');
+    const fonts = await probe(page, 'fonts');
+    assert.equal(fonts.language, 20, 'the game speaks the browser\'s language');
+    assert.equal(fonts.roles[kText], fullCjk(0));
+    assert.deepEqual([kKorean, kSimplified, kTraditional].map((role) => fonts.roles[role]), [fullCjk(1), fullCjk(2), fullCjk(3)]);
+    assert.equal(await page.evaluate(() => Module.gloamvatCjkFonts), 'arrived');
+    assert.deepEqual(fontLines(page), [], 'nothing to say about fonts');
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  }
+});
+
+test('an English browser gets the CJK fonts after its first frame; Japanese picked before they arrive is drawn with them once in', async () => {
+  const context = await browser.newContext({ ...phone, locale: 'en-GB' });
+  const page = await context.newPage();
+  const held = await holdCjkPackage(page);
+  await openGame(context, server.url + '?probe', { page });
+  await page.waitForFunction(() => Module.gloamvatCjkFonts === 'loading', null, { polling: 50 });
+  assert.deepEqual(held.afterFirstFrame, [true], 'asked for after the first frame');
+  let fonts = await probe(page, 'fonts');
+  assert.equal(fonts.language, 10);
+  assert.deepEqual([kKorean, kJapanese, kSimplified, kTraditional].map((role) => fonts.roles[role]),
+                   [standIn(1), standIn(0), standIn(2), standIn(3)], 'the language list\'s names have their stand-in');
+
+  await pressUntil(page, 'PreferencesButtonClicked', 0, onScreen('preferencesScreen'));
+  await pressUntil(page, 'LanguageButtonPressed', 0, onScreen('languagesScreen'));
+  await page.waitForTimeout(800);  // the list fades in
+  // Each CJK name as drawn with the stand-in, once Japanese (the 11th, highlighted) is picked.
+  const names = [9, 11, 12];
+  const shoot = async () => Promise.all(names.map(async (n) => {
+    const at = await buttonOnPage(page, 'ClickOnThisButton', n);
+    return page.screenshot({ clip: { x: at.x - 50, y: at.y - 12, width: 100, height: 24 } });
+  }));
+  await pressUntil(page, 'ClickOnThisButton', 10, inLanguage(20));
+  await page.waitForFunction((file) => JSON.parse(Module.gloamvatProbe('fonts')).roles[0] === file, standIn(0), { polling: 50 });
+  await page.waitForTimeout(300);
+  const before = await shoot();
+  for (const [i, shot] of before.entries()) {
+    const picture = decodePng(shot);
+    let dark = 0;
+    for (let p = 0; p < picture.rgba.length; p += 4) if (picture.rgba[p] + picture.rgba[p + 1] + picture.rgba[p + 2] < 200) ++dark;
+    assert.ok(dark > 100, `name ${names[i]} is drawn (${dark} dark pixels)`);
+  }
+  held.release();
+  await page.waitForFunction(() => Module.gloamvatCjkFonts === 'arrived', null, { polling: 50 });
+  // No touch, no new screen: the game draws its texts again with the full font.
+  await page.waitForFunction((file) => JSON.parse(Module.gloamvatProbe('fonts')).roles[0] === file, fullCjk(0), { polling: 50 });
+  fonts = await probe(page, 'fonts');
+  assert.deepEqual([kKorean, kJapanese, kSimplified, kTraditional].map((role) => fonts.roles[role]),
+                   [fullCjk(1), fullCjk(0), fullCjk(2), fullCjk(3)]);
+  await page.waitForTimeout(300);
+  const after = await shoot();
+  for (const [i, shot] of after.entries())
+    assert.ok(shot.equals(before[i]), `name ${names[i]} looks the same with the stand-in as with the full font`);
+  assert.equal(held.requests, 1);
+  assert.deepEqual(fontLines(page), ['the Korean, Japanese and Chinese fonts have arrived']);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('CJK fonts that cannot be fetched leave the game running with what it has, said once in the log', async () => {
+  for (const locale of ['en-US', 'zh-CN']) {
+    const context = await browser.newContext({ ...phone, locale });
+    const page = await context.newPage();
+    let requests = 0;
+    await page.route('**/fonts-cjk.data', (route) => { ++requests; return route.abort('connectionfailed'); });
+    await openGame(context, server.url + '?probe', { page });
+    await page.waitForFunction(() => Module.gloamvatCjkFonts === 'failed', null, { polling: 50 });
+    assert.equal(requests, 3, `${locale}: tried three times`);
+    const lines = fontLines(page);
+    assert.equal(lines.length, 1, lines.join('\n'));
+    assert.match(lines[0], /^WARNING! the Korean, Japanese and Chinese fonts could not be fetched \(fonts-cjk.data could not be reached\)/);
+    const fonts = await probe(page, 'fonts');
+    assert.equal(fonts.language, locale === 'zh-CN' ? 21 : 10);
+    assert.equal(fonts.roles[kSimplified], standIn(2), `${locale}: the names still show`);
+    const time = (await probe(page, 'screen')).time;
+    await page.waitForFunction((t) => JSON.parse(Module.gloamvatProbe('screen')).time > t + 0.5, time, { polling: 50 });
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  }
 });

@@ -59,8 +59,9 @@ export async function launchChromium() {
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Opens the page and waits for the game's first frame; gives the page.
-export async function openGame(context, url, { timeout = 60000 } = {}) {
-  const page = await context.newPage();
+// A page of the context's own may be given, to set it up (routes) before it opens.
+export async function openGame(context, url, { timeout = 60000, page = null } = {}) {
+  page = page || await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.messages = [];
@@ -94,7 +95,15 @@ export async function idle(page, { timeout = 30000 } = {}) {
 
 // A tile's centre in CSS pixels of the page.
 export async function tileOnPage(page, column, row) {
-  const at = await probe(page, `tile ${column} ${row}`);
+  return canvasToPage(page, await probe(page, `tile ${column} ${row}`));
+}
+
+// The centre of the N-th visible button bound to an operation, in CSS pixels of the page.
+export async function buttonOnPage(page, operation, index = 0) {
+  return canvasToPage(page, await probe(page, `button ${operation} ${index}`));
+}
+
+async function canvasToPage(page, at) {
   const scale = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     const box = canvas.getBoundingClientRect();

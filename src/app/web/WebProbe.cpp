@@ -13,8 +13,12 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "game/battle/BattleScreen.h"
+#include "game/localisation/LanguageFonts.h"
+#include "game/localisation/TranslationData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
+#include "game/ui/Button.h"
+#include "platform/web/WebGame.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -78,6 +82,28 @@ std::string WebProbe::Answer(const std::string& request) {
             std::ostringstream out;
             out << "{\"battleQuit\":" << (IsOn(names->battleScreenQuitToMenuPanel) ? "true" : "false")
                 << ",\"menuQuit\":" << (IsOn(names->mainMenuScreenQuitGamePanel) ? "true" : "false") << "}";
+            return out.str();
+        }
+        if (what == "fonts" && words.size() == 1) {
+            std::ostringstream out;
+            out << "{\"language\":" << TranslationData::CurrentLanguageID() << ",\"roles\":[";
+            for (int role = 0; role < LanguageFonts::kNumberOfRoles; ++role)
+                out << (role ? "," : "") << "\"" << sim_json::Escape(WebFontOf(role)) << "\"";
+            out << "]}";
+            return out.str();
+        }
+        if (what == "button" && (words.size() == 2 || words.size() == 3)) {
+            std::vector<Button*> buttons = Button::FindAllVisible(words[1]);
+            size_t index = words.size() == 3 ? static_cast<size_t>(std::stoul(words[2])) : 0;
+            Camera* camera = Camera::main();
+            if (index >= buttons.size() || !camera)
+                return "error: " + std::to_string(buttons.size()) + " visible buttons for '" + words[1] + "'";
+            TouchArea* area = buttons[index]->GetComponent<TouchArea>();
+            if (!area) return "error: the button '" + words[1] + "' cannot be pressed";
+            Vector3 pixel =
+                camera->WorldToScreenPoint(buttons[index]->gameObject()->TransformPoint({area->center.x, area->center.y, 0}));
+            std::ostringstream out;
+            out << "{\"x\":" << pixel.x << ",\"y\":" << static_cast<float>(Screen::height()) - pixel.y << "}";
             return out.str();
         }
         if (what == "board") {

@@ -26,6 +26,13 @@ LanguageFonts::Candidate NotoSans(bool bold = false) {
 LanguageFonts::Candidate NotoCjk(int face, bool bold = false) {
     return At(bold ? "opentype/noto/NotoSansCJK-Bold.ttc" : "opentype/noto/NotoSansCJK-Regular.ttc", face, kNotoCjk);
 }
+// The page's stand-in for the CJK collection until its own package of fonts arrives: the same
+// faces cut to the characters of the language list's names (tools/web-fonts --names), so each
+// language's name shows in its own script from the first frame. No Debian package has it, so a
+// window build never finds it.
+constexpr const char* kCjkNames = "opentype/noto/NotoSansCJK-Names.ttc";
+LanguageFonts::Candidate CjkNames(int face) { return At(kCjkNames, face, kNotoCjk); }
+bool IsStandIn(const FontFile& file) { return file.path == Folder() + "/" + kCjkNames; }
 LanguageFonts::Candidate DejaVu(const char* file) { return At(file, 0, kDejaVu); }
 LanguageFonts::Candidate MicroHei(int face) { return At("truetype/wqy/wqy-microhei.ttc", face, kMicroHei); }
 
@@ -39,6 +46,11 @@ int CjkFace(int32_t languageID) {
         case 22: return 3;  // Chinese (Traditional)
         default: return -1;
     }
+}
+
+unsigned& FontFilesGeneration() {
+    static unsigned generation = 0;
+    return generation;
 }
 
 bool Exists(const std::string& path) {
@@ -76,7 +88,7 @@ std::vector<LanguageFonts::Candidate> LanguageFonts::CandidatesForLanguage(int32
         switch (role) {
             case kMonospaced: return {NotoCjk(cjk + 5), MicroHei(1), DejaVu("truetype/dejavu/DejaVuSansMono.ttf")};
             case kBold: return {NotoCjk(cjk, true), NotoCjk(cjk), MicroHei(0), DejaVu("truetype/dejavu/DejaVuSans-Bold.ttf")};
-            default: return {NotoCjk(cjk), MicroHei(0), DejaVu(dejaVuSans)};
+            default: return {NotoCjk(cjk), CjkNames(cjk), MicroHei(0), DejaVu(dejaVuSans)};
         }
     }
     switch (role) {
@@ -100,7 +112,9 @@ std::shared_ptr<const TextFonts> LanguageFonts::TextFontsForLanguage(int32_t lan
         std::vector<FontFile> present;
         for (const Candidate& candidate : candidates)
             if (Exists(candidate.file.path)) present.push_back(candidate.file);
-        if (role == kText && (present.empty() || !(present.front() == candidates.front().file))) {
+        // The stand-in is no fault: the page fetches the full fonts and says so if it cannot.
+        const bool standIn = !present.empty() && IsStandIn(present.front());
+        if (role == kText && !standIn && (present.empty() || !(present.front() == candidates.front().file))) {
             const Candidate& wanted = candidates.front();
             Log::Write("WARNING! font " + wanted.file.path + " is missing (install " + wanted.package + "); the texts of language " +
                        std::to_string(languageID) + " are drawn with " +
@@ -118,20 +132,25 @@ std::shared_ptr<const TextFonts> LanguageFonts::TextFontsForLanguage(int32_t lan
     return fonts;
 }
 
+void LanguageFonts::FontFilesChanged() { ++FontFilesGeneration(); }
+
 void LanguageFonts::Awake() { Apply(TranslationData::CurrentLanguageID()); }
 
 void LanguageFonts::Update() {
     int32_t languageID = TranslationData::CurrentLanguageID();
-    if (languageID != appliedLanguageID_ || appliedFolder_ != Folder()) Apply(languageID);
+    if (languageID != appliedLanguageID_ || appliedFolder_ != Folder() || appliedGeneration_ != FontFilesGeneration())
+        Apply(languageID);
 }
 
 long LanguageFonts::QuietFrames(float, long most) const {
-    bool changed = TranslationData::CurrentLanguageID() != appliedLanguageID_ || appliedFolder_ != Folder();
+    bool changed = TranslationData::CurrentLanguageID() != appliedLanguageID_ || appliedFolder_ != Folder() ||
+                   appliedGeneration_ != FontFilesGeneration();
     return changed ? 0 : most;
 }
 
 void LanguageFonts::Apply(int32_t languageID) {
     appliedLanguageID_ = languageID;
     appliedFolder_ = Folder();
+    appliedGeneration_ = FontFilesGeneration();
     if (Scene* scene = Scene::Current()) scene->textFonts = TextFontsForLanguage(languageID);
 }

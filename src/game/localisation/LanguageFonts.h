@@ -56,6 +56,11 @@ public:
     static const std::string& FontFolder();
     static void SetFontFolder(std::string folder);
 
+    // Font files appeared while the game runs (the page's package of CJK fonts arrived): every
+    // LanguageFonts chooses its scene's fonts again on its next frame, and the back end opens
+    // the new set and draws its texts anew.
+    static void FontFilesChanged();
+
     // The language the scene's fonts were last chosen for (-1 before the first choice).
     int32_t appliedLanguageID() const { return appliedLanguageID_; }
 
@@ -70,4 +75,5 @@ private:
     void Apply(int32_t languageID);
     int32_t appliedLanguageID_ = -1;
     std::string appliedFolder_;
+    unsigned appliedGeneration_ = 0;
 };

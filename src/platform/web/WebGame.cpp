@@ -146,6 +146,11 @@ EMSCRIPTEN_KEEPALIVE void gloamvat_page_hidden(int hidden) {
 }
 }
 
+std::string WebFontOf(int fontIndex) {
+    if (!session || !session->renderer) return "";
+    return session->renderer->text().FontOf(fontIndex);
+}
+
 int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving) {
     gloamvat_sdl_glue();
     Log::SetEcho([](const std::string& line) { emscripten_log(EM_LOG_CONSOLE, "%s", line.c_str()); });

@@ -4,8 +4,13 @@
 // page's script, which writes it back after every save). The page's script also turns the
 // browser's back gesture into the back key and a hidden tab into the app going to the background.
 #include <functional>
+#include <string>
 
 // Starts the game and returns at once (0, or 1 if the page cannot draw); the browser then runs
 // one frame per animation frame for as long as the page lives. `leaving` runs when the tab is
 // hidden or closed and when the game quits.
 int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving);
+
+// "file#face" that the page's text font index `fontIndex` draws with ("" before the game runs or
+// when no font opened), for the page's tests.
+std::string WebFontOf(int fontIndex);

@@ -1,5 +1,6 @@
 // The page around the game: its address's parameters, the saves kept in the browser's storage,
-// sound that starts with the first touch, the back gesture, a hidden tab, and the safe area.
+// sound that starts with the first touch, the back gesture, a hidden tab, the safe area, and the
+// package of CJK fonts fetched apart from the rest.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -20,16 +21,27 @@
   Module['arguments'] = args;
   Module['print'] = function (text) { console.log(text); };
   Module['printErr'] = function (text) { console.warn(text); };
+  // What the first download has come to ("(loaded/total)" in emscripten's status), and the CJK
+  // fonts' download while the game waits for them (no share is shown before its size is known).
+  var dataProgress = null, fontProgress = null, fontsAwaited = false;
+  function showProgress() {
+    if (fontsAwaited && !fontProgress) { say('Loading…'); return; }
+    var loaded = 0, total = 0;
+    [dataProgress, fontProgress].forEach(function (p) { if (p) { loaded += p[0]; total += p[1]; } });
+    say(total ? 'Loading… ' + Math.round(100 * loaded / total) + '%' : 'Loading…');
+  }
   Module['setStatus'] = function (text) {
     if (!text) return;
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-    say(m ? 'Loading… ' + Math.round(100 * m[1] / m[2]) + '%' : 'Loading…');
+    if (m) dataProgress = [Number(m[1]), Number(m[2])];
+    showProgress();
   };
   Module['onAbort'] = function (what) { say('The game stopped: ' + what); };
   Module['gloamvatFirstFrame'] = function () {
     say('');
     performance.mark('gloamvat-first-frame');
     Module['gloamvatReady'] = true;
+    cjkFontsAfterFirstFrame();
   };
   Module['gloamvatQuit'] = function () {
     say('Tap to play again');
@@ -136,6 +148,115 @@
     // Ask the browser not to clear the saves when it runs short of space.
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   });
+
+  // The CJK fonts (megabytes, where the rest of the first download is a few) come in a package of
+  // their own, fonts-cjk.data, with emscripten's loader for it, fonts-cjk.js. A browser set to
+  // Korean, Japanese or Chinese first waits for them before the game starts, as its first texts
+  // need them; any other fetches them right after the first frame, for a player who picks such a
+  // language in the game, whose texts are drawn again with them as soon as they are in. Until
+  // then a small cut of them shows the language list's names. A fetch is tried three times; if
+  // none works the game goes on with what it has and says so once in its log.
+  // Module.gloamvatCjkFonts: 'waiting', 'loading', 'arrived' or 'failed'.
+  var cjkPackage = 'fonts-cjk.data', cjkLoader = 'fonts-cjk.js', cjkTries = [0, 500, 1500];
+  var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+  var cjkFirst = /^(ko|ja|zh)(-|$)/i.test(languages[0] || '');
+  var cjkHeldRun = false, cjkReport = null;
+  Module['gloamvatCjkFonts'] = 'waiting';
+
+  function fetchWithTries(url, type, progress, done) {
+    var attempt = 0;
+    function retry(why) {
+      if (++attempt < cjkTries.length) setTimeout(once, cjkTries[attempt]);
+      else done(null, why);
+    }
+    function once() {
+      var xhr = new XMLHttpRequest();
+      xhr.open('GET', url, true);
+      xhr.responseType = type;
+      if (progress) xhr.onprogress = function (e) { if (e.lengthComputable) progress(e.loaded, e.total); };
+      xhr.onload = function () {
+        if (xhr.status === 200 && xhr.response) done(xhr.response);
+        else retry(url + ' answered ' + xhr.status + (xhr.statusText ? ' ' + xhr.statusText : ''));
+      };
+      xhr.onerror = function () { retry(url + ' could not be reached'); };
+      xhr.send(null);
+    }
+    once();
+  }
+
+  // Tells the game how it went, once it runs.
+  function reportCjkFonts() {
+    if (!cjkReport || !Module['gloamvatReady'] || !Module['_gloamvat_font_package']) return;
+    var report = cjkReport;
+    cjkReport = null;
+    Module['ccall']('gloamvat_font_package', null, ['number', 'string'], [report.arrived ? 1 : 0, report.why || '']);
+  }
+
+  function cjkFontsDone(arrived, why) {
+    Module['gloamvatCjkFonts'] = arrived ? 'arrived' : 'failed';
+    fontsAwaited = false;
+    fontProgress = null;
+    // A game that started already draws its texts again; one still waiting finds the files there.
+    if (Module['gloamvatReady'] || !arrived) cjkReport = { arrived: arrived, why: why };
+    reportCjkFonts();
+    if (cjkHeldRun) {
+      cjkHeldRun = false;
+      removeRunDependency('gloamvat-cjk-fonts');
+    }
+  }
+
+  // emscripten's loader writes the files into the file system: at once in a running game, or
+  // among the start's first steps (preRun) in one still waiting. It is handed the bytes fetched
+  // here instead of fetching them itself.
+  function unpackCjkFonts(bytes, loader) {
+    Module['getPreloadedPackage'] = function (name) { return name === cjkPackage ? bytes : null; };
+    try {
+      (0, eval)(loader);
+      // It counts itself as one more download of the start, which it is not.
+      Module.expectedDataFileDownloads--;
+    } catch (error) {
+      cjkFontsDone(false, 'its files could not be unpacked: ' + error);
+      return;
+    } finally {
+      delete Module['getPreloadedPackage'];
+    }
+    cjkFontsDone(true);
+  }
+
+  function fetchCjkFonts() {
+    if (Module['gloamvatCjkFonts'] !== 'waiting') return;
+    Module['gloamvatCjkFonts'] = 'loading';
+    var bytes = null, loader = null, failed = false;
+    function got(what, value, why) {
+      if (failed) return;
+      if (value === null) {
+        failed = true;
+        cjkFontsDone(false, why);
+        return;
+      }
+      if (what === 'bytes') bytes = value; else loader = value;
+      if (bytes && loader) unpackCjkFonts(bytes, loader);
+    }
+    var progress = cjkFirst ? function (loaded, total) { fontProgress = [loaded, total]; showProgress(); } : null;
+    fetchWithTries(cjkPackage, 'arraybuffer', progress, function (value, why) { got('bytes', value, why); });
+    fetchWithTries(cjkLoader, 'text', null, function (value, why) { got('loader', value, why); });
+  }
+
+  function cjkFontsAfterFirstFrame() {
+    reportCjkFonts();
+    if (!cjkFirst) fetchCjkFonts();
+  }
+
+  if (cjkFirst) {
+    // Fetched alongside the first download; the game waits for the fonts as it waits for that.
+    fontsAwaited = true;
+    fetchCjkFonts();
+    Module['preRun'].push(function () {
+      if (Module['gloamvatCjkFonts'] !== 'loading') return;
+      cjkHeldRun = true;
+      addRunDependency('gloamvat-cjk-fonts');
+    });
+  }
 
   // A hidden tab is an app in the background: the game saves and its clock stops.
   function hidden(isHidden) {
