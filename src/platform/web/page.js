@@ -159,7 +159,8 @@
   // Module.gloamvatCjkFonts: 'waiting', 'loading', 'arrived' or 'failed'.
   var cjkPackage = 'fonts-cjk.data', cjkLoader = 'fonts-cjk.js', cjkTries = [0, 500, 1500];
   var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
-  var cjkFirst = /^(ko|ja|zh)(-|$)/i.test(languages[0] || '');
+  // Plain "zh" names no script, and the game then starts in English (as for any unknown language).
+  var cjkFirst = /^(ko|ja)(-|$)|^zh-./i.test(languages[0] || '');
   var cjkHeldRun = false, cjkReport = null;
   Module['gloamvatCjkFonts'] = 'waiting';
 
