@@ -1,5 +1,6 @@
 #pragma once
 // A picture: either pixels made in code or an image file (PNG or SVG) the back end loads.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,12 @@ struct Image {
     int height = 0;
     std::vector<uint32_t> rgba;  // row-major, top row first, 0xRRGGBBAA
 };
+
+// A colour as one pixel of an Image (0xRRGGBBAA), each channel clamped to 0..1 and rounded.
+inline uint32_t RgbaPixel(Color c) {
+    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
+}
 
 // A rectangle of an image in pixels, from its top-left corner; empty means the whole image.
 struct PixelRect {

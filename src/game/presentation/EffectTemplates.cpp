@@ -9,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "game/presentation/CleanUpBehaviours.h"
 #include "game/presentation/CoinUpPrefab.h"
 #include "game/presentation/Graphics1.h"
@@ -57,11 +58,6 @@ void RegisterBursts(const std::string& path, std::vector<Burst> layers) {
     Assets::RegisterTemplate(path, [name, layers](SceneObject* parent) { return BuildBursts(parent, name, layers); });
 }
 
-uint32_t Pack(Color c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
-    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
-}
-
 // A crescent: the slash's trail, bright at its middle and thinning to its tips.
 std::shared_ptr<Sprite> PaintSlash(Color colour) {
     const int w = 128, h = 64;
@@ -74,7 +70,7 @@ std::shared_ptr<Sprite> PaintSlash(Color colour) {
                 if (band <= 0 || fy > 0.9f) continue;
                 Color c = colour;
                 c.a = std::fmin(1.0f, band * 1.6f) * (1 - std::fabs(fx) * 0.6f);
-                image.rgba[static_cast<size_t>(y * w + x)] = Pack(c);
+                image.rgba[static_cast<size_t>(y * w + x)] = RgbaPixel(c);
             }
     });
 }
@@ -86,7 +82,7 @@ std::shared_ptr<Sprite> PaintSpark() {
             for (int x = 0; x < s; ++x) {
                 float dx = std::fabs(x + 0.5f - s / 2.0f) / (s / 2.0f), dy = std::fabs(y + 0.5f - s / 2.0f) / (s / 2.0f);
                 float star = std::fmax(0.0f, 1 - (dx * dy * 12 + std::sqrt(dx * dx + dy * dy)));
-                image.rgba[static_cast<size_t>(y * s + x)] = Pack(Color(1, 0.93f, 0.6f, std::fmin(1.0f, star * 2)));
+                image.rgba[static_cast<size_t>(y * s + x)] = RgbaPixel(Color(1, 0.93f, 0.6f, std::fmin(1.0f, star * 2)));
             }
     });
 }

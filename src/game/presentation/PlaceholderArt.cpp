@@ -153,8 +153,7 @@ public:
         image->width = width_;
         image->height = height_;
         image->rgba.reserve(pixels_.size());
-        auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        for (const Color& c : pixels_) image->rgba.push_back(byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a));
+        for (const Color& c : pixels_) image->rgba.push_back(RgbaPixel(c));
         auto sprite = std::make_shared<Sprite>();
         sprite->image = image;
         sprite->width = width_;

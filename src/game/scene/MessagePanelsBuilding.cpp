@@ -7,6 +7,7 @@
 #include "engine/Animation.h"
 #include "engine/Assets.h"
 #include "engine/Input.h"
+#include "engine/Sprite.h"
 #include "game/battle/BattleInput.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/scene/MenuBuilding.h"
@@ -23,18 +24,13 @@ constexpr int kNoticeLayer = 400;
 // The item information panel lies over every screen and takes all touches while it is up.
 constexpr int kInfoLayer = 300;
 
-uint32_t Pack(Color c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
-    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
-}
-
 // A picture painted by a function of (x, y) in [0, 1] (y upwards).
 template <class Paint>
 std::shared_ptr<Sprite> Painted(int size, Paint paint) {
     return PaintedSprite(size, size, static_cast<float>(size), [size, paint](Image& image) {
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
-                image.rgba[static_cast<size_t>(y * size + x)] = Pack(paint((x + 0.5f) / size, 1.0f - (y + 0.5f) / size));
+                image.rgba[static_cast<size_t>(y * size + x)] = RgbaPixel(paint((x + 0.5f) / size, 1.0f - (y + 0.5f) / size));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Renderers.h"
+#include "engine/Sprite.h"
 #include "game/localisation/TextController111.h"
 #include "game/presentation/TextLayout.h"
 #include "game/scene/SceneBuilding.h"
@@ -16,18 +17,13 @@ namespace panel_building {
 namespace {
 using P = AnimatedProperty;
 
-uint32_t Pack(Color c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
-    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
-}
-
 // A square picture painted point by point; (u, v) run from -1 to 1, v upwards.
 std::shared_ptr<Sprite> Paint(int size, std::function<Color(float u, float v)> paint) {
     return PaintedSprite(size, size, static_cast<float>(size), [size, paint = std::move(paint)](Image& image) {
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 float u = (x + 0.5f) / size * 2 - 1, v = 1 - (y + 0.5f) / size * 2;
-                image.rgba[static_cast<size_t>(y * size + x)] = Pack(paint(u, v));
+                image.rgba[static_cast<size_t>(y * size + x)] = RgbaPixel(paint(u, v));
             }
     });
 }

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "game/battle/BattleScreen.h"
 #include "game/localisation/TextController111.h"
 #include "game/powers/BattlePower.h"
@@ -59,11 +60,6 @@ constexpr const char* kCounterBadge = "Textures/Powers/UI/CounterBadge";
 
 constexpr int kPixelsPerUnit = 96;
 
-uint32_t Pack(Color c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
-    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
-}
-
 // A picture of `w` x `h` units; `paint` gives the colour at (x, y) in units from the centre.
 std::shared_ptr<Sprite> Paint(float w, float h, std::function<Color(float x, float y)> paint) {
     const int width = std::max(1, static_cast<int>(std::lround(w * kPixelsPerUnit)));
@@ -72,7 +68,7 @@ std::shared_ptr<Sprite> Paint(float w, float h, std::function<Color(float x, flo
         for (int py = 0; py < image.height; ++py)
             for (int px = 0; px < image.width; ++px) {
                 float x = (px + 0.5f) / kPixelsPerUnit - w / 2, y = h / 2 - (py + 0.5f) / kPixelsPerUnit;
-                image.rgba[static_cast<size_t>(py * image.width + px)] = Pack(paint(x, y));
+                image.rgba[static_cast<size_t>(py * image.width + px)] = RgbaPixel(paint(x, y));
             }
     });
 }

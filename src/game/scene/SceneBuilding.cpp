@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/Assets.h"
+#include "engine/Sprite.h"
 #include "game/core/CharacterID.h"
 #include "game/powers/PowerData.h"
 #include "game/presentation/SoundLibrary.h"
@@ -14,11 +15,6 @@ namespace scene_building {
 namespace {
 // The button plate is three units wide for one tall; buttons scale it to their size.
 constexpr int kButtonAspect = 3;
-
-uint32_t Pack(Color c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
-    return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
-}
 
 // A rounded plate of `width` x `height` pixels (one unit tall), with a lighter rim.
 std::shared_ptr<Sprite> Plate(Color fill, Color rim, int width, int height, float radiusFraction) {
@@ -32,7 +28,7 @@ std::shared_ptr<Sprite> Plate(Color fill, Color rim, int width, int height, floa
                 float d = std::sqrt(dx * dx + dy * dy);
                 bool edge = x < 2 || y < 2 || x > width - 3 || y > height - 3 || d > radius - rimWidth;
                 Color c = radius <= 0 ? fill : (d > radius ? Color::Clear() : (edge ? rim : fill));
-                image.rgba[static_cast<size_t>(y * width + x)] = Pack(c);
+                image.rgba[static_cast<size_t>(y * width + x)] = RgbaPixel(c);
             }
     });
 }
@@ -55,7 +51,7 @@ std::shared_ptr<Sprite> Portrait(Color colour) {
                 if (body < 0.12f) c = Color(colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1);
                 if (head < 0.06f) c = colour;
                 if (head < 0.06f && std::fabs(fy + 0.02f) < 0.03f && std::fabs(std::fabs(fx) - 0.09f) < 0.03f) c = Color::FromBytes(20, 16, 24);
-                image.rgba[static_cast<size_t>(y * size + x)] = Pack(c);
+                image.rgba[static_cast<size_t>(y * size + x)] = RgbaPixel(c);
             }
     });
 }
