@@ -45,9 +45,9 @@ TEST(Wrapping, LimitsPerLanguage) {
 TEST(Wrapping, ATextsOwnLineBreaksStayAndStartTheCountAgain) {
     EXPECT_EQ(Wrapping::WrapByWords("Title\nabc def ghi", 10), "Title\nabc def\nghi");
     const std::string kana = "\xE3\x81\x82";  // あ
-    std::string seven;
-    for (int i = 0; i < 7; ++i) seven += kana;
-    EXPECT_EQ(Wrapping::WrapByCharacters(kana + "\n" + seven, 6), kana + "\n" + seven.substr(0, 15) + "\n" + seven.substr(15));
+    std::string eight;
+    for (int i = 0; i < 8; ++i) eight += kana;
+    EXPECT_EQ(Wrapping::WrapByCharacters(kana + "\n" + eight, 6), kana + "\n" + eight.substr(0, 15) + "\n" + eight.substr(15));
 }
 
 TEST(Wrapping, ByCharactersKeepsNumbersWholeAndClosingMarksOnTheirLine) {
@@ -56,9 +56,29 @@ TEST(Wrapping, ByCharactersKeepsNumbersWholeAndClosingMarksOnTheirLine) {
     EXPECT_EQ(Wrapping::WrapByCharacters(kana + kana + kana + kana + "10000", 8), kana + kana + kana + kana + "\n10000");
     // A full stop that would open a line stays at the end of the line before it.
     const std::string stop = "\xE3\x80\x82";  // 。
-    EXPECT_EQ(Wrapping::WrapByCharacters(kana + kana + kana + stop + kana, 4), kana + kana + kana + stop + "\n" + kana);
+    const std::string three = kana + kana + kana;
+    EXPECT_EQ(Wrapping::WrapByCharacters(three + stop + three, 4), three + stop + "\n" + three);
     // No line opens with a space.
-    EXPECT_EQ(Wrapping::WrapByCharacters(kana + kana + kana + " " + kana, 4), kana + kana + kana + "\n" + kana);
+    EXPECT_EQ(Wrapping::WrapByCharacters(three + " " + three, 4), three + "\n" + three);
+}
+
+TEST(Wrapping, ByCharactersKeepsWhatBelongsTogetherAndLeavesNoLoneEnding) {
+    struct Case {
+        const char* text;
+        int limit;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        // A number keeps its counter word: "2枚" moves down whole.
+        {"ああああああ2枚です", 8, "ああああああ\n2枚です"},
+        // An opening bracket never ends a line: it moves down with the count it opens.
+        {"合成制造物品（0/1000）", 9, "合成制造物品\n（0/1000）"},
+        // A last line of one or two characters is avoided by filling the lines a little shorter.
+        {"ボタンを押してから決定する。", 13, "ボタンを押してから決\n定する。"},
+        // ... but never at the cost of another line.
+        {"あいうえおかき", 4, "あいう\nえおか\nき"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Wrapping::WrapByCharacters(c.text, c.limit), c.wrapped) << c.text;
 }
 
 TEST(Wrapping, TextsThatCodeComposesWrapTheWayTheirLanguageDoes) {

@@ -143,36 +143,96 @@ bool IsWordCharacter(const std::string& character) {
     return std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '\'' || c == '+';
 }
 
-// Characters, with runs of Latin letters and digits ("10000", "2/3", "CC") kept as one piece so a
-// number never breaks in two; a run longer than a whole line is split after all.
-std::vector<std::string> CharacterPieces(const std::string& text, int32_t limit) {
+bool IsDigit(const std::string& character) { return character.size() == 1 && std::isdigit(static_cast<unsigned char>(character[0])); }
+
+// Marks that open a phrase never end a line: "（0/10000）" keeps its bracket.
+bool OpensAPhrase(const std::string& character) {
+    static const char* const marks[] = {"(", "（", "「", "『", "【", "〈", "《", "[", "“", "‘"};
+    for (const char* mark : marks)
+        if (character == mark) return true;
+    return false;
+}
+
+// The pieces a line may end after, for texts without spaces between their words: any two
+// characters may part, except that a run of Latin letters and digits ("10000", "2/3", "CC")
+// stays whole, a number keeps the counter word after it ("2枚", "3回"), an opening mark stays
+// with what it opens, a closing mark with what it closes, and a space with the word before it.
+std::vector<std::string> BreakablePieces(const std::string& text) {
     std::vector<std::string> pieces;
+    std::string previous;
     for (const std::string& character : Utf8Characters(text)) {
-        if (character == "%") continue;
-        if (!pieces.empty() && IsWordCharacter(character) && IsWordCharacter(Utf8Characters(pieces.back()).back()) &&
-            static_cast<int32_t>(Utf16Length(pieces.back())) + 2 < limit)
+        if (character == "%") continue;  // the table's line-break marker has no place here
+        const bool joins = !pieces.empty() && (OpensAPhrase(previous) || ClosesAPhrase(character) || character == " " ||
+                                               (IsWordCharacter(previous) && IsWordCharacter(character)) ||
+                                               (IsDigit(previous) && character != " "));
+        if (joins)
             pieces.back() += character;
         else
             pieces.push_back(character);
+        previous = character;
     }
     return pieces;
 }
 
-std::string WrapParagraphByCharacters(const std::string& text, int32_t limit) {
-    std::string finished, line;
-    for (const std::string& piece : CharacterPieces(text, limit)) {
-        if (!line.empty() && static_cast<int32_t>(Utf16Length(line + " " + piece)) > limit) {
-            if (ClosesAPhrase(piece)) {
-                line += piece;
-                continue;
-            }
-            finished += line + "\n";
-            line = piece == " " ? std::string() : piece;  // no line opens with a space
-        } else {
-            line += piece;
+// What a line or a piece takes of the limit: spaces and closing marks at its end may hang past it.
+int32_t MeasuredLength(const std::string& text) {
+    std::vector<std::string> characters = Utf8Characters(text);
+    while (!characters.empty() && (characters.back() == " " || ClosesAPhrase(characters.back()))) characters.pop_back();
+    int32_t length = 0;
+    for (const std::string& character : characters) length += static_cast<int32_t>(Utf16Length(character));
+    return length;
+}
+
+std::string WithoutTrailingSpaces(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+// Fills lines greedily; as the wrapping by characters always did, a line holds at most the
+// limit minus one.
+std::vector<std::string> FillLines(const std::vector<std::string>& pieces, int32_t limit) {
+    std::vector<std::string> lines(1);
+    for (const std::string& piece : pieces) {
+        const int32_t length = MeasuredLength(piece);
+        if (MeasuredLength(lines.back()) + 1 + length <= limit || (lines.back().empty() && length == 0)) {
+            lines.back() += piece;
+            continue;
+        }
+        if (!lines.back().empty()) lines.emplace_back();
+        if (piece.find_first_not_of(' ') == std::string::npos) continue;  // no line opens with a space
+        if (1 + length <= limit) {
+            lines.back() += piece;
+            continue;
+        }
+        // A piece longer than a whole line is cut after all, a character at a time.
+        for (const std::string& character : Utf8Characters(piece)) {
+            if (!lines.back().empty() && !ClosesAPhrase(character) &&
+                MeasuredLength(lines.back()) + 1 + static_cast<int32_t>(Utf16Length(character)) > limit)
+                lines.emplace_back();
+            lines.back() += character;
         }
     }
-    return finished + line;
+    for (std::string& line : lines) line = WithoutTrailingSpaces(line);
+    return lines;
+}
+
+// A last line of one or two characters (a lone "する。") reads as left behind: the lines are
+// filled a little shorter, as long as that needs no extra line.
+constexpr int32_t kShortestLastLine = 3;
+
+std::string WrapParagraphByCharacters(const std::string& text, int32_t limit) {
+    const std::vector<std::string> pieces = BreakablePieces(text);
+    std::vector<std::string> lines = FillLines(pieces, limit);
+    for (int32_t shorter = limit - 1; lines.size() > 1 && MeasuredLength(lines.back()) < kShortestLastLine &&
+                                      shorter > limit / 2;
+         --shorter) {
+        std::vector<std::string> balanced = FillLines(pieces, shorter);
+        if (balanced.size() > lines.size()) break;
+        lines = balanced;
+    }
+    std::string wrapped;
+    for (size_t i = 0; i < lines.size(); ++i) wrapped += (i ? "\n" : "") + lines[i];
+    return wrapped;
 }
 }  // namespace
 

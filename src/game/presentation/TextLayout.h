@@ -51,7 +51,9 @@ public:
     // Both keep the text's own line breaks and wrap each paragraph on its own.
     static std::string WrapByWords(const std::string& text, int32_t limit);
     // Japanese and Chinese: any two characters may part, except that a number or a Latin word
-    // stays whole and a closing mark (。、！) never opens a line.
+    // stays whole with the counter word after it ("2枚"), an opening mark never ends a line and a
+    // closing mark (。、！) never opens one; a last line of one or two characters is avoided by
+    // filling the lines a little shorter when that needs no extra line.
     static std::string WrapByCharacters(const std::string& text, int32_t limit);
     // The way a Wrapping component with this line length wraps for a language; for texts that
     // code composes and wraps itself.
