@@ -50,6 +50,7 @@ void BuildPowerSlots(SceneObject* parent, MainMenu& menu) {
     // The plate is the row's background; the slots sit on it.
     row->AddComponent<Animation>();
     menu.powersSpriteHolder = row;
+    panel_building::TranslatedText(row, "Caption", "powers", {0, -0.44f, 0}, 0.14f, kParchment, 46, 30);
     for (int slot = 0; slot < MainMenu::numberOfPowerSlots; ++slot) {
         size_t i = static_cast<size_t>(slot);
         SceneObject* holder = NewSceneObject("Slot " + std::to_string(slot), row);
@@ -99,14 +100,16 @@ void BuildMainMenuScreen(NamesHolder& names) {
 
     // Middle: the character, the power slots and the play button.
     SceneObject* middle = Anchored(screen, "Middle", ScreenAnchor::Edge::centre, 0.42f);
-    SceneObject* character = MakeButton(middle, "Character Button", "PressCharacterButton", {0, 0.62f, 0}, {1.3f, 1.3f}, "");
+    // The hero and the power row are buttons too: each says under it where it leads.
+    SceneObject* character = MakeButton(middle, "Character Button", "PressCharacterButton", {0, 0.74f, 0}, {1.3f, 1.3f}, "");
     character->GetComponent<Button>()->action = [menu] { menu->PressCharacterButton(); };
     if (SceneObject* plate = character->Find("Plate")) plate->SetActive(false);
     character->AddComponent<Animation>();
     menu->characterSpriteHolder = character;
-    menu->characterIcon = Picture(character, "Character Icon", "Textures/Items/Character_Knight_0", {0, 0, 0}, 1.25f, 45)->gameObject();
+    menu->characterIcon = Picture(character, "Character Icon", "Textures/Items/Character_Knight_0", {0, 0, 0}, 1.05f, 45)->gameObject();
+    panel_building::TranslatedText(character, "Caption", "characters", {0, -0.63f, 0}, 0.14f, kParchment, 46, 30);
     BuildPowerSlots(middle, *menu);
-    SceneObject* play = MenuButton(middle, "Play Button", "PressPlayButton", {0, -1.22f, 0}, {1.9f, 0.6f}, "play", 0.3f,
+    SceneObject* play = MenuButton(middle, "Play Button", "PressPlayButton", {0, -1.3f, 0}, {1.9f, 0.6f}, "play", 0.3f,
                                    &MainMenu::PressPlayButton, menu);
     menu->playSpriteHolder = play;
 

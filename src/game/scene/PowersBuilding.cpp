@@ -276,9 +276,12 @@ SceneObject* BuildPowersMenuPowerPrefab(SceneObject* parent) {
     tile->frameLight = Picture(tile->animationHolder, "FrameLight", Art::kFrameLight, {}, 41)->gameObject();
     tile->frameLight->SetActive(false);
     SpriteRenderer* picture = Picture(tile->animationHolder, "PowerSprite", nullptr, {}, 42);
-    picture->gameObject()->localScale = {0.56f, 0.56f, 1};
+    picture->gameObject()->localScale = {0.46f, 0.46f, 1};
+    picture->gameObject()->localPosition = {0, 0.05f, 0};
     tile->powerSpriteObject = picture->gameObject();
     tile->lockSpriteObject = Picture(tile->animationHolder, "Lock", Art::kLock, {}, 43)->gameObject();
+    // The power's level, along the tile's lower edge.
+    tile->levelTextObject = CrispText(tile->animationHolder, "Level", {0, -0.23f, 0}, 0.095f, kParchment, 44)->gameObject();
     auto* button = root->AddComponent<Button>();
     button->operation = "ClickOnPrefab";
     Bind(root, &PowerPrefab::ClickOnPrefab, tile);
@@ -401,10 +404,14 @@ void BuildPowersScreen(NamesHolder& names) {
     TextMesh* price = nullptr;
     upgrade->buttonHolder = TwoToneButton(upgrade->holder, "Upgrade Button", "ClickOnUpgradeButton", {-0.62f, -1.78f, 0}, {1.1f, 0.4f},
                                           upgrade->buttonLightForeground, upgrade->buttonDarkForeGround, price);
-    price->gameObject()->localPosition = {0.1f, 0, 0};
+    // The button says what it does above its price.
+    TextMesh* upgradeWord = CrispText(upgrade->buttonHolder, "Upgrade Label", {0, 0.09f, 0}, 0.12f, kInk, 41);
+    Translated(upgradeWord, "upgrade");
+    price->characterSize *= 0.8f;
+    price->gameObject()->localPosition = {0.08f, -0.1f, 0};
     upgrade->buttonpriceText = price->gameObject();
-    SpriteRenderer* coin = Picture(upgrade->buttonHolder, "Coin", "Textures/Items/Coin", {-0.34f, 0, 0}, 41);
-    coin->gameObject()->localScale = {0.3f, 0.3f, 1};
+    SpriteRenderer* coin = Picture(upgrade->buttonHolder, "Coin", "Textures/Items/Coin", {-0.2f, -0.105f, 0}, 41);
+    coin->gameObject()->localScale = {0.17f, 0.17f, 1};
     Bind(upgrade->buttonHolder, &UpgradePowers::ClickOnUpgradeButton, upgrade);
 
     SceneObject* info = TranslatedButton(root, "Info Button", "PressOnInfoButton", {0.62f, -1.78f, 0}, {1.1f, 0.4f}, "allLevels");

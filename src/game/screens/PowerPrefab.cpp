@@ -1,5 +1,7 @@
 #include "game/screens/PowerPrefab.h"
 
+#include <string>
+
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/presentation/AnimationCalls.h"
@@ -46,6 +48,12 @@ void PowerPrefab::Redraw() {
     const bool unlocked = PowersScreen::IsUnlocked(*data, powerID);
     UI::Show(powerSpriteObject, unlocked);
     UI::Show(lockSpriteObject, !unlocked);
+    UI::Show(levelTextObject, unlocked);
+    if (unlocked) {
+        // Levels are kept from 0 and shown from 1.
+        const std::string level = UI::Translate("level") + " " + std::to_string(PowersScreen::LevelOf(*data, powerID) + 1);
+        if (UI::GetText(levelTextObject) != level) UI::SetText(levelTextObject, level);
+    }
 
     const bool selected = PowersScreen::IsSelected(*data, powerID);
     if (selected != powerIsSelected) {

@@ -1,5 +1,5 @@
 #pragma once
-// One tile of the powers screen: the power's picture (or a lock while it is locked), a light
+// One tile of the powers screen: the power's picture and level (or a lock while it is locked), a light
 // frame while it is selected for battle, and the screen's selection frame while it is the power
 // shown. It redraws itself ten times a second and bobs out of step with the other tiles.
 #include <cstdint>
@@ -18,6 +18,8 @@ public:
     SceneObject* background = nullptr;
     SceneObject* powerSpriteObject = nullptr;
     SceneObject* lockSpriteObject = nullptr;
+    // "Level 3" under an unlocked power's picture.
+    SceneObject* levelTextObject = nullptr;
 
     // Gives the tile its power: its picture and, at once, its lock, frame and selection.
     void SetPower(int32_t id);
