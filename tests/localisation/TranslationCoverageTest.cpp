@@ -14,6 +14,8 @@
 #include "app/sim/SimGame.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/items/ItemType.h"
+#include "game/localisation/ItemNameKeys.h"
 #include "game/localisation/Languages.h"
 #include "game/localisation/TextController111.h"
 #include "game/localisation/TranslationData.h"
@@ -75,6 +77,33 @@ TEST(TranslationCoverage, EveryKeyOnTheScreensAndInTheCodeHasALine) {
     for (const std::string& key : codeKeys) EXPECT_TRUE(lines.count(key)) << "the code looks up " << key << ", which has no line";
 }
 
+// Every item has a name in the table, and its stage is the one its picture's diamonds count.
+TEST(TranslationCoverage, EveryItemHasANameAndItsStage) {
+    const auto lines = TableLines();
+    for (int32_t value = 0; value < kItemTypeCount; ++value) {
+        const ItemType type = static_cast<ItemType>(value);
+        EXPECT_TRUE(lines.count(ItemNameKeys::NameKeyOf(type))) << ToString(type) << " has no name line " << ItemNameKeys::NameKeyOf(type);
+    }
+    struct Case {
+        ItemType type;
+        const char* nameKey;
+        int32_t stage, lastStage;
+    };
+    const Case cases[] = {
+        {ItemType::SkeletonCommon, "itemName_Skeleton", 1, 16}, {ItemType::Skeleton16, "itemName_Skeleton", 16, 16},
+        {ItemType::Sword7, "itemName_Sword", 7, 18},           {ItemType::SwordCat, "itemName_SwordCat", 0, 0},
+        {ItemType::HealingPotionBlue2, "itemName_HealingPotionBlue", 2, 2},
+        // The shock crystal has a name of its own; its picture shows it as the pushing crystal's second stage.
+        {ItemType::Crystal2, "itemName_Crystal2", 2, 2},       {ItemType::Crystal, "itemName_Crystal", 0, 0},
+        {ItemType::Ore1, "itemName_Ore", 1, 3},                 {ItemType::Null, "itemName_Null", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ItemNameKeys::NameKeyOf(c.type), c.nameKey) << ToString(c.type);
+        EXPECT_EQ(ItemNameKeys::StageOf(c.type), c.stage) << ToString(c.type);
+        EXPECT_EQ(ItemNameKeys::LastStageOf(c.type), c.lastStage) << ToString(c.type);
+    }
+}
+
 // Texts that are rightly the same as the English one: names, loanwords and words that the
 // language spells the same way. Anything else equal to English is an untranslated text.
 const std::set<std::pair<std::string, std::string>>& SameAsEnglishOnPurpose() {
@@ -83,7 +112,14 @@ const std::set<std::pair<std::string, std::string>>& SameAsEnglishOnPurpose() {
         {"fr", "power_turnItemInOneOfTheNeighbors"}, {"sv", "power_turnItemInOneOfTheNeighbors"},
         {"de", "Character_Wanderer"}, {"it", "no"}, {"es", "no"}, {"it", "toMenu"}, {"pt", "toMenu"},
         {"pl", "toMenu"}, {"nl", "toMenu"}, {"nl", "monstersType"}, {"nl", "contractProgress"},
-        {"pt", "power_rowOrColumnShift"},
+        {"pt", "power_rowOrColumnShift"}, {"sv", "itemName_BombCommon"}, {"nl", "itemName_ContractItem"},
+        {"fr", "itemName_Dynamite"},
+        // Item names that many languages take over as they are.
+        {"fr", "itemName_Lasso"}, {"de", "itemName_Lasso"}, {"pl", "itemName_Lasso"}, {"nl", "itemName_Lasso"},
+        {"sv", "itemName_Lasso"}, {"fr", "itemName_Totem"}, {"de", "itemName_Totem"}, {"pt", "itemName_Totem"},
+        {"it", "itemName_Totem"}, {"pl", "itemName_Totem"}, {"nl", "itemName_Totem"}, {"sv", "itemName_Totem"},
+        {"tr", "itemName_Totem"}, {"fr", "itemName_Zombie"}, {"de", "itemName_Zombie"}, {"pl", "itemName_Zombie"},
+        {"nl", "itemName_Zombie"}, {"sv", "itemName_Zombie"},
     };
     return allowed;
 }

@@ -152,7 +152,14 @@ void BuildItemInformation(NamesHolder& names) {
 
     // The description gets the panel's width and the height between the picture and the recipe:
     // seven lines, enough for the longest description in any language.
-    panel->itemSpriteObject = Picture(root, "Item", {0, 1.5f, 0}, 0.8f, nullptr, kInfoLayer + 3);
+    // Above it the item's name; beside the picture its stage, for an item that has stages, and
+    // what the diamonds over item pictures count.
+    panel->itemNameTextObject = Label(root, "Name", {0, 1.84f, 0}, 0.17f, kGold, kInfoLayer + 4)->gameObject();
+    panel->itemSpriteObject = Picture(root, "Item", {0, 1.27f, 0}, 0.7f, nullptr, kInfoLayer + 3);
+    panel->stageGroup = NewSceneObject("Stage", root);
+    panel->stageGroup->localPosition = {0, 1.27f, 0};
+    panel->stageTextObject = Label(panel->stageGroup, "Stage Number", {-0.92f, 0, 0}, 0.13f, kParchment, kInfoLayer + 4)->gameObject();
+    TranslatedLabel(panel->stageGroup, "Diamonds", "itemStageDiamonds", {0.92f, 0, 0}, 0.08f, kDim, kInfoLayer + 4, 24);
     panel->itemDescriptionTextObject = WrappedLabel(root, "Description", {0, 0.5f, 0}, 0.13f, kParchment, kInfoLayer + 4, 40)->gameObject();
 
     panel->recipeGroup = NewSceneObject("Recipe", root);

@@ -5,6 +5,7 @@
 
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/alchemy/AlchemySaveData.h"
+#include "game/localisation/ItemNameKeys.h"
 #include "game/localisation/TranslationData.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/ContractsLogic.h"
@@ -25,9 +26,16 @@ void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType itemType) {
     UI::Show(itemDescriptionTextObject, false);
     if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
         UI::SetSprite(itemSpriteObject, pictures->GetSpriteForTheItemOfThisType(itemType));
-    // 2. Description, by the item type's name.
-    if (TranslationData* texts = TranslationData::Instance())
+    // 2. Name and stage, then the description, by the item type's name.
+    if (TranslationData* texts = TranslationData::Instance()) {
+        UI::SetText(itemNameTextObject, texts->GetTextBasedOnTextID(ItemNameKeys::NameKeyOf(itemType)));
+        const int32_t stage = ItemNameKeys::StageOf(itemType);
+        UI::Show(stageGroup, stage > 0);
+        if (stage > 0)
+            UI::SetText(stageTextObject, texts->GetTextBasedOnTextID("itemStage") + " " + std::to_string(stage) + " / " +
+                                             std::to_string(ItemNameKeys::LastStageOf(itemType)));
         UI::SetText(itemDescriptionTextObject, texts->GetTextBasedOnTextID(ToString(itemType)));
+    }
     // 3. Recipe, once discovered.
     UI::Show(recipeGroup, false);
     AlchemySaveData* discoveries = AlchemySaveData::Instance();

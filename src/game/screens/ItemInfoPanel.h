@@ -1,6 +1,6 @@
 #pragma once
 // The panel opened from an item (a long press in battle, a picture in the recipe book, the
-// character's gold item, a contract monster): the item's picture and description, its recipe
+// character's gold item, a contract monster): the item's name, picture, stage and description, its recipe
 // once discovered (whose ingredients open in turn, to walk down a recipe chain), and the contract
 // progress when the item is a level's contract monster. Whoever opens it switches it on first.
 #include "engine/SceneObject.h"
@@ -10,7 +10,11 @@
 
 class ItemInfoPanel : public SingletonMono<ItemInfoPanel>, public RefreshableScreen {
 public:
+    SceneObject* itemNameTextObject = nullptr;
     SceneObject* itemSpriteObject = nullptr;
+    // "Stage 7 / 18" and what the diamonds count, shown for an item that has stages.
+    SceneObject* stageGroup = nullptr;
+    SceneObject* stageTextObject = nullptr;
     SceneObject* itemDescriptionTextObject = nullptr;
     SceneObject* recipeGroup = nullptr;
     SceneObject* recipeItemSpriteObject = nullptr;
