@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Renderers.h"
 #include "engine/Scene.h"
@@ -148,6 +149,21 @@ TEST_F(MenuLayout, TheRecipeCoinFollowsTheDrawnEndOfItsWordInEveryLanguage) {
         if (language == 10) englishCoin = coin.left;
         else EXPECT_GT(coin.left, englishCoin) << "Turkish's longer word pushes the coin along";
     }
+}
+
+// The promotion icon cycles through its pictures, the third drawn at a far smaller scale than
+// the others: each picture is made for the scale it is drawn at, so all look the same size.
+TEST_F(MenuLayout, ThePromotionIconKeepsItsSizeThroughItsPictures) {
+    NamesHolder* names = NamesHolder::Instance();
+    ASSERT_TRUE(names->TheOrvaneMainScreenIcon);
+    std::vector<float> widths;
+    for (int change = 0; change < 4; ++change) {
+        const WorldBounds bounds = TextMeasure::BoundsOf(*names->TheOrvaneMainScreenIcon);
+        ASSERT_TRUE(bounds.found) << "picture " << change;
+        widths.push_back(bounds.right - bounds.left);
+        ASSERT_TRUE(game.Wait(10.5f));
+    }
+    for (size_t i = 1; i < widths.size(); ++i) EXPECT_NEAR(widths[i], widths[0], widths[0] * 0.02f) << "after change " << i;
 }
 
 TEST_F(MenuLayout, TheMenuWallDriftsAgainstTheCameraSlideAndRestsCentred) {

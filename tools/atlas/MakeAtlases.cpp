@@ -45,6 +45,9 @@ struct Mark {
 struct Picture {
     std::string path, style, icon, icon2;
     Rgba colour;
+    // The scale the game draws this picture at, against its siblings' (pixels per unit follow it,
+    // so the picture looks as large as they do).
+    float drawnAt = 1;
 };
 struct Level {
     int id = 0;
@@ -91,7 +94,12 @@ Choices ReadChoices(const std::string& file) {
         } else if (kind == "mark" && !c.empty()) {
             choices.marks.push_back({a, b, Rgba::Hex(c)});
         } else if (kind == "picture" && !d.empty()) {
-            choices.pictures.push_back({a, b, c, e, Rgba::Hex(d)});
+            Picture picture{a, b, c, e == "drawn-at" ? "" : e, Rgba::Hex(d)};
+            std::string scale;
+            if (e == "drawn-at" || (words >> scale && scale == "drawn-at")) {
+                if (!(words >> picture.drawnAt) || picture.drawnAt <= 0) Fail(where() + ": drawn-at needs a scale above 0");
+            }
+            choices.pictures.push_back(picture);
         } else if (kind == "level" && !c.empty()) {
             choices.levels.push_back({std::stoi(a), b, Rgba::Hex(c)});
         } else {
@@ -399,7 +407,7 @@ int main(int argc, char** argv) {
         bool badge = picture.style == "badge";
         bool overlay = picture.style == "overlay";
         int size = badge ? 64 : 128;
-        float ppu = badge ? 200 : (overlay ? kItemPixelsPerUnit : 128);
+        float ppu = (badge ? 200 : (overlay ? kItemPixelsPerUnit : 128)) * picture.drawnAt;
         cells.push_back({picture.path, picture.style == "overlay" ? "tiles" : "menu", PaintPicture(painter, picture, size), ppu,
                          0.5f, overlay ? 0.175f : 0.5f});
     }
