@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/Input.h"
+#include "game/ui/Button.h"
 #include "engine/Renderers.h"
 #include "engine/Scene.h"
 #include "engine/TextMeasure.h"
@@ -164,6 +168,28 @@ TEST_F(MenuLayout, ThePromotionIconKeepsItsSizeThroughItsPictures) {
         ASSERT_TRUE(game.Wait(10.5f));
     }
     for (size_t i = 1; i < widths.size(); ++i) EXPECT_NEAR(widths[i], widths[0], widths[0] * 0.02f) << "after change " << i;
+}
+
+// On a phone with a home indicator every screen's Back button stays above it.
+TEST_F(MenuLayout, EveryBackButtonStaysAboveThePhonesHomeIndicator) {
+    const int width = Screen::width(), height = Screen::height();
+    const float inset = 110;  // pixels kept clear at the bottom
+    Screen::SetSafeArea({0, 0, static_cast<float>(width), static_cast<float>(height) - inset});
+    struct Case {
+        SceneObject* screen;
+        const char* operation;
+    };
+    const Case cases[] = {{names->recipesScreen, "BackButtonPressed"}, {names->achievementsScreen, "BackButtonPressed"},
+                          {names->contractsScreen, "BackButtonPressed"}};
+    for (const Case& c : cases) {
+        Open(c.screen);
+        std::vector<Button*> buttons = Button::FindAllVisible(c.operation);
+        ASSERT_FALSE(buttons.empty()) << c.screen->name;
+        const TouchArea* area = buttons[0]->GetComponent<TouchArea>();
+        const Vector3 lowEdge = buttons[0]->gameObject()->TransformPoint({area->center.x, area->center.y - area->size.y / 2, 0});
+        EXPECT_GE(Camera::main()->WorldToScreenPoint(lowEdge).y, inset - 0.5f) << c.screen->name;
+    }
+    Screen::ResetSafeArea();
 }
 
 TEST_F(MenuLayout, TheMenuWallDriftsAgainstTheCameraSlideAndRestsCentred) {

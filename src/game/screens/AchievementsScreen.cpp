@@ -12,6 +12,7 @@
 #include "game/progression/AchievementData.h"
 #include "game/screens/AchievementMenuElement.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenAnchor.h"
 #include "game/ui/SpringScroll.h"
 
 namespace {
@@ -21,7 +22,8 @@ void EnsureScreenParameters() {
         ScreenParameters::Initialize();
 }
 float Top() { return ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints; }
-float Bottom() { return ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints; }
+// The bottom bar keeps clear of a phone's home indicator, as every other screen's does.
+float Bottom() { return ScreenAnchor::SafeBottom(); }
 }  // namespace
 
 void AchievementsScreen::RefreshScreen() {

@@ -15,6 +15,7 @@
 #include "game/progression/GameData.h"
 #include "game/screens/RecipeMenuEquasionPrefab.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/ScreenAnchor.h"
 #include "game/ui/SpringScroll.h"
 #include "game/ui/ScreenElements.h"
 
@@ -22,7 +23,8 @@ namespace {
 constexpr int32_t kNumberOfDungeons = 5;
 
 float Top() { return ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints; }
-float Bottom() { return ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints; }
+// The bottom bar keeps clear of a phone's home indicator, as every other screen's does.
+float Bottom() { return ScreenAnchor::SafeBottom(); }
 
 bool DungeonIsUnlocked(int32_t dungeonID) {
     if (dungeonID == 0) return true;
