@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -279,6 +280,23 @@ TEST_F(MenuLayout, APowersCountSitsOnACornerBadgeAndLeavesItsPictureClear) {
     power->currentCounter = 3;
     power->RefreshTexts();
     EXPECT_TRUE(badge->activeInHierarchy());
+}
+
+// On a screen without spare height the power band sits at the very bottom; its badge still shows
+// whole.
+TEST_F(MenuLayout, APowersBadgeStaysOnTheScreenUprightAndSideways) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{1080, 2400}}) {
+        Screen::SetSize(width, height);
+        MenuManager::Instance()->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
+        ASSERT_TRUE(game.Idle());
+        BattlePower* power = BattlePowerLogic::Instance()->BattlePowerInSlot(0);
+        ASSERT_TRUE(power);
+        const WorldBounds badge = TextMeasure::BoundsOf(*power->powerTextCounter->Find("Badge"));
+        ASSERT_TRUE(badge.found);
+        // A few pixels clear of the edge, so its rim is not cut.
+        EXPECT_GE(badge.bottom, -Camera::main()->orthographicSize + 0.03f) << width << "x" << height;
+    }
+    Screen::SetSize(1080, 1920);
 }
 
 TEST_F(MenuLayout, EachLanguagesNameIsDrawnInItsOwnScriptsFace) {

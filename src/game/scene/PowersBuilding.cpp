@@ -253,7 +253,7 @@ SceneObject* BuildBattlePowerPrefab(SceneObject* parent) {
     power->powerSprite = picture->gameObject();
     // The turns still to wait sit on a badge in the lower right corner, so the power's picture
     // stays readable while it charges; the badge comes and goes with the number.
-    const Vector3 corner{0.25f, -0.25f, 0};
+    const Vector3 corner{0.27f, -0.21f, 0};
     TextMesh* shadow = Text(root, "CounterShadow", {corner.x + 0.014f, corner.y - 0.014f, 0}, 0.19f, Color(0, 0, 0, 0.85f), 33);
     TextMesh* counter = Text(root, "Counter", corner, 0.19f, Color::White(), 34);
     Picture(counter->gameObject(), "Badge", Art::kCounterBadge, {0, 0, 0.1f}, 32);
