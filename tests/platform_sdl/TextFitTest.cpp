@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/sim/SimGame.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Renderers.h"
 #include "engine/Screen.h"
@@ -25,11 +27,13 @@
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
+#include "game/screens/AchievementsScreen.h"
 #include "game/screens/BattlePowerInfoPanel.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/GenericMessagPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/screens/RecipeMessagePanel.h"
+#include "game/screens/RecipesScreen.h"
 #include "game/screens/TutorialPanel.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/Button.h"
@@ -44,10 +48,66 @@ constexpr int kMeasureSize = 100;
 constexpr float kHalfScreen = 3.25f / 2;
 // A label keeps this far from its button's rounded ends.
 constexpr float kButtonRim = 0.0f;
+// Two elements may touch at their edges by this much (world units) without counting as overlapping.
+constexpr float kSlack = 0.01f;
 
 struct Extent {
     float left, right, bottom, top;
 };
+
+// The windows and phones every view is laid out on: the desktop's default window, a phone, a tall
+// phone with a notch and a home indicator, and a landscape screen.
+struct ScreenCase {
+    int width, height;
+    Rect safe;  // x, inset from the top, width, height, in pixels
+    const char* name;
+};
+const ScreenCase kScreens[] = {
+    {540, 960, {0, 0, 540, 960}, "540x960"},
+    {1080, 1920, {0, 0, 1080, 1920}, "1080x1920"},
+    {1080, 2400, {0, 132, 1080, 2400 - 132 - 102}, "1080x2400"},
+    {1920, 1080, {0, 0, 1920, 1080}, "1920x1080"},
+};
+
+void UseScreen(const ScreenCase& screen) {
+    Screen::SetSize(screen.width, screen.height);
+    Screen::SetSafeArea(screen.safe);
+}
+
+bool Overlap(const Extent& a, const Extent& b, float by) {
+    return a.left < b.right - by && b.left < a.right - by && a.bottom < b.top - by && b.bottom < a.top - by;
+}
+
+bool Inside(const Extent& inner, const Extent& outer, float by) {
+    return inner.left >= outer.left - by && inner.right <= outer.right + by && inner.bottom >= outer.bottom - by &&
+           inner.top <= outer.top + by;
+}
+
+// What one view draws that a player reads or presses: each text with where it lies and the button
+// it labels, if any, and each button's touch area.
+struct Drawn {
+    const SceneObject* object;
+    Extent extent;
+    const SceneObject* button;  // a text's own button, or the button itself
+    bool isText;
+    bool scrolls;  // part of a list that scrolls under the screen's bars
+    std::string text;
+};
+
+// Where the camera sees and where the safe area lies, in world units.
+Extent VisibleWorld() {
+    Camera* camera = Camera::main();
+    const float h = camera->orthographicSize, w = h * camera->aspect();
+    return {-w, w, -h, h};
+}
+Extent SafeAreaInWorld() {
+    Camera* camera = Camera::main();
+    const Rect safe = Screen::safeArea();
+    // The game reads the safe rectangle's y as the inset from the top.
+    const Vector3 low = camera->ScreenToWorldPoint({safe.x, static_cast<float>(Screen::height()) - safe.y - safe.height, 0});
+    const Vector3 high = camera->ScreenToWorldPoint({safe.x + safe.width, static_cast<float>(Screen::height()) - safe.y, 0});
+    return {low.x, high.x, low.y, high.y};
+}
 
 struct TextFit : ::testing::Test {
     SimGame game;
@@ -55,6 +115,8 @@ struct TextFit : ::testing::Test {
     std::vector<TTF_Font*> fonts;
     int32_t languageID = 10;
     std::vector<std::string> faults;
+    // What the view being checked draws, for the checks between its elements.
+    std::vector<Drawn> drawn;
     // While set, every text under `panel` must stay inside `plate` (its backing picture).
     const SceneObject* panel = nullptr;
     Extent plate{};
@@ -65,6 +127,7 @@ struct TextFit : ::testing::Test {
         ASSERT_TRUE(game.Idle());
     }
     void TearDown() override {
+        Screen::ResetSafeArea();
         CloseFonts();
         TTF_Quit();
     }
@@ -116,11 +179,30 @@ struct TextFit : ::testing::Test {
         return {left, left + width, top - height, top};
     }
 
+    bool InAScrollingList(const SceneObject* object) const {
+        NamesHolder* names = NamesHolder::Instance();
+        for (const SceneObject* list : {RecipesScreen::Instance()->recipeTitleAndItemsHolder, AchievementsScreen::Instance()->achievementsHolder})
+            if (list && IsInside(object, list)) return true;
+        (void)names;
+        return false;
+    }
+
     void Check(const SceneObject* object, const std::string& where, const SceneObject* button) {
         if (!object->activeInHierarchy()) return;
-        if (object->GetComponent<Button>()) button = object;
+        const bool shownHere = !panel || IsInside(object, panel);
+        if (object->GetComponent<Button>()) {
+            button = object;
+            if (const auto* area = object->GetComponent<TouchArea>(); area && area->enabled() && shownHere) {
+                const Vector3 at = object->position();
+                const Vector3 scale = object->lossyScale();
+                const float cx = at.x + area->center.x * scale.x, cy = at.y + area->center.y * scale.y;
+                const float hw = std::fabs(area->size.x * scale.x) / 2, hh = std::fabs(area->size.y * scale.y) / 2;
+                drawn.push_back({object, {cx - hw, cx + hw, cy - hh, cy + hh}, object, false, InAScrollingList(object), object->name});
+            }
+        }
         if (const auto* text = object->GetComponent<TextMesh>(); text && !text->text.empty() && text->enabled()) {
             const Extent e = Measure(*text);
+            if (shownHere) drawn.push_back({object, e, button, true, InAScrollingList(object), text->text});
             auto fault = [&](const std::string& what) {
                 faults.push_back(where + ": \"" + text->text + "\" (" + object->name + ") " + what);
             };
@@ -162,7 +244,40 @@ struct TextFit : ::testing::Test {
 
     void CheckEverythingShown(const std::string& where) {
         ASSERT_TRUE(game.Idle());
+        drawn.clear();
         for (const auto& root : Scene::Current()->roots()) Check(root.get(), where, nullptr);
+        CheckBetweenElements(where);
+    }
+
+    // What the player sees of a view: no two texts overlap, no text lies partly over a button that
+    // is not its own (a label lies wholly on its button), no two buttons overlap, and everything
+    // lies inside the safe area. A list that scrolls is checked within itself: its rows pass
+    // under the screen's bars and out of sight on purpose.
+    void CheckBetweenElements(const std::string& where) {
+        const Extent visible = VisibleWorld(), safe = SafeAreaInWorld();
+        std::vector<const Drawn*> seen;
+        for (const Drawn& d : drawn)
+            if (Overlap(d.extent, visible, 0)) seen.push_back(&d);
+        for (size_t i = 0; i < seen.size(); ++i) {
+            const Drawn& a = *seen[i];
+            const std::string what = "\"" + a.text + "\" (" + a.object->name + ")";
+            if (!a.scrolls && !Inside(a.extent, safe, kSlack)) faults.push_back(where + ": " + what + " lies outside the safe area");
+            for (size_t j = i + 1; j < seen.size(); ++j) {
+                const Drawn& b = *seen[j];
+                if (a.scrolls != b.scrolls || !Overlap(a.extent, b.extent, kSlack)) continue;
+                const std::string pair = where + ": " + what + " and \"" + b.text + "\" (" + b.object->name + ")";
+                if (a.isText && b.isText) {
+                    faults.push_back(pair + " overlap");
+                } else if (a.isText != b.isText) {
+                    const Drawn& text = a.isText ? a : b;
+                    const Drawn& control = a.isText ? b : a;
+                    const bool itsOwn = text.button == control.object || Inside(text.extent, control.extent, kSlack);
+                    if (!itsOwn) faults.push_back(pair + ": a text lies partly over a button");
+                } else {
+                    faults.push_back(pair + ": two buttons overlap");
+                }
+            }
+        }
     }
 
     // Where a picture lies in world units.
@@ -195,7 +310,9 @@ struct TextFit : ::testing::Test {
         ASSERT_TRUE(shown->activeInHierarchy()) << where;
         panel = shown;
         plate = PlateOf(plateHolder);
+        drawn.clear();
         for (const auto& root : Scene::Current()->roots()) Check(root.get(), where, nullptr);
+        CheckBetweenElements(where);
         panel = nullptr;
     }
 };
@@ -209,21 +326,22 @@ TEST_F(TextFit, EveryScreenAndItemTextFitsInEveryLanguage) {
                               ItemType::HealingPotionBlueSpell, ItemType::UndiscoveredTile, ItemType::Ore1, ItemType::Flamethrower4};
     // Font sizes are whole numbers scaled to the window, so a small window rounds them more: the
     // desktop's default window and a phone's.
-    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}})
+    for (const ScreenCase& size : kScreens)
     for (const Languages::Language& language : Languages::All()) {
-        Screen::SetSize(width, height);
+        UseScreen(size);
         UseLanguage(language.languageID);
+        const std::string height = size.name;
         for (const auto& screen : names->Screens()) {
             if (screen.object == names->battleScreen) continue;
             menus->SwitchScreenToThis(screen.object, false, Direction::NULL_);
-            CheckEverythingShown(std::to_string(height) + " " + language.code + " " + screen.field);
+            CheckEverythingShown(height + " " + language.code + " " + screen.field);
         }
         menus->SwitchScreenToThis(names->recipesScreen, false, Direction::NULL_);
         ASSERT_TRUE(game.Idle());
         for (ItemType item : items) {
             names->itemInfoPanel->SetActive(true);
             names->itemInfoPanel->GetComponent<ItemInfoPanel>()->ShowInfoAboutThisItemType(item);
-            CheckEverythingShown(std::to_string(height) + " " + language.code + " item " + ToString(item));
+            CheckPanel(names->itemInfoPanel, names->itemInfoPanel, height + " " + language.code + " item " + ToString(item));
         }
         names->itemInfoPanel->SetActive(false);
     }
@@ -242,11 +360,11 @@ TEST_F(TextFit, EveryPanelTextFitsInsideItsPanelInEveryLanguage) {
     PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
     ASSERT_TRUE(messages && messages->genericMessagePanel && messages->recipeMessagePanel && pictures);
     data->shouldShowTutorial = false;
-    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}})
+    for (const ScreenCase& size : kScreens)
     for (const Languages::Language& language : Languages::All()) {
-        Screen::SetSize(width, height);
+        UseScreen(size);
         UseLanguage(language.languageID);
-        const std::string at = std::to_string(height) + " " + language.code + " ";
+        const std::string at = std::string(size.name) + " " + language.code + " ";
         menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
         ASSERT_TRUE(game.Idle());
         SceneObject* quitGame = names->mainMenuScreenQuitGamePanel;

@@ -105,8 +105,9 @@ SceneObject* BuildTutorialPage(SceneObject* panel, TutorialPanel& tutorial, int 
     picture(pictureA, -0.55f);
     picture(pictureB, 0.55f);
     scene_building::Text(object, "Arrow", {0, 1.0f, 0}, 0.3f, kParchment, order + 5)->text = page == 0 ? "+" : ">";
-    TranslatedText(object, "Text", "tutorialPage" + std::to_string(page + 1), {0, 0.0f, 0}, 0.15f, kParchment, order + 5, 30);
-    scene_building::Text(object, "Page Number", {0, -0.78f, 0}, 0.14f, kParchment, order + 5)->text =
+    TranslatedText(object, "Text", "tutorialPage" + std::to_string(page + 1), {0, -0.1f, 0}, 0.15f, kParchment, order + 5, 30);
+    // The page number stands between the page buttons, so the text has the room above them.
+    scene_building::Text(object, "Page Number", {0, -1.25f, 0}, 0.13f, kParchment, order + 5)->text =
         std::to_string(page + 1) + " / " + std::to_string(TutorialPanel::numberOfPages);
     if (page > 0)
         PanelButton(object, "Previous Button", "PreviousPageButton", {-0.72f, -1.25f, 0}, {1.1f, 0.42f}, "previous", order,

@@ -4,6 +4,7 @@
 
 #include "engine/Animation.h"
 #include "engine/Assets.h"
+#include "engine/Input.h"
 #include "engine/Renderers.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/scene/PanelBuilding.h"
@@ -105,6 +106,11 @@ void BuildMainMenuScreen(NamesHolder& names) {
     character->GetComponent<Button>()->action = [menu] { menu->PressCharacterButton(); };
     if (SceneObject* plate = character->Find("Plate")) plate->SetActive(false);
     character->AddComponent<Animation>();
+    // The touch area covers the portrait and its caption, and stops short of the title above.
+    if (auto* area = character->GetComponent<TouchArea>()) {
+        area->size = {1.2f, 1.2f};
+        area->center = {0, -0.11f};
+    }
     menu->characterSpriteHolder = character;
     menu->characterIcon = Picture(character, "Character Icon", "Textures/Items/Character_Knight_0", {0, 0, 0}, 1.05f, 45)->gameObject();
     panel_building::TranslatedText(character, "Caption", "characters", {0, -0.63f, 0}, 0.14f, kParchment, 46, 30);

@@ -341,7 +341,7 @@ void BuildBattlePowerInfoPanel(NamesHolder& names) {
     for (int i = 0; i < BattlePowerLogic::numberOfSlots; ++i) {
         BattlePowerInfoPanel::PowerRow row;
         row.holder = NewSceneObject("Power Row " + std::to_string(i), root);
-        row.holder->localPosition = {0, 1.35f - i * 1.12f, 0};
+        row.holder->localPosition = {0, 1.42f - i * 1.06f, 0};
         row.markFrame = Picture(row.holder, "Mark", Art::kRowMark, {}, 302)->gameObject();
         row.markFrame->localScale = {2.9f, 1.0f, 1};
         row.markFrame->localPosition = {0, -0.02f, 0};
@@ -355,8 +355,8 @@ void BuildBattlePowerInfoPanel(NamesHolder& names) {
             LeftText(row.holder, "Description", {-0.76f, 0.02f, 0}, 0.1f, kParchment, 303, TextAnchor::UpperLeft)->gameObject();
         panel->rows.push_back(row);
     }
-    panel->generalText = CrispText(root, "General Text", {0, -1.72f, 0}, 0.11f, kParchment, 303)->gameObject();
-    SceneObject* close = TranslatedButton(root, "Close Button", "ClickOnCloseBattleScreenPowerInfoPanel", {0, -2.25f, 0}, {1.2f, 0.38f}, "close");
+    panel->generalText = CrispText(root, "General Text", {0, -1.66f, 0}, 0.105f, kParchment, 303)->gameObject();
+    SceneObject* close = TranslatedButton(root, "Close Button", "ClickOnCloseBattleScreenPowerInfoPanel", {0, -2.3f, 0}, {1.2f, 0.38f}, "close");
     close->GetComponent<TouchArea>()->sortingOrder = 110;
     for (auto* renderer : close->GetComponentsInChildren<SpriteRenderer>(true)) renderer->sortingOrder = 304;
     for (auto* text : close->GetComponentsInChildren<TextMesh>(true)) text->sortingOrder = 305;
@@ -371,7 +371,11 @@ void BuildPowersScreen(NamesHolder& names) {
 
     screen->topGroup = NewSceneObject("Top", root);
     // Between the back button and the menus' gold display in the top right corner.
-    Translated(Text(screen->topGroup, "Title", {-0.3f, 0, 0}, 0.26f, kGold), "powers");
+    // Left-aligned after the Back button, so a long name grows away from it.
+    TextMesh* title = Text(screen->topGroup, "Title", {-0.7f, 0, 0}, 0.22f, kGold);
+    title->anchor = TextAnchor::MiddleLeft;
+    title->alignment = TextAlignment::Left;
+    Translated(title, "powers");
     screen->backMenuButtonHolder =
         TranslatedButton(screen->topGroup, "Back Button", "BackButtonClick", {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
@@ -445,7 +449,7 @@ void BuildPowersUpgradeInfo(NamesHolder& names) {
     const float columns[4] = {-1.05f, -0.35f, 0.35f, 1.1f};
     const char* headers[4] = {"level", "strength", "reload", "price"};
     SceneObject* grid = NewSceneObject("Level Table", root);
-    for (int c = 0; c < 4; ++c) Translated(Text(grid, std::string("Header ") + headers[c], {columns[c], 1.3f, 0}, 0.14f, kGold), headers[c]);
+    for (int c = 0; c < 4; ++c) Translated(Text(grid, std::string("Header ") + headers[c], {columns[c], 1.3f, 0}, 0.12f, kGold), headers[c]);
     std::vector<SceneObject*>* arrays[4] = {&table->arrayOfLevelValues, &table->arrayOfStrengthValues, &table->arrayOfPowerValues,
                                             &table->arrayOfUpgradePriceValues};
     for (int j = 0; j < PowersUpgradeInfo::numberOfRows; ++j)

@@ -120,7 +120,7 @@ void BuildCredits(NamesHolder& names) {
     for (int i = 0; i < 2; ++i)
         ActionButton(screen, creditButtons[i].key, creditButtons[i].operation, {-0.78f + 1.56f * i, -0.9f, 0}, {1.4f, 0.38f},
                      creditButtons[i].key, Call(credits, creditButtons[i].call));
-    TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.45f, 0}, 0.13f, kDim, 50, 34);
+    TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.4f, 0}, 0.12f, kDim, 50, 34);
     ActionButton(screen, "Icons Credit Button", "ClickOnIconsCredit", {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink",
                  Call(credits, &CreditsPanel::ClickOnIconsCredit));
     ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButtonClicked", {0, 0, 0},

@@ -13,7 +13,7 @@
 namespace {
 using UI = ScreenElements;
 constexpr int32_t kDescriptionLine = 40;
-constexpr int32_t kGeneralLine = 40;
+constexpr int32_t kGeneralLine = 46;
 }  // namespace
 
 void BattlePowerInfoPanel::OpenWithThisPowerMarked(int32_t powerID) {
