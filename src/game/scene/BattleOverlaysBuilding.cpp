@@ -13,6 +13,7 @@
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/QuitBattlePanel.h"
 #include "game/screens/TutorialPanel.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/NumberChangeAnimation.h"
@@ -60,6 +61,8 @@ void BuildGameOverPanel(NamesHolder& names) {
     (void)restart;
     (void)menu;
     component->startOverGroup = group;
+    // Only its own buttons lead out of a finished battle.
+    BackKeyPanel::Attach(panel, order, nullptr);
     line->SetActive(false);
     group->SetActive(false);
     panel->SetActive(false);
@@ -76,8 +79,9 @@ void BuildQuitToMenuPanel(NamesHolder& names, SceneObject* topBar) {
                 [component] { component->GoToMenuClicked(); });
     PanelButton(panel, "Restart Button", "RestartClicked", {0.68f, -0.2f, 0}, {1.2f, 0.44f}, "restart", order,
                 [component] { component->RestartClicked(); });
-    PanelButton(panel, "No Button", "NoButtonClicked", {0, -0.78f, 0}, {2.0f, 0.44f}, "continueBattle", order,
-                [component] { component->NoButtonClicked(); });
+    SceneObject* no = PanelButton(panel, "No Button", "NoButtonClicked", {0, -0.78f, 0}, {2.0f, 0.44f}, "continueBattle", order,
+                                  [component] { component->NoButtonClicked(); });
+    BackKeyPanel::Attach(holder, order, no);
     holder->SetActive(false);
 
     if (!topBar) return;
@@ -118,19 +122,21 @@ SceneObject* BuildTutorialPage(SceneObject* panel, TutorialPanel& tutorial, int 
     return object;
 }
 
-void BuildTutorial() {
+void BuildTutorial(NamesHolder& names) {
     const int order = kTutorialOrder;
     SceneObject* holder = NewSceneObject("Tutorial");
     auto* tutorial = holder->AddComponent<TutorialPanel>();
     SceneObject* panel = Panel(holder, "Main Tutorial Panel", {3.1f, 4.3f}, order, 0.7f);
     panel->AddComponent<Animation>();
     tutorial->mainTutorialPanel = panel;
+    names.mainTutorialPanel = panel;
     tutorial->tutorialPagesArray.assign(TutorialPanel::numberOfPageSlots, nullptr);
     tutorial->tutorialPagesArray[0] = BuildTutorialPage(panel, *tutorial, 0, "Textures/Items/Sword1", "Textures/Items/Sword1");
     tutorial->tutorialPagesArray[1] = BuildTutorialPage(panel, *tutorial, 1, "Textures/Items/Sword2", "Textures/Items/SkeletonCommon");
     tutorial->tutorialPagesArray[2] = BuildTutorialPage(panel, *tutorial, 2, "Textures/Items/UndiscoveredTile", "Textures/Items/Coin");
-    PanelButton(panel, "Close Button", "HideMainTutorialButton", {0, -1.8f, 0}, {1.3f, 0.42f}, "close", order,
-                [tutorial] { tutorial->HideMainTutorialButton(); });
+    SceneObject* close = PanelButton(panel, "Close Button", "HideMainTutorialButton", {0, -1.8f, 0}, {1.3f, 0.42f}, "close", order,
+                                     [tutorial] { tutorial->HideMainTutorialButton(); });
+    BackKeyPanel::Attach(panel, order, close);
     panel->SetActive(false);
 }
 }  // namespace
@@ -139,7 +145,7 @@ void BuildBattleOverlays(NamesHolder& names, SceneObject* topBar) {
     names.gameObject()->AddComponent<NumberChangeAnimation>();
     BuildGameOverPanel(names);
     BuildQuitToMenuPanel(names, topBar);
-    BuildTutorial();
+    BuildTutorial(names);
     if (BattleStateMachine* machine = BattleStateMachine::Instance())
         machine->showGameOverPanel = [](int32_t score, int32_t levelID, bool isNewHighScore) {
             if (GameOverPanel* panel = GameOverPanel::Instance()) panel->ShowGameOverPanel(score, levelID, isNewHighScore);
@@ -147,13 +153,7 @@ void BuildBattleOverlays(NamesHolder& names, SceneObject* topBar) {
 }
 
 void ConnectOverlaysToNavigation(MenuManager& menus) {
-    TutorialPanel* tutorial = TutorialPanel::Instance();
-    if (!tutorial) return;
-    menus.mainTutorialPanel = tutorial->mainTutorialPanel;
     menus.showTutorialOnTheFirstGameStart = [] {
         if (TutorialPanel* panel = TutorialPanel::Instance()) panel->ShowTutorialOnTheFirstGameStart();
-    };
-    menus.hideMainTutorial = [] {
-        if (TutorialPanel* panel = TutorialPanel::Instance()) panel->HideMainTutorialButton();
     };
 }

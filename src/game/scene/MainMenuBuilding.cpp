@@ -13,6 +13,7 @@
 #include "game/screens/MainMenu.h"
 #include "game/screens/QuitGamePanel.h"
 #include "game/screens/TutorialPanel.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/ScreenAnchor.h"
 
@@ -71,8 +72,9 @@ void BuildResetQuestion(SceneObject* screen, MainMenu& menu) {
                 [&menu] { menu.ResetDataButtonClicked(); })
         ->GetComponent<Button>()
         ->playsMenuClick = false;
-    PanelButton(panel, "No Button", "CancelResetData", {0.68f, -0.45f, 0}, {1.15f, 0.42f}, "cancel", kMenuPanelOrder,
-                [&menu] { menu.CancelResetData(); });
+    SceneObject* no = PanelButton(panel, "No Button", "CancelResetData", {0.68f, -0.45f, 0}, {1.15f, 0.42f}, "cancel",
+                                  kMenuPanelOrder, [&menu] { menu.CancelResetData(); });
+    BackKeyPanel::Attach(panel, kMenuPanelOrder, no);
     panel->SetActive(false);
     menu.resetDataPanel = panel;
 }
@@ -183,7 +185,8 @@ void BuildQuitGamePanel(NamesHolder& names) {
     TranslatedText(panel, "Question", "quitGameQuestion", {0, 0.32f, 0}, 0.19f, kParchment, kMenuPanelOrder + 5, 24);
     PanelButton(panel, "Quit Button", "QuitGameClicked", {-0.68f, -0.4f, 0}, {1.15f, 0.44f}, "quit", kMenuPanelOrder,
                 [panelComponent] { panelComponent->QuitGameClicked(); });
-    PanelButton(panel, "Cancel Button", "CancelClicked", {0.68f, -0.4f, 0}, {1.15f, 0.44f}, "cancel", kMenuPanelOrder,
-                [panelComponent] { panelComponent->CancelClicked(); });
+    SceneObject* cancel = PanelButton(panel, "Cancel Button", "CancelClicked", {0.68f, -0.4f, 0}, {1.15f, 0.44f}, "cancel",
+                                      kMenuPanelOrder, [panelComponent] { panelComponent->CancelClicked(); });
+    BackKeyPanel::Attach(holder, kMenuPanelOrder, cancel);
     holder->SetActive(false);
 }

@@ -14,6 +14,7 @@
 #include "game/screens/GenericMessagPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/screens/RecipeMessagePanel.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/MessageManager.h"
 
@@ -171,8 +172,9 @@ void BuildItemInformation(NamesHolder& names) {
     TranslatedLabel(panel->contractGroup, "Contract Label", "contractProgress", {-0.3f, 0, 0}, 0.15f, kDim, kInfoLayer + 4);
     panel->contractTextObject = Label(panel->contractGroup, "Contract Progress", {0.45f, 0, 0}, 0.2f, kGold, kInfoLayer + 4)->gameObject();
 
-    ActionButton(root, "Back Button", "BackButtonPressed", {0, -1.65f, 0}, {1.4f, 0.4f}, "back", call(&ItemInfoPanel::BackButtonPressed),
-                 kInfoLayer);
+    SceneObject* back = ActionButton(root, "Back Button", "BackButtonPressed", {0, -1.65f, 0}, {1.4f, 0.4f}, "back",
+                                     call(&ItemInfoPanel::BackButtonPressed), kInfoLayer);
+    BackKeyPanel::Attach(root, kInfoLayer, back);
     root->SetActive(false);
 
     // A long press on a battle item opens this panel.

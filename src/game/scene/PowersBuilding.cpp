@@ -28,6 +28,7 @@
 #include "game/screens/SelectPowerButton.h"
 #include "game/screens/UnlockPowerGroup.h"
 #include "game/screens/UpgradePowers.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 
 namespace powers_building {
@@ -358,6 +359,7 @@ void BuildBattlePowerInfoPanel(NamesHolder& names) {
     for (auto* renderer : close->GetComponentsInChildren<SpriteRenderer>(true)) renderer->sortingOrder = 304;
     for (auto* text : close->GetComponentsInChildren<TextMesh>(true)) text->sortingOrder = 305;
     Bind(close, &BattlePowerInfoPanel::Close, panel);
+    BackKeyPanel::Attach(root, 301, close);
     root->SetActive(false);
 }
 
