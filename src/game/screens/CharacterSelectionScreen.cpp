@@ -177,15 +177,11 @@ void CharacterSelectionScreen::MouseClickOnRecipe() {
 }
 
 void CharacterSelectionScreen::ClickOnUpgradeInfoButton() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->characterUpgradeInfoScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::characterUpgradeInfoScreen);
 }
 
 // The button itself plays the menu click.
 void CharacterSelectionScreen::BackButtonPress() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
     StopAndPlayAnimation(backMenuButtonHolder, "ReactToPress1");
 }

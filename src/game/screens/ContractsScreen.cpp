@@ -126,7 +126,5 @@ void ContractsScreen::ContractsScreenLevelId4Press() { PressOnLevel(4); }
 
 // The button itself plays the menu click.
 void ContractsScreen::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }

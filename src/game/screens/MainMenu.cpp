@@ -170,57 +170,52 @@ Routine MainMenu::LightContractsSpriteAfter(float delay) {
     if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) ScreenElements::SetSprite(contractSprite, pictures->GetContractsSpriteOn());
 }
 
-void MainMenu::SwitchTo(SceneObject* screen, Direction direction) {
-    if (MenuManager* menus = MenuManager::Instance()) menus->SwitchScreenToThis(screen, true, direction);
-}
-
 void MainMenu::PressPlayButton() {
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names) return;
-    SceneObject* page = names->levelSelectionScreen;
+    if (!NamesHolder::Instance()) return;
+    SceneObject* NamesHolder::*page = &NamesHolder::levelSelectionScreen;
     if (Preferences::HasKey("lastDungeonScreen")) {
-        if (Preferences::GetInt("lastDungeonScreen") == 1) page = names->levelSelectionScreen2;
+        if (Preferences::GetInt("lastDungeonScreen") == 1) page = &NamesHolder::levelSelectionScreen2;
     } else {
         Preferences::SetInt("lastDungeonScreen", 0);
         Preferences::Save();
     }
-    SwitchTo(page, Direction::DOWN);
+    MenuManager::GoTo(page, true, Direction::DOWN);
     StopAndPlayAnimation(playSpriteHolder, "ReactToPress1");
 }
 
 void MainMenu::PressPowersButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->powersScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::powersScreen);
     StopAndPlayAnimation(powersSpriteHolder, "ReactToPress1");
 }
 
 void MainMenu::PressRecipesButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->recipesScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::recipesScreen);
 }
 
 void MainMenu::PressAchievementsButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->achievementsScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::achievementsScreen);
 }
 
 void MainMenu::PressContractsButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->contractsScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::contractsScreen);
 }
 
 void MainMenu::PressCharacterButton() {
     if (GameData* data = GameData::Instance()) data->IDofCharacterThatIsActiveInCharacterMenu = data->characterSelected;
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->characterSelectionScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::characterSelectionScreen);
     StopAndPlayAnimation(characterSpriteHolder, "ReactToPress1");
 }
 
 void MainMenu::PreferencesButtonClicked() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->preferencesScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::preferencesScreen);
 }
 
 void MainMenu::CreditsButtonClicked() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->creditsScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::creditsScreen);
 }
 
 void MainMenu::TheOrvaneGamesButtonClicked() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->theOrvaneGameScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::theOrvaneGameScreen);
 }
 
 void MainMenu::AskToResetData() { ScreenElements::Show(resetDataPanel, true); }
@@ -230,7 +225,5 @@ void MainMenu::CancelResetData() { ScreenElements::Show(resetDataPanel, false); 
 void MainMenu::ResetDataButtonClicked() {
     ScreenElements::Show(resetDataPanel, false);
     if (GameData* data = GameData::Instance()) data->SetDefaultValues();
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen, false);
 }
