@@ -93,7 +93,7 @@ void CharacterSelectionScreen::RefreshScreen() {
             const int32_t price = data->priceInGoldToUpgradeThisCharacterFromCurrentLevelToNextLevel.GetOr(c, l, 0);
             UI::Show(upgradeButton, true);
             UI::SetText(upgradePriceText, std::to_string(price));
-            const bool affordable = data->goldInPosession >= price;
+            const bool affordable = data->CanAfford(price);
             UI::Show(buttonLightForeground, affordable);
             UI::Show(buttonDarkForeGround, !affordable);
         } else {
@@ -156,8 +156,7 @@ void CharacterSelectionScreen::UpgradeButtonPressed() {
         Log::Write("ERROR! no upgrade price for character " + std::to_string(c) + " at level " + std::to_string(l));
         return;
     }
-    if (data->goldInPosession < price) return;
-    data->goldInPosession -= price;
+    if (!data->SpendGold(price)) return;
     data->characterLevel[static_cast<size_t>(c)] = l + 1;
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ThisMuchGoldWasSpentOnUpgrade(price);
     if (GoldAndGemsPanel* gold = GoldAndGemsPanel::Instance()) gold->ShowCorrectGoldTextValue(true, 0);

@@ -86,7 +86,7 @@ void ContractsScreen::PressGetRewardButton() {
     // A level without a drawn contract requires nothing and has nothing to pay.
     if (required <= 0 || progress < required) return;
     const int32_t reward = Entry(data->rewardForCurrentContract, selectedLevelID);
-    data->goldInPosession += reward;
+    data->EarnGold(reward);
     if (Graphics1* graphics = Graphics1::Instance(); graphics && rewardButton)
         graphics->ShowCoinUpMenuPrefab(rewardButton->position(), reward);
     UI::Show(rewardButton, false);
