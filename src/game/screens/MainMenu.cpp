@@ -7,6 +7,8 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "game/alchemy/AlchemySaveData.h"
+#include "game/core/EntryOr.h"
+#include "game/powers/PowerData.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
@@ -21,10 +23,6 @@ constexpr int32_t kLevelsWithContracts = 5;  // dungeons 1 to 5
 
 std::string VersionLine() { return "v." + GameDataPlatform::Current().versionText; }
 
-bool At(const std::vector<bool>& flags, int32_t id) { return id >= 0 && id < static_cast<int32_t>(flags.size()) && flags[static_cast<size_t>(id)]; }
-int32_t At(const std::vector<int32_t>& values, int32_t id) {
-    return id >= 0 && id < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(id)] : 0;
-}
 }  // namespace
 
 const char* MainMenu::PromotionPicturePath(int32_t number) {
@@ -60,8 +58,8 @@ std::array<int32_t, MainMenu::numberOfPowerSlots> MainMenu::PowersInSlots() {
     GameData* data = GameData::Instance();
     if (!data) return slots;
     size_t next = 0;
-    for (int32_t id = 0; id < 20 && next < slots.size(); ++id)
-        if (At(data->powerIsSelected, id)) slots[next++] = id;
+    for (int32_t id = 0; id < PowerData::numberOfPowerRows && next < slots.size(); ++id)
+        if (EntryOr(data->powerIsSelected, id)) slots[next++] = id;
     return slots;
 }
 
@@ -69,7 +67,7 @@ void MainMenu::ShowPowerSlots() {
     GameData* data = GameData::Instance();
     int32_t unlocked = 0;
     if (data)
-        for (int32_t id = 0; id < 20; ++id) unlocked += At(data->powerUnlocked, id) ? 1 : 0;
+        for (int32_t id = 0; id < PowerData::numberOfPowerRows; ++id) unlocked += EntryOr(data->powerUnlocked, id) ? 1 : 0;
     auto slots = PowersInSlots();
     PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
     for (int32_t slot = 0; slot < numberOfPowerSlots; ++slot) {
@@ -93,9 +91,9 @@ void MainMenu::RefreshContractsMarker() {
     GameData* data = GameData::Instance();
     if (!data) return;
     for (int32_t level = 0; level < kLevelsWithContracts; ++level) {
-        if (!At(data->levelIsUnlocked, level)) continue;
-        int32_t maximum = At(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level);
-        if (maximum >= 1 && At(data->arrayOfContractMonsterKillProgressForEachLevel, level) >= maximum) {
+        if (!EntryOr(data->levelIsUnlocked, level)) continue;
+        int32_t maximum = EntryOr(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level);
+        if (maximum >= 1 && EntryOr(data->arrayOfContractMonsterKillProgressForEachLevel, level) >= maximum) {
             ScreenElements::Show(contractRewardPulsingSprite, true);
             return;
         }
@@ -109,7 +107,7 @@ void MainMenu::CheckContracts() {
     AlchemySaveData* recipes = AlchemySaveData::Instance();
     if (!data || !contracts || !recipes) return;
     for (int32_t level = 0; level < kLevelsWithContracts; ++level) {
-        if (!At(data->levelIsUnlocked, level)) continue;
+        if (!EntryOr(data->levelIsUnlocked, level)) continue;
         ItemType monster = contracts->GetCurrentContractMonsterTypeForThisLevelID(level);
         if (monster == ItemType::Null || !recipes->TrueIfThisRecipeIsUnlocked(monster)) contracts->SetNewContractDataForThisLevel(level);
     }
