@@ -19,8 +19,8 @@ TEST_F(GoldTest, SpendingTakesOnlyWhatThePlayerHolds) {
         bool spent;
         int64_t left;
     } cases[] = {
-        {100, 40, true, 60},  {100, 100, true, 0}, {100, 101, false, 100},
-        {0, 0, true, 0},      {0, 1, false, 0},    {100, -5, false, 100},
+        {100, 40, true, 60}, {100, 100, true, 0}, {100, 101, false, 100},
+        {0, 0, true, 0},     {0, 1, false, 0},    {100, -5, false, 100},
     };
     for (const auto& c : cases) {
         data->goldInPosession = c.held;
@@ -36,7 +36,10 @@ TEST_F(GoldTest, EarningAddsAndNeverWrapsAround) {
         bool added;
         int64_t total;
     } cases[] = {
-        {100, 40, true, 140}, {0, 0, true, 0}, {100, -5, false, 100}, {kMost - 1, 10, true, kMost},
+        {100, 40, true, 140},
+        {0, 0, true, 0},
+        {100, -5, false, 100},
+        {kMost - 1, 10, true, kMost},
     };
     for (const auto& c : cases) {
         data->goldInPosession = c.held;

@@ -8,8 +8,9 @@
 using SceneButtons = MenuScreens;
 
 TEST_F(SceneButtons, EveryButtonIsNamedAndBound) {
-    for (SceneObject* screen : {names->recipesScreen, names->powersScreen, names->achievementsScreen, names->contractsScreen,
-                                names->characterSelectionScreen, names->languagesScreen, names->battleScreen})
+    for (SceneObject* screen :
+         {names->recipesScreen, names->powersScreen, names->achievementsScreen, names->contractsScreen,
+          names->characterSelectionScreen, names->languagesScreen, names->battleScreen})
         Open(screen);
     int buttons = 0;
     Scene::Current()->ForEachObject([&](SceneObject* object) {

@@ -8,5 +8,7 @@
 
 template <class T>
 T EntryOr(const std::vector<T>& values, int32_t index, typename std::vector<T>::value_type outside = T()) {
-    return index >= 0 && static_cast<size_t>(index) < values.size() ? static_cast<T>(values[static_cast<size_t>(index)]) : outside;
+    return index >= 0 && static_cast<size_t>(index) < values.size()
+               ? static_cast<T>(values[static_cast<size_t>(index)])
+               : outside;
 }

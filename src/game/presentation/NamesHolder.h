@@ -20,27 +20,27 @@
 // action of its own is open (`QuitGameQuestion`, `QuitBattlePanel`, `ToMainMenu` or `Nothing`).
 // From this list come the registry's fields, the simulator's screen names, the switching off,
 // the refresh of an arriving screen and the back key; MenuManager gives the columns their meaning.
-#define GLOAMVAT_SCREENS(SCREEN)                                                           \
-    SCREEN(battleScreen, Screen, Battle, NoGold, QuitBattlePanel)                         \
-    SCREEN(mainMenuScreen, Screen, MainMenu, Gold, QuitGameQuestion)                      \
-    SCREEN(levelSelectionScreen, Screen, Refresh, NoGold, ToMainMenu)                     \
-    SCREEN(levelSelectionScreen2, Screen, Refresh, NoGold, Nothing)                       \
-    SCREEN(battleScreenQuitToMenuPanel, Panel, Nothing, NoGold, Nothing)                  \
-    SCREEN(mainMenuScreenQuitGamePanel, Panel, Nothing, NoGold, Nothing)                  \
-    SCREEN(gameOverPanel, Panel, Nothing, NoGold, Nothing)                                \
-    SCREEN(itemInfoPanel, Panel, Nothing, NoGold, Nothing)                                \
-    SCREEN(powersScreen, Screen, Refresh, Gold, ToMainMenu)                               \
-    SCREEN(characterSelectionScreen, Screen, Refresh, Gold, ToMainMenu)                   \
-    SCREEN(preferencesScreen, Screen, SaveAllAndRefresh, NoGold, Nothing)                 \
-    SCREEN(languagesScreen, Screen, SaveAllAndRefresh, NoGold, Nothing)                   \
-    SCREEN(creditsScreen, Screen, SaveAllAndRefresh, NoGold, Nothing)                     \
-    SCREEN(powersUpgradeInfoScreen, Screen, Refresh, NoGold, Nothing)                     \
-    SCREEN(characterUpgradeInfoScreen, Screen, Refresh, NoGold, Nothing)                  \
-    SCREEN(battleScreenPowerInfoPanel, Panel, Nothing, NoGold, Nothing)                   \
-    SCREEN(mainTutorialPanel, Panel, Nothing, NoGold, Nothing)                            \
-    SCREEN(theOrvaneGameScreen, Screen, Nothing, NoGold, Nothing)                         \
-    SCREEN(recipesScreen, Screen, Refresh, NoGold, Nothing)                               \
-    SCREEN(achievementsScreen, Screen, Refresh, NoGold, Nothing)                          \
+#define GLOAMVAT_SCREENS(SCREEN)                                          \
+    SCREEN(battleScreen, Screen, Battle, NoGold, QuitBattlePanel)         \
+    SCREEN(mainMenuScreen, Screen, MainMenu, Gold, QuitGameQuestion)      \
+    SCREEN(levelSelectionScreen, Screen, Refresh, NoGold, ToMainMenu)     \
+    SCREEN(levelSelectionScreen2, Screen, Refresh, NoGold, Nothing)       \
+    SCREEN(battleScreenQuitToMenuPanel, Panel, Nothing, NoGold, Nothing)  \
+    SCREEN(mainMenuScreenQuitGamePanel, Panel, Nothing, NoGold, Nothing)  \
+    SCREEN(gameOverPanel, Panel, Nothing, NoGold, Nothing)                \
+    SCREEN(itemInfoPanel, Panel, Nothing, NoGold, Nothing)                \
+    SCREEN(powersScreen, Screen, Refresh, Gold, ToMainMenu)               \
+    SCREEN(characterSelectionScreen, Screen, Refresh, Gold, ToMainMenu)   \
+    SCREEN(preferencesScreen, Screen, SaveAllAndRefresh, NoGold, Nothing) \
+    SCREEN(languagesScreen, Screen, SaveAllAndRefresh, NoGold, Nothing)   \
+    SCREEN(creditsScreen, Screen, SaveAllAndRefresh, NoGold, Nothing)     \
+    SCREEN(powersUpgradeInfoScreen, Screen, Refresh, NoGold, Nothing)     \
+    SCREEN(characterUpgradeInfoScreen, Screen, Refresh, NoGold, Nothing)  \
+    SCREEN(battleScreenPowerInfoPanel, Panel, Nothing, NoGold, Nothing)   \
+    SCREEN(mainTutorialPanel, Panel, Nothing, NoGold, Nothing)            \
+    SCREEN(theOrvaneGameScreen, Screen, Nothing, NoGold, Nothing)         \
+    SCREEN(recipesScreen, Screen, Refresh, NoGold, Nothing)               \
+    SCREEN(achievementsScreen, Screen, Refresh, NoGold, Nothing)          \
     SCREEN(contractsScreen, Screen, Refresh, Gold, Nothing)
 
 // The table's second column.

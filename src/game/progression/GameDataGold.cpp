@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "game/progression/GameData.h"
 
-bool GameData::CanAfford(int64_t amount) const { return amount >= 0 && goldInPosession >= amount; }
+bool GameData::CanAfford(int64_t amount) const {
+    return amount >= 0 && goldInPosession >= amount;
+}
 
 bool GameData::SpendGold(int64_t amount) {
     if (!CanAfford(amount)) return false;

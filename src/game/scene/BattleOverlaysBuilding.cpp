@@ -54,8 +54,10 @@ void BuildGameOverPanel(NamesHolder& names) {
     place->localPosition = {0, -0.95f, 0};
     SceneObject* group = NewSceneObject("Start Over Group", place);
     group->AddComponent<Animation>();
-    PanelButton(group, "Restart Button", GLOAMVAT_OPERATION(component, ClickRestart), {-0.68f, 0, 0}, {1.2f, 0.46f}, "restart", order);
-    PanelButton(group, "Menu Button", GLOAMVAT_OPERATION(component, ClickToMenu), {0.68f, 0, 0}, {1.2f, 0.46f}, "toMenu", order);
+    PanelButton(group, "Restart Button", GLOAMVAT_OPERATION(component, ClickRestart), {-0.68f, 0, 0},
+                {1.2f, 0.46f}, "restart", order);
+    PanelButton(group, "Menu Button", GLOAMVAT_OPERATION(component, ClickToMenu), {0.68f, 0, 0},
+                {1.2f, 0.46f}, "toMenu", order);
     component->startOverGroup = group;
     // Only its own buttons lead out of a finished battle.
     BackKeyPanel::Attach(panel, order, nullptr);
@@ -71,15 +73,18 @@ void BuildQuitToMenuPanel(NamesHolder& names, SceneObject* topBar) {
     auto* component = holder->AddComponent<QuitBattlePanel>();
     SceneObject* panel = Panel(holder, "Quit Box", {2.9f, 2.3f}, order);
     TranslatedText(panel, "Question", "quitBattleQuestion", {0, 0.62f, 0}, 0.17f, kParchment, order + 5, 28);
-    PanelButton(panel, "Menu Button", GLOAMVAT_OPERATION(component, GoToMenuClicked), {-0.68f, -0.2f, 0}, {1.2f, 0.44f}, "toMenu", order);
-    PanelButton(panel, "Restart Button", GLOAMVAT_OPERATION(component, RestartClicked), {0.68f, -0.2f, 0}, {1.2f, 0.44f}, "restart", order);
-    SceneObject* no = PanelButton(panel, "No Button", GLOAMVAT_OPERATION(component, NoButtonClicked), {0, -0.78f, 0}, {2.0f, 0.44f},
-                                  "continueBattle", order);
+    PanelButton(panel, "Menu Button", GLOAMVAT_OPERATION(component, GoToMenuClicked), {-0.68f, -0.2f, 0},
+                {1.2f, 0.44f}, "toMenu", order);
+    PanelButton(panel, "Restart Button", GLOAMVAT_OPERATION(component, RestartClicked), {0.68f, -0.2f, 0},
+                {1.2f, 0.44f}, "restart", order);
+    SceneObject* no = PanelButton(panel, "No Button", GLOAMVAT_OPERATION(component, NoButtonClicked),
+                                  {0, -0.78f, 0}, {2.0f, 0.44f}, "continueBattle", order);
     BackKeyPanel::Attach(holder, order, no);
     holder->SetActive(false);
 
     if (!topBar) return;
-    SceneObject* quit = PanelButton(topBar, "Quit Battle Button", {}, {-1.2f, 0, 0}, {0.72f, 0.3f}, "toMenu", 0);
+    SceneObject* quit =
+        PanelButton(topBar, "Quit Battle Button", {}, {-1.2f, 0, 0}, {0.72f, 0.3f}, "toMenu", 0);
     auto* quitButton = quit->AddComponent<QuitBattleButton>();
     quit->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(quitButton, PressButton));
     if (SceneObject* label = quit->Find("Label"))
@@ -107,11 +112,11 @@ SceneObject* BuildTutorialPage(SceneObject* panel, TutorialPanel& tutorial, int 
     scene_building::Text(object, "Page Number", {0, -0.78f, 0}, 0.14f, kParchment, order + 5)->text =
         std::to_string(page + 1) + " / " + std::to_string(TutorialPanel::numberOfPages);
     if (page > 0)
-        PanelButton(object, "Previous Button", GLOAMVAT_OPERATION(&tutorial, PreviousPageButton), {-0.72f, -1.25f, 0}, {1.1f, 0.42f},
-                    "previous", order);
+        PanelButton(object, "Previous Button", GLOAMVAT_OPERATION(&tutorial, PreviousPageButton),
+                    {-0.72f, -1.25f, 0}, {1.1f, 0.42f}, "previous", order);
     if (page < TutorialPanel::numberOfPages - 1)
-        PanelButton(object, "Next Button", GLOAMVAT_OPERATION(&tutorial, NextPageButton), {0.72f, -1.25f, 0}, {1.1f, 0.42f}, "next",
-                    order);
+        PanelButton(object, "Next Button", GLOAMVAT_OPERATION(&tutorial, NextPageButton), {0.72f, -1.25f, 0},
+                    {1.1f, 0.42f}, "next", order);
     object->SetActive(false);
     return object;
 }
@@ -129,7 +134,8 @@ void BuildTutorial(NamesHolder& names) {
     tutorial->tutorialPagesArray[1] = BuildTutorialPage(panel, *tutorial, 1, "Textures/Items/Sword2", "Textures/Items/SkeletonCommon");
     tutorial->tutorialPagesArray[2] = BuildTutorialPage(panel, *tutorial, 2, "Textures/Items/UndiscoveredTile", "Textures/Items/Coin");
     SceneObject* close =
-        PanelButton(panel, "Close Button", GLOAMVAT_OPERATION(tutorial, HideMainTutorialButton), {0, -1.8f, 0}, {1.3f, 0.42f}, "close", order);
+        PanelButton(panel, "Close Button", GLOAMVAT_OPERATION(tutorial, HideMainTutorialButton),
+                    {0, -1.8f, 0}, {1.3f, 0.42f}, "close", order);
     BackKeyPanel::Attach(panel, order, close);
     panel->SetActive(false);
 }

@@ -16,7 +16,8 @@ void BuildLoadGameOrStartNewScreen() {
     anchor->edge = ScreenAnchor::Edge::bottom;
     anchor->Place();
     SceneObject* back =
-        menu_building::ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(component, BackButtonPressed), {0, 0.4f, 0}, {1.4f, 0.4f}, "back");
+        menu_building::ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(component, BackButtonPressed),
+                                    {0, 0.4f, 0}, {1.4f, 0.4f}, "back");
     // The screen's operation plays the click itself.
     if (auto* button = back->GetComponent<Button>()) button->playsMenuClick = false;
     screen->SetActive(false);

@@ -33,8 +33,8 @@ void Translate(TextMesh* text, const std::string& key) {
     translated->ShowTranslatedText();
 }
 
-SceneObject* RaisedButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                          int layer) {
+SceneObject* RaisedButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                          Vector3 position, Vector2 size, int layer) {
     SceneObject* button = scene_building::MakeButton(parent, name, std::move(binding), position, size, "");
     if (auto* area = button->GetComponent<TouchArea>()) area->sortingOrder += layer;
     for (auto* sprite : button->GetComponentsInChildren<SpriteRenderer>(true)) sprite->sortingOrder += layer;
@@ -69,16 +69,16 @@ TextMesh* TranslatedLabel(SceneObject* parent, const std::string& name, const st
     return text;
 }
 
-SceneObject* ActionButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                          const std::string& key, int layer) {
+SceneObject* ActionButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                          Vector3 position, Vector2 size, const std::string& key, int layer) {
     SceneObject* button = RaisedButton(parent, name, std::move(binding), position, size, layer);
     if (!key.empty())
         if (auto* label = button->GetComponentInChildren<TextMesh>(true)) Translate(label, key);
     return button;
 }
 
-SceneObject* TextButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                        const std::string& text, int layer) {
+SceneObject* TextButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
+                        Vector2 size, const std::string& text, int layer) {
     SceneObject* button = RaisedButton(parent, name, std::move(binding), position, size, layer);
     if (auto* label = button->GetComponentInChildren<TextMesh>(true)) label->text = text;
     return button;

@@ -33,11 +33,11 @@ TextMesh* WrappedLabel(SceneObject* parent, const std::string& name, Vector3 pos
                        int wrapAt);
 // A Button bound to its operation, labelled with the translation of `key` (no label for an
 // empty key). `layer` raises its plate, label and touch area together.
-SceneObject* ActionButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                          const std::string& key, int layer = 0);
+SceneObject* ActionButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                          Vector3 position, Vector2 size, const std::string& key, int layer = 0);
 // The same with a fixed text instead of a translated one.
-SceneObject* TextButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                        const std::string& text, int layer = 0);
+SceneObject* TextButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
+                        Vector2 size, const std::string& text, int layer = 0);
 // A picture `size` units tall (its width follows the sprite's shape).
 SceneObject* Picture(SceneObject* parent, const std::string& name, Vector3 position, float size,
                      std::shared_ptr<const Sprite> sprite, int sortingOrder);

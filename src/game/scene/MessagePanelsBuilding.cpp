@@ -154,19 +154,19 @@ void BuildItemInformation(NamesHolder& names) {
     TranslatedLabel(panel->recipeGroup, "Recipe Label", "itemRecipe", {0, 0.38f, 0}, 0.14f, kDim, kInfoLayer + 4);
     panel->recipeItemSpriteObject = Picture(panel->recipeGroup, "Result", {-0.744f, -0.113f, -1}, 0.48f, nullptr, kInfoLayer + 3);
     Label(panel->recipeGroup, "Equals", {-0.33f, 0, 0}, 0.24f, kParchment, kInfoLayer + 4)->text = "=";
-    panel->recipeIngredientOneSpriteObject =
-        TappablePicture(panel->recipeGroup, "First Ingredient", 0.089f, GLOAMVAT_OPERATION(panel, ClickOnFirstIngredient));
+    panel->recipeIngredientOneSpriteObject = TappablePicture(
+        panel->recipeGroup, "First Ingredient", 0.089f, GLOAMVAT_OPERATION(panel, ClickOnFirstIngredient));
     Label(panel->recipeGroup, "Plus", {0.434f, 0, 0}, 0.24f, kParchment, kInfoLayer + 4)->text = "+";
-    panel->recipeIngredientTwoSpriteObject =
-        TappablePicture(panel->recipeGroup, "Second Ingredient", 0.779f, GLOAMVAT_OPERATION(panel, ClickOnSecondIngredient));
+    panel->recipeIngredientTwoSpriteObject = TappablePicture(
+        panel->recipeGroup, "Second Ingredient", 0.779f, GLOAMVAT_OPERATION(panel, ClickOnSecondIngredient));
 
     panel->contractGroup = NewSceneObject("Contract", root);
     panel->contractGroup->localPosition = {0, -1.2f, 0};
     TranslatedLabel(panel->contractGroup, "Contract Label", "contractProgress", {-0.3f, 0, 0}, 0.15f, kDim, kInfoLayer + 4);
     panel->contractTextObject = Label(panel->contractGroup, "Contract Progress", {0.45f, 0, 0}, 0.2f, kGold, kInfoLayer + 4)->gameObject();
 
-    SceneObject* back =
-        ActionButton(root, "Back Button", GLOAMVAT_OPERATION(panel, BackButtonPressed), {0, -1.65f, 0}, {1.4f, 0.4f}, "back", kInfoLayer);
+    SceneObject* back = ActionButton(root, "Back Button", GLOAMVAT_OPERATION(panel, BackButtonPressed),
+                                     {0, -1.65f, 0}, {1.4f, 0.4f}, "back", kInfoLayer);
     BackKeyPanel::Attach(root, kInfoLayer, back);
     root->SetActive(false);
 

@@ -69,8 +69,8 @@ SceneObject* Panel(SceneObject* parent, const std::string& name, Vector2 size, i
     return panel;
 }
 
-SceneObject* PanelButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                         const std::string& textKey, int order) {
+SceneObject* PanelButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                         Vector3 position, Vector2 size, const std::string& textKey, int order) {
     SceneObject* button = scene_building::MakeButton(parent, name, std::move(binding), position, size, "");
     RaiseOrders(button, order);
     if (auto* area = button->GetComponent<TouchArea>()) area->sortingOrder = order + 10;

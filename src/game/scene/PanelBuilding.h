@@ -22,8 +22,8 @@ inline constexpr int kTutorialOrder = 500;
 // touches, so nothing behind the panel can be pressed while it is up.
 SceneObject* Panel(SceneObject* parent, const std::string& name, Vector2 size, int order, float dim = 0.55f);
 // A button on a panel of that order (drawn and pressed above the panel), bound to its operation.
-SceneObject* PanelButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                         const std::string& textKey, int order);
+SceneObject* PanelButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                         Vector3 position, Vector2 size, const std::string& textKey, int order);
 // A translated text: the key's text in the player's language, shown again whenever it is switched
 // on; with a `wrapLimit`, wrapped into lines of at most that many characters.
 SceneObject* TranslatedText(SceneObject* parent, const std::string& name, const std::string& key, Vector3 position,

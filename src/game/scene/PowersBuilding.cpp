@@ -197,16 +197,17 @@ void Translated(TextMesh* text, const std::string& key) {
 }
 
 // A button of the shared look with a translated label.
-SceneObject* TranslatedButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                              const std::string& key) {
+SceneObject* TranslatedButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                              Vector3 position, Vector2 size, const std::string& key) {
     SceneObject* object = scene_building::MakeButton(parent, name, std::move(binding), position, size, key);
     if (SceneObject* label = object->Find("Label")) Translated(label->GetComponent<TextMesh>(), key);
     return object;
 }
 
 // A button whose plate is one of two pictures (light when it can act, dark when it cannot).
-SceneObject* TwoToneButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                           SceneObject*& light, SceneObject*& dark, TextMesh*& label) {
+SceneObject* TwoToneButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                           Vector3 position, Vector2 size, SceneObject*& light, SceneObject*& dark,
+                           TextMesh*& label) {
     SceneObject* object = NewSceneObject(name, parent);
     object->localPosition = position;
     auto* area = object->AddComponent<TouchArea>();
@@ -300,11 +301,13 @@ void BuildBattleSlots(NamesHolder& names) {
     }
     SceneObject* panel = names.battleScreenPowerInfoPanel;
     // Named as the tutorial's operation that opens the panel; it opens it with no power marked.
-    ButtonBinding openWithNoPowerMarked{"ClickOnPowerManagerBattleScreenShowPowerInfo", [panel] {
-                                            if (auto* component = panel ? panel->GetComponent<BattlePowerInfoPanel>() : nullptr)
-                                                component->OpenWithThisPowerMarked(BattlePowerInfoPanel::noPowerMarked);
-                                        }};
-    SceneObject* info = scene_building::MakeButton(slots, "Power Info Button", std::move(openWithNoPowerMarked), {}, {0.5f, 0.5f}, "?");
+    ButtonBinding openWithNoPowerMarked{
+        "ClickOnPowerManagerBattleScreenShowPowerInfo", [panel] {
+            if (auto* component = panel ? panel->GetComponent<BattlePowerInfoPanel>() : nullptr)
+                component->OpenWithThisPowerMarked(BattlePowerInfoPanel::noPowerMarked);
+        }};
+    SceneObject* info = scene_building::MakeButton(slots, "Power Info Button",
+                                                   std::move(openWithNoPowerMarked), {}, {0.5f, 0.5f}, "?");
     info->GetComponent<TouchArea>()->sortingOrder = 20;
     info->SetActive(false);
     logic->powerInfoButton = info;
@@ -345,8 +348,10 @@ void BuildBattlePowerInfoPanel(NamesHolder& names) {
     }
     panel->generalText = CrispText(root, "General Text", {0, -1.72f, 0}, 0.11f, kParchment, 303)->gameObject();
     // Named as the tutorial's operation that closes the panel.
-    ButtonBinding closePanel{"ClickOnCloseBattleScreenPowerInfoPanel", GLOAMVAT_OPERATION(panel, Close).action};
-    SceneObject* close = TranslatedButton(root, "Close Button", std::move(closePanel), {0, -2.25f, 0}, {1.2f, 0.38f}, "close");
+    ButtonBinding closePanel{"ClickOnCloseBattleScreenPowerInfoPanel",
+                             GLOAMVAT_OPERATION(panel, Close).action};
+    SceneObject* close =
+        TranslatedButton(root, "Close Button", std::move(closePanel), {0, -2.25f, 0}, {1.2f, 0.38f}, "close");
     close->GetComponent<TouchArea>()->sortingOrder = 110;
     for (auto* renderer : close->GetComponentsInChildren<SpriteRenderer>(true)) renderer->sortingOrder = 304;
     for (auto* text : close->GetComponentsInChildren<TextMesh>(true)) text->sortingOrder = 305;
@@ -363,7 +368,8 @@ void BuildPowersScreen(NamesHolder& names) {
     // Between the back button and the menus' gold display in the top right corner.
     Translated(Text(screen->topGroup, "Title", {-0.3f, 0, 0}, 0.26f, kGold), "powers");
     screen->backMenuButtonHolder =
-        TranslatedButton(screen->topGroup, "Back Button", GLOAMVAT_OPERATION(screen, BackButtonClick), {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
+        TranslatedButton(screen->topGroup, "Back Button", GLOAMVAT_OPERATION(screen, BackButtonClick),
+                         {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
 
     // Nine tiles, three by three, in the order of the powers.
@@ -391,21 +397,24 @@ void BuildPowersScreen(NamesHolder& names) {
     upgrade->reloadText = Text(upgrade->holder, "Reload Text", {0, -1.3f, 0}, 0.15f, kParchment)->gameObject();
     upgrade->reloadText->AddComponent<Animation>();
     TextMesh* price = nullptr;
-    upgrade->buttonHolder = TwoToneButton(upgrade->holder, "Upgrade Button", GLOAMVAT_OPERATION(upgrade, ClickOnUpgradeButton),
-                                          {-0.62f, -1.78f, 0}, {1.1f, 0.4f}, upgrade->buttonLightForeground, upgrade->buttonDarkForeGround,
-                                          price);
+    upgrade->buttonHolder =
+        TwoToneButton(upgrade->holder, "Upgrade Button", GLOAMVAT_OPERATION(upgrade, ClickOnUpgradeButton),
+                      {-0.62f, -1.78f, 0}, {1.1f, 0.4f}, upgrade->buttonLightForeground,
+                      upgrade->buttonDarkForeGround, price);
     price->gameObject()->localPosition = {0.1f, 0, 0};
     upgrade->buttonpriceText = price->gameObject();
     SpriteRenderer* coin = Picture(upgrade->buttonHolder, "Coin", "Textures/Items/Coin", {-0.34f, 0, 0}, 41);
     coin->gameObject()->localScale = {0.3f, 0.3f, 1};
 
-    TranslatedButton(root, "Info Button", GLOAMVAT_OPERATION(screen, PressOnInfoButton), {0.62f, -1.78f, 0}, {1.1f, 0.4f}, "allLevels");
+    TranslatedButton(root, "Info Button", GLOAMVAT_OPERATION(screen, PressOnInfoButton), {0.62f, -1.78f, 0},
+                     {1.1f, 0.4f}, "allLevels");
 
     auto* select = NewSceneObject("Select Group", root)->AddComponent<SelectPowerButton>();
     TextMesh* selectLabel = nullptr;
-    select->buttonHolder = TwoToneButton(select->gameObject(), "Select Button", GLOAMVAT_OPERATION(select, PressSelectOrDeselectButton),
-                                         {0, -2.3f, 0}, {1.5f, 0.44f}, select->buttonLightForeground, select->publicGreyForeground,
-                                         selectLabel);
+    select->buttonHolder =
+        TwoToneButton(select->gameObject(), "Select Button",
+                      GLOAMVAT_OPERATION(select, PressSelectOrDeselectButton), {0, -2.3f, 0}, {1.5f, 0.44f},
+                      select->buttonLightForeground, select->publicGreyForeground, selectLabel);
     select->selectText = selectLabel->gameObject();
     select->selectText->AddComponent<Animation>();
 
@@ -418,7 +427,8 @@ void BuildPowersUpgradeInfo(NamesHolder& names) {
     if (!root) return;
     auto* table = root->AddComponent<PowersUpgradeInfo>();
     table->topGroup = NewSceneObject("Top", root);
-    TranslatedButton(table->topGroup, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed), {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
+    TranslatedButton(table->topGroup, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed),
+                     {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     table->powerNameText = Text(table->topGroup, "Power Name", {0.3f, 0, 0}, 0.2f, kGold)->gameObject();
 
     SpriteRenderer* picture = Picture(root, "Power Sprite", nullptr, {0, 2.0f, 0}, 42);

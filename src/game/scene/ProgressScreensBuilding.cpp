@@ -40,16 +40,18 @@ void BuildContracts(NamesHolder& names) {
     // Left of centre: the menus' gold display holds the top right corner.
     Title(top, "contracts", 0)->gameObject()->localPosition.x = -0.55f;
 
-    const ButtonBinding levelPresses[] = {
-        GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId0Press), GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId1Press),
-        GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId2Press), GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId3Press),
-        GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId4Press)};
+    const ButtonBinding levelPresses[] = {GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId0Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId1Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId2Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId3Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId4Press)};
     SceneObject* levels = NewSceneObject("Levels", screen);
     levels->localPosition = {0, 1.55f, 0};
     TranslatedLabel(levels, "Dungeon Label", "dungeon", {0, 0.38f, 0}, 0.15f, kDim);
     for (int i = 0; i < 5; ++i) {
-        SceneObject* button = TextButton(levels, "Level " + std::to_string(i + 1), levelPresses[i], {-1.24f + 0.62f * i, 0, 0},
-                                         {0.56f, 0.34f}, std::to_string(i + 1), 10);
+        SceneObject* button =
+            TextButton(levels, "Level " + std::to_string(i + 1), levelPresses[i], {-1.24f + 0.62f * i, 0, 0},
+                       {0.56f, 0.34f}, std::to_string(i + 1), 10);
         contracts->levelNumberArray.push_back(button);
         contracts->levelLockArray.push_back(Picture(button, "Lock", {0.17f, 0.08f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), 70));
     }
@@ -72,14 +74,16 @@ void BuildContracts(NamesHolder& names) {
     TranslatedLabel(contracts->rewardGroup, "Reward Label", "reward", {-0.35f, -0.32f, 0}, 0.17f, kDim);
     Picture(contracts->rewardGroup, "Coin", {0.15f, -0.32f, 0}, 0.26f, Assets::LoadSprite("Textures/Items/Coin"), 50);
     contracts->rewardPriceText = LeftAligned(Label(contracts->rewardGroup, "Reward", {0.32f, -0.32f, 0}, 0.2f, kGold))->gameObject();
-    contracts->rewardButton = ActionButton(contracts->rewardGroup, "Reward Button", GLOAMVAT_OPERATION(contracts, PressGetRewardButton), {0, -0.85f, 0}, {1.5f, 0.42f},
-                                           "getReward");
+    contracts->rewardButton = ActionButton(contracts->rewardGroup, "Reward Button",
+                                           GLOAMVAT_OPERATION(contracts, PressGetRewardButton),
+                                           {0, -0.85f, 0}, {1.5f, 0.42f}, "getReward");
     contracts->getRewardButtonColorBackground = contracts->rewardButton->GetComponentInChildren<SpriteRenderer>()->gameObject();
     contracts->discoverRecipeText =
         TranslatedLabel(screen, "Discover Recipe", "discoverRecipe", {0, -1.1f, 0}, 0.15f, kDim, 50, 34)->gameObject();
 
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
-    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(contracts, BackButtonPressed), {0, 0, 0}, {1.4f, 0.38f}, "back");
+    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(contracts, BackButtonPressed), {0, 0, 0},
+                 {1.4f, 0.38f}, "back");
 }
 
 void BuildAchievements(NamesHolder& names) {
@@ -103,8 +107,9 @@ void BuildAchievements(NamesHolder& names) {
     achievements->backButtonHolder = NewSceneObject("Back", screen);
     Plate(achievements->backButtonHolder, "Bar", {0, 0.1f, 0.5f}, {3.6f, 1.2f}, "Textures/UI/BarBackground", Color::FromBytes(30, 24, 34), 90);
     TouchBlocker(achievements->backButtonHolder, {0, 0.1f, 0}, {3.6f, 1.2f}, 85);
-    ActionButton(achievements->backButtonHolder, "Back Button", GLOAMVAT_OPERATION(achievements, BackButtonPressed), {0, 0.15f, 0},
-                 {1.4f, 0.38f}, "back", 100);
+    ActionButton(achievements->backButtonHolder, "Back Button",
+                 GLOAMVAT_OPERATION(achievements, BackButtonPressed), {0, 0.15f, 0}, {1.4f, 0.38f}, "back",
+                 100);
 }
 
 void BuildCharacters(NamesHolder& names) {
@@ -125,8 +130,11 @@ void BuildCharacters(NamesHolder& names) {
     portrait->localPosition = {0, 1.05f, 0};
     characters->characterSprite = Picture(portrait, "Character", {0, 0, 0}, 1.3f, nullptr, 20);
     characters->lockSprite = Picture(portrait, "Lock", {0, 0, -0.1f}, 0.55f, Assets::LoadSprite("Textures/UI/Lock"), 25);
-    SceneObject* left = TextButton(portrait, "Left Arrow", GLOAMVAT_OPERATION(characters, PressOnLeftArrow), {-1.25f, 0, 0}, {0.5f, 0.5f}, "<");
-    SceneObject* right = TextButton(portrait, "Right Arrow", GLOAMVAT_OPERATION(characters, PressOnRightArrow), {1.25f, 0, 0}, {0.5f, 0.5f}, ">");
+    SceneObject* left = TextButton(portrait, "Left Arrow", GLOAMVAT_OPERATION(characters, PressOnLeftArrow),
+                                   {-1.25f, 0, 0}, {0.5f, 0.5f}, "<");
+    SceneObject* right =
+        TextButton(portrait, "Right Arrow", GLOAMVAT_OPERATION(characters, PressOnRightArrow), {1.25f, 0, 0},
+                   {0.5f, 0.5f}, ">");
     characters->leftArrowSprite = left->GetComponentInChildren<SpriteRenderer>()->gameObject();
     characters->rightArrowSprite = right->GetComponentInChildren<SpriteRenderer>()->gameObject();
 
@@ -140,12 +148,15 @@ void BuildCharacters(NamesHolder& names) {
     auto* goldItemArea = characters->recipeSprite->AddComponent<TouchArea>();
     goldItemArea->size = {1.2f, 1.2f};
     goldItemArea->sortingOrder = 10;
-    characters->recipeSprite->AddComponent<Button>()->Bind(GLOAMVAT_OPERATION(characters, MouseClickOnRecipe));
+    characters->recipeSprite->AddComponent<Button>()->Bind(
+        GLOAMVAT_OPERATION(characters, MouseClickOnRecipe));
     characters->recipeValueText = LeftAligned(Label(goldItem, "Gold Item Strength", {0.82f, 0, 0}, 0.24f, kGold))->gameObject();
 
     characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.5f, 0}, 0.13f, kParchment, 50, 40)->gameObject();
     characters->unlockText = WrappedLabel(screen, "Unlock Condition", {0, -1.15f, 0}, 0.15f, kDim, 50, 34)->gameObject();
-    characters->selectButton = ActionButton(screen, "Select Button", GLOAMVAT_OPERATION(characters, SelectButtonPressed), {0, -1.15f, 0}, {1.4f, 0.4f}, "select");
+    characters->selectButton =
+        ActionButton(screen, "Select Button", GLOAMVAT_OPERATION(characters, SelectButtonPressed),
+                     {0, -1.15f, 0}, {1.4f, 0.4f}, "select");
     characters->selectedText = TranslatedLabel(screen, "Selected", "heroSelected", {0, -1.15f, 0}, 0.22f, kGold)->gameObject();
 
     characters->upgradeGroup = NewSceneObject("Upgrade", screen);
@@ -153,8 +164,9 @@ void BuildCharacters(NamesHolder& names) {
     characters->upgradeHealthText = Label(characters->upgradeGroup, "Upgrade Health", {-0.8f, 0.15f, 0}, 0.13f, kParchment)->gameObject();
     characters->upgradeRecipeText = Label(characters->upgradeGroup, "Upgrade Gold Item", {-0.8f, -0.12f, 0}, 0.13f, kParchment)->gameObject();
     for (SceneObject* text : {characters->upgradeHealthText, characters->upgradeRecipeText}) text->AddComponent<Animation>();
-    characters->upgradeButton = ActionButton(characters->upgradeGroup, "Upgrade Button", GLOAMVAT_OPERATION(characters, UpgradeButtonPressed), {0.75f, 0.02f, 0},
-                                             {1.3f, 0.44f}, "");
+    characters->upgradeButton = ActionButton(characters->upgradeGroup, "Upgrade Button",
+                                             GLOAMVAT_OPERATION(characters, UpgradeButtonPressed),
+                                             {0.75f, 0.02f, 0}, {1.3f, 0.44f}, "");
     characters->buttonLightForeground = Face(characters->upgradeButton, "Light", {0, 0, -0.1f}, {1.3f, 0.44f}, kGold, 42);
     characters->buttonDarkForeGround =
         Face(characters->upgradeButton, "Dark", {0, 0, -0.1f}, {1.3f, 0.44f}, Color::FromBytes(160, 147, 142), 42);
@@ -166,8 +178,10 @@ void BuildCharacters(NamesHolder& names) {
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
     characters->backMenuButtonHolder = bottom;
     bottom->AddComponent<Animation>();
-    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(characters, BackButtonPress), {-0.75f, 0, 0}, {1.3f, 0.38f}, "back");
-    ActionButton(bottom, "All Levels Button", GLOAMVAT_OPERATION(characters, ClickOnUpgradeInfoButton), {0.75f, 0, 0}, {1.3f, 0.38f}, "allLevels");
+    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(characters, BackButtonPress), {-0.75f, 0, 0},
+                 {1.3f, 0.38f}, "back");
+    ActionButton(bottom, "All Levels Button", GLOAMVAT_OPERATION(characters, ClickOnUpgradeInfoButton),
+                 {0.75f, 0, 0}, {1.3f, 0.38f}, "allLevels");
 }
 
 void BuildCharacterLevels(NamesHolder& names) {
@@ -196,7 +210,8 @@ void BuildCharacterLevels(NamesHolder& names) {
                                        Color::FromBytes(90, 70, 40), 15);
 
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
-    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed), {0, 0, 0}, {1.4f, 0.38f}, "back");
+    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed), {0, 0, 0},
+                 {1.4f, 0.38f}, "back");
 }
 }  // namespace
 

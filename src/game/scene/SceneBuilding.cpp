@@ -68,8 +68,8 @@ TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, f
     return text;
 }
 
-SceneObject* MakeButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position, Vector2 size,
-                        const std::string& label) {
+SceneObject* MakeButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
+                        Vector2 size, const std::string& label) {
     SceneObject* object = NewSceneObject(name, parent);
     object->localPosition = position;
     auto* area = object->AddComponent<TouchArea>();

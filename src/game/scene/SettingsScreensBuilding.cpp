@@ -19,8 +19,8 @@ namespace menu_building {
 namespace {
 // A slider: its track, and a knob that is held while pressed (the screen moves it). The knob is
 // named by its press; lifting the finger, wherever it is, is its action.
-SceneObject* Slider(SceneObject* parent, const std::string& name, float y, const std::string& key, ButtonBinding press,
-                    ButtonBinding release, SceneObject*& percentText) {
+SceneObject* Slider(SceneObject* parent, const std::string& name, float y, const std::string& key,
+                    ButtonBinding press, ButtonBinding release, SceneObject*& percentText) {
     SceneObject* group = NewSceneObject(name, parent);
     group->localPosition = {0, y, 0};
     TranslatedLabel(group, "Label", key, {-0.6f, 0.38f, 0}, 0.2f, kParchment);
@@ -44,13 +44,18 @@ void BuildPreferences(NamesHolder& names) {
     auto* preferences = screen->AddComponent<PreferencesScreen>();
     ScreenBackground(screen);
     Title(scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f), "preferences", 0);
-    preferences->soundSlider = Slider(screen, "Sound", 0.9f, "sound", GLOAMVAT_OPERATION(preferences, PreferencesSoundSliderClicked),
-                                      GLOAMVAT_OPERATION(preferences, PreferencesSoundSliderUnClicked), preferences->soundPercentTextObject);
-    preferences->musicSlider = Slider(screen, "Music", -0.1f, "music", GLOAMVAT_OPERATION(preferences, PreferencesMusicSliderClicked),
-                                      GLOAMVAT_OPERATION(preferences, PreferencesMusicSliderUnClicked), preferences->musicPercentTextObject);
-    ActionButton(screen, "Language Button", GLOAMVAT_OPERATION(preferences, LanguageButtonPressed), {0, -1.0f, 0}, {1.8f, 0.42f}, "language");
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", GLOAMVAT_OPERATION(preferences, BackButtonPressed), {0, 0, 0},
-                 {1.4f, 0.38f}, "back");
+    preferences->soundSlider =
+        Slider(screen, "Sound", 0.9f, "sound", GLOAMVAT_OPERATION(preferences, PreferencesSoundSliderClicked),
+               GLOAMVAT_OPERATION(preferences, PreferencesSoundSliderUnClicked),
+               preferences->soundPercentTextObject);
+    preferences->musicSlider = Slider(screen, "Music", -0.1f, "music",
+                                      GLOAMVAT_OPERATION(preferences, PreferencesMusicSliderClicked),
+                                      GLOAMVAT_OPERATION(preferences, PreferencesMusicSliderUnClicked),
+                                      preferences->musicPercentTextObject);
+    ActionButton(screen, "Language Button", GLOAMVAT_OPERATION(preferences, LanguageButtonPressed),
+                 {0, -1.0f, 0}, {1.8f, 0.42f}, "language");
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(preferences, BackButtonPressed), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 
 void BuildLanguages(NamesHolder& names) {
@@ -76,8 +81,8 @@ void BuildLanguages(NamesHolder& names) {
         languages->arrayOfTexts.push_back(name->gameObject());
     }
     languages->selectionSprite = Face(list, "Highlight", {0, 0, 1}, {1.52f, 0.5f}, Color::FromBytes(255, 250, 230), 35);
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", GLOAMVAT_OPERATION(languages, BackButonClicked), {0, 0, 0},
-                 {1.4f, 0.38f}, "back");
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(languages, BackButonClicked), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 
 void BuildCredits(NamesHolder& names) {
@@ -99,18 +104,20 @@ void BuildCredits(NamesHolder& names) {
         {"moreGames", GLOAMVAT_OPERATION(credits, ClickOnOtherGames)},
     };
     for (int i = 0; i < 4; ++i)
-        ActionButton(screen, buttons[i].key, buttons[i].binding, {0, 1.15f - 0.5f * i, 0}, {2.0f, 0.4f}, buttons[i].key);
+        ActionButton(screen, buttons[i].key, buttons[i].binding, {0, 1.15f - 0.5f * i, 0}, {2.0f, 0.4f},
+                     buttons[i].key);
     const Entry creditButtons[] = {
         {"soundEffectsCredit", GLOAMVAT_OPERATION(credits, ClickOnSoundEffectsCredit)},
         {"musicCredit", GLOAMVAT_OPERATION(credits, ClickOnMusicCredit)},
     };
     for (int i = 0; i < 2; ++i)
-        ActionButton(screen, creditButtons[i].key, creditButtons[i].binding, {-0.78f + 1.56f * i, -0.9f, 0}, {1.4f, 0.38f},
-                     creditButtons[i].key);
+        ActionButton(screen, creditButtons[i].key, creditButtons[i].binding, {-0.78f + 1.56f * i, -0.9f, 0},
+                     {1.4f, 0.38f}, creditButtons[i].key);
     TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.45f, 0}, 0.13f, kDim, 50, 34);
-    ActionButton(screen, "Icons Credit Button", GLOAMVAT_OPERATION(credits, ClickOnIconsCredit), {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink");
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", GLOAMVAT_OPERATION(credits, BackButtonClicked), {0, 0, 0},
-                 {1.4f, 0.38f}, "back");
+    ActionButton(screen, "Icons Credit Button", GLOAMVAT_OPERATION(credits, ClickOnIconsCredit),
+                 {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink");
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(credits, BackButtonClicked), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 
 void BuildPromotion(NamesHolder& names) {
@@ -119,9 +126,10 @@ void BuildPromotion(NamesHolder& names) {
     ScreenBackground(screen);
     Title(scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f), "moreGames", 0);
     TranslatedLabel(screen, "Text", "moreGamesText", {0, 0.6f, 0}, 0.17f, kParchment, 50, 30);
-    ActionButton(screen, "Store Button", GLOAMVAT_OPERATION(promotion, OpenTheStorePage), {0, -0.4f, 0}, {2.0f, 0.44f}, "openStore");
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", GLOAMVAT_OPERATION(promotion, BackButtonPressed), {0, 0, 0},
-                 {1.4f, 0.38f}, "back");
+    ActionButton(screen, "Store Button", GLOAMVAT_OPERATION(promotion, OpenTheStorePage), {0, -0.4f, 0},
+                 {2.0f, 0.44f}, "openStore");
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(promotion, BackButtonPressed), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 }  // namespace
 

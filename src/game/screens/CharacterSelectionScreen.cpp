@@ -46,7 +46,8 @@ void CharacterSelectionScreen::RefreshScreen() {
     // 1. Texts and picture.
     UI::SetText(nameText, UI::Translate(nameKey));
     UI::SetText(levelText, UI::Translate("level") + " " + std::to_string(l + 1));
-    UI::SetText(highScoreText, UI::Translate("highscore") + " " + std::to_string(EntryOr(data->characterHighScore, c, 0)));
+    UI::SetText(highScoreText,
+                UI::Translate("highscore") + " " + std::to_string(EntryOr(data->characterHighScore, c, 0)));
     if (pictures) UI::SetSprite(characterSprite, pictures->GetSpriteOfCharacterWithThisID(c));
     // 2. Health.
     UI::SetText(healthText, std::to_string(health));
@@ -74,8 +75,10 @@ void CharacterSelectionScreen::RefreshScreen() {
     if (unlocked) {
         UI::Show(unlockText, false);
     } else {
-        UI::SetText(unlockText, UI::Translate("toUnlockGet") + " " + std::to_string(EntryOr(data->scoreToUnlockCharacter, c, 0)) + " " +
-                                    UI::Translate("inTheLevel") + " " + std::to_string(EntryOr(data->levelToUnlockCharacter, c, 0) + 1));
+        UI::SetText(unlockText, UI::Translate("toUnlockGet") + " " +
+                                    std::to_string(EntryOr(data->scoreToUnlockCharacter, c, 0)) + " " +
+                                    UI::Translate("inTheLevel") + " " +
+                                    std::to_string(EntryOr(data->levelToUnlockCharacter, c, 0) + 1));
         // Shown after its text is set, so the text is wrapped as it appears.
         UI::Restart(unlockText);
     }

@@ -21,7 +21,6 @@ using UI = ScreenElements;
 const Color kRewardReady = Color::FromBytes(244, 180, 27);
 const Color kRewardNotReady = Color::FromBytes(160, 147, 142);
 
-
 bool LevelIsUnlocked(const GameData& data, int32_t level) {
     return level >= 0 && static_cast<size_t>(level) < data.levelIsUnlocked.size() && data.levelIsUnlocked[static_cast<size_t>(level)];
 }

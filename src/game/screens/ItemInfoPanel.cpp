@@ -48,8 +48,10 @@ void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType itemType) {
     if (contracts && data && itemType != ItemType::Null)
         for (int32_t level = 0; level <= 9; ++level) {
             if (contracts->GetCurrentContractMonsterTypeForThisLevelID(level) != itemType) continue;
-            UI::SetText(contractTextObject, std::to_string(EntryOr(data->arrayOfContractMonsterKillProgressForEachLevel, level)) + "/" +
-                                                std::to_string(EntryOr(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level)));
+            UI::SetText(
+                contractTextObject,
+                std::to_string(EntryOr(data->arrayOfContractMonsterKillProgressForEachLevel, level)) + "/" +
+                    std::to_string(EntryOr(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level)));
             UI::Show(contractGroup, true);
             break;
         }

@@ -67,7 +67,8 @@ void MainMenu::ShowPowerSlots() {
     GameData* data = GameData::Instance();
     int32_t unlocked = 0;
     if (data)
-        for (int32_t id = 0; id < PowerData::numberOfPowerRows; ++id) unlocked += EntryOr(data->powerUnlocked, id) ? 1 : 0;
+        for (int32_t id = 0; id < PowerData::numberOfPowerRows; ++id)
+            unlocked += EntryOr(data->powerUnlocked, id) ? 1 : 0;
     auto slots = PowersInSlots();
     PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
     for (int32_t slot = 0; slot < numberOfPowerSlots; ++slot) {

@@ -20,6 +20,8 @@ void UnlockPowerGroup::Refresh() {
         return;
     }
     UI::Show(unlockTextObject, true);
-    UI::SetText(unlockTextObject, UI::Translate("toUnlockGet") + " " + std::to_string(EntryOr(data->scoreToUnlockPower, p)) + " " +
-                                      UI::Translate("inTheLevel") + " " + std::to_string(EntryOr(data->levelToUnlockPower, p) + 1));
+    UI::SetText(unlockTextObject, UI::Translate("toUnlockGet") + " " +
+                                      std::to_string(EntryOr(data->scoreToUnlockPower, p)) + " " +
+                                      UI::Translate("inTheLevel") + " " +
+                                      std::to_string(EntryOr(data->levelToUnlockPower, p) + 1));
 }

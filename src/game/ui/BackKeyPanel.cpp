@@ -11,7 +11,8 @@ BackKeyPanel* BackKeyPanel::TopmostOpen() {
     BackKeyPanel* topmost = nullptr;
     if (Scene* scene = Scene::Current())
         scene->ForEachActiveObject([&](SceneObject* object) {
-            if (auto* panel = object->GetComponent<BackKeyPanel>(); panel && panel->enabled() && (!topmost || panel->order >= topmost->order))
+            if (auto* panel = object->GetComponent<BackKeyPanel>();
+                panel && panel->enabled() && (!topmost || panel->order >= topmost->order))
                 topmost = panel;
         });
     return topmost;

@@ -40,7 +40,8 @@ ButtonBinding BindSingletonOperation(const char* operation, void (Singleton::*ha
 
 #define GLOAMVAT_OPERATION(component, Operation) \
     BindOperation(#Operation, (component), &std::remove_pointer_t<decltype(component)>::Operation)
-#define GLOAMVAT_SINGLETON_OPERATION(Class, Operation) BindSingletonOperation<Class>(#Operation, &Class::Operation)
+#define GLOAMVAT_SINGLETON_OPERATION(Class, Operation) \
+    BindSingletonOperation<Class>(#Operation, &Class::Operation)
 
 class Button : public Component {
 public:

@@ -32,8 +32,9 @@ struct ScreenRow {
 };
 
 constexpr ScreenRow kScreenTable[] = {
-#define GLOAMVAT_SCREEN_ROW(field, kind, arrival, gold, back) \
-    {&NamesHolder::field, ScreenKind::kind, Arrival::arrival, GoldDisplay::gold == GoldDisplay::Gold, BackKey::back},
+#define GLOAMVAT_SCREEN_ROW(field, kind, arrival, gold, back)                                         \
+    {&NamesHolder::field, ScreenKind::kind, Arrival::arrival, GoldDisplay::gold == GoldDisplay::Gold, \
+     BackKey::back},
     GLOAMVAT_SCREENS(GLOAMVAT_SCREEN_ROW)
 #undef GLOAMVAT_SCREEN_ROW
 };
@@ -119,8 +120,12 @@ void MenuManager::SceneTransitionFinished() {
     if (!row) return;
     if (row->showsGold) SetActive(names->goldAndEmeraldsMenuGroup, true);
     switch (row->arrival) {
-        case Arrival::MainMenu: ArriveAtTheMainMenu(); break;
-        case Arrival::Battle: ArriveAtTheBattle(); break;
+        case Arrival::MainMenu:
+            ArriveAtTheMainMenu();
+            break;
+        case Arrival::Battle:
+            ArriveAtTheBattle();
+            break;
         case Arrival::SaveAllAndRefresh:
             if (GameData* data = GameData::Instance()) {
                 data->SaveGameData1();
@@ -129,8 +134,11 @@ void MenuManager::SceneTransitionFinished() {
             }
             Refresh(activeScreen);
             break;
-        case Arrival::Refresh: Refresh(activeScreen); break;
-        case Arrival::Nothing: break;
+        case Arrival::Refresh:
+            Refresh(activeScreen);
+            break;
+        case Arrival::Nothing:
+            break;
     }
 }
 
@@ -187,24 +195,32 @@ void MenuManager::BackOrEscapeButtonPress() {
     }
     const ScreenRow* row = RowOf(*names, activeScreen);
     switch (row ? row->backKey : BackKey::Nothing) {
-        case BackKey::QuitGameQuestion: SetActive(names->mainMenuScreenQuitGamePanel, true); break;
-        case BackKey::ToMainMenu: SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_); break;
+        case BackKey::QuitGameQuestion:
+            SetActive(names->mainMenuScreenQuitGamePanel, true);
+            break;
+        case BackKey::ToMainMenu:
+            SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+            break;
         case BackKey::QuitBattlePanel: {
             // Once the character has died the game-over panel settles the battle and offers the
             // ways out; a quit panel over it would pay the score twice or restart under it.
             BattleData* battle = BattleData::Instance();
-            bool fallen = battle && (battle->battleState == BattleState::SHOWING_GAME_OVER_PANEL || battle->CurrentCharacterHealth() <= 0);
+            bool fallen = battle && (battle->battleState == BattleState::SHOWING_GAME_OVER_PANEL ||
+                                     battle->CurrentCharacterHealth() <= 0);
             if (!fallen) SetActive(names->battleScreenQuitToMenuPanel, true);
             break;
         }
-        case BackKey::Nothing: break;
+        case BackKey::Nothing:
+            break;
     }
 }
 
-void MenuManager::GoTo(SceneObject* NamesHolder::*screen, bool trueIfTransitionEffect, Direction cameraMovementDirection) {
+void MenuManager::GoTo(SceneObject* NamesHolder::*screen, bool trueIfTransitionEffect,
+                       Direction cameraMovementDirection) {
     NamesHolder* names = NamesHolder::Instance();
     MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->*screen, trueIfTransitionEffect, cameraMovementDirection);
+    if (names && menus)
+        menus->SwitchScreenToThis(names->*screen, trueIfTransitionEffect, cameraMovementDirection);
 }
 
 void BlackObjectForTransitions::TransitionAnimationIsInTheMiddle() {

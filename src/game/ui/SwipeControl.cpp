@@ -61,7 +61,8 @@ void SwipeControl::ActOnSwipe(Direction direction) {
         SwitchLevelPage(&NamesHolder::levelSelectionScreen, 0, Direction::LEFT);
 }
 
-void SwipeControl::SwitchLevelPage(SceneObject* NamesHolder::*page, int storedPage, Direction cameraDirection) {
+void SwipeControl::SwitchLevelPage(SceneObject* NamesHolder::*page, int storedPage,
+                                   Direction cameraDirection) {
     Preferences::SetInt("lastDungeonScreen", storedPage);
     Preferences::Save();
     MenuManager::GoTo(page, true, cameraDirection);
