@@ -14,8 +14,8 @@ public:
     // same order, the later one in the scene, which is drawn over the other).
     int order = 0;
     // The panel's own close or cancel button, whose operation the key calls (without the button's
-    // click, as the key has always been silent). Null for a panel that only its own buttons may
-    // leave, such as the game-over panel: the key then does nothing while it is up.
+    // click: the back key makes no sound). Null for a panel that only its own buttons may leave,
+    // such as the game-over panel: the key then does nothing while it is up.
     Ref<Button> closeButton;
 
     // The back key on this panel.
