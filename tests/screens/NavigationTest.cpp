@@ -277,7 +277,7 @@ TEST(Tutorial, ANewPlayerSeesItInTheFirstBattleAndNeverAgainAfterARestartOfTheGa
         EXPECT_EQ(GameData::Instance()->shouldShowTutorial, run == 0);
         MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
         ASSERT_TRUE(game.Idle());
-        EXPECT_EQ(MenuManager::Instance()->mainTutorialPanel->activeSelf(), run == 0) << "run " << run;
+        EXPECT_EQ(NamesHolder::Instance()->mainTutorialPanel->activeSelf(), run == 0) << "run " << run;
         EXPECT_FALSE(GameData::Instance()->shouldShowTutorial);
     }
     std::filesystem::remove_all(folder);

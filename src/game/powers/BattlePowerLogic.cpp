@@ -14,6 +14,7 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/powers/BattlePower.h"
+#include "game/powers/PowerData.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/SoundAndMusic.h"
@@ -67,7 +68,7 @@ void BattlePowerLogic::PlaceAndInitiateBattlePowers() {
     selectedPowersArray = {emptySlot, emptySlot, emptySlot};
     if (GameData* data = GameData::Instance()) {
         size_t stored = 0;
-        for (int32_t id = 0; id < 20 && stored < selectedPowersArray.size(); ++id)
+        for (int32_t id = 0; id < PowerData::numberOfPowerRows && stored < selectedPowersArray.size(); ++id)
             if (static_cast<size_t>(id) < data->powerIsSelected.size() && data->powerIsSelected[static_cast<size_t>(id)])
                 selectedPowersArray[stored++] = id;
     }

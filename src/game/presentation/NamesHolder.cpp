@@ -1,21 +1,12 @@
 #include "game/presentation/NamesHolder.h"
 
 std::vector<NamesHolder::Screen> NamesHolder::Screens() const {
-    return {{"mainMenuScreen", mainMenuScreen},
-            {"levelSelectionScreen", levelSelectionScreen},
-            {"levelSelectionScreen2", levelSelectionScreen2},
-            {"battleScreen", battleScreen},
-            {"recipesScreen", recipesScreen},
-            {"achievementsScreen", achievementsScreen},
-            {"contractsScreen", contractsScreen},
-            {"powersScreen", powersScreen},
-            {"powersUpgradeInfoScreen", powersUpgradeInfoScreen},
-            {"characterSelectionScreen", characterSelectionScreen},
-            {"characterUpgradeInfoScreen", characterUpgradeInfoScreen},
-            {"preferencesScreen", preferencesScreen},
-            {"languagesScreen", languagesScreen},
-            {"creditsScreen", creditsScreen},
-            {"theOrvaneGameScreen", theOrvaneGameScreen}};
+    std::vector<Screen> screens;
+#define GLOAMVAT_SCREEN_ENTRY(field, kind, arrival, gold, back) \
+    if (ScreenKind::kind == ScreenKind::Screen) screens.push_back({#field, field});
+    GLOAMVAT_SCREENS(GLOAMVAT_SCREEN_ENTRY)
+#undef GLOAMVAT_SCREEN_ENTRY
+    return screens;
 }
 
 std::string NamesHolder::ActiveScreenField() const {

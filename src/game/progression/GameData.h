@@ -47,6 +47,14 @@ public:
     bool SaveGameData2();
     bool SaveGameData3();
 
+    // The only ways the player's gold changes. SpendGold takes `amount` only when the player holds
+    // at least that much, and otherwise (or for a negative amount) refuses and changes nothing;
+    // EarnGold adds a non-negative amount (held at the largest amount a save can store) and
+    // refuses a negative one. Each gives whether it acted.
+    bool CanAfford(int64_t amount) const;
+    bool SpendGold(int64_t amount);
+    bool EarnGold(int64_t amount);
+
     // Replaces the whole player record with a new player's (the language taken from the system
     // again); does not save.
     void SetDefaultValues();

@@ -13,6 +13,7 @@
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/QuitBattlePanel.h"
 #include "game/screens/TutorialPanel.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/NumberChangeAnimation.h"
@@ -53,13 +54,13 @@ void BuildGameOverPanel(NamesHolder& names) {
     place->localPosition = {0, -0.95f, 0};
     SceneObject* group = NewSceneObject("Start Over Group", place);
     group->AddComponent<Animation>();
-    SceneObject* restart = PanelButton(group, "Restart Button", "ClickRestart", {-0.68f, 0, 0}, {1.2f, 0.46f}, "restart", order,
-                                       [component] { component->ClickRestart(); });
-    SceneObject* menu = PanelButton(group, "Menu Button", "ClickToMenu", {0.68f, 0, 0}, {1.2f, 0.46f}, "toMenu", order,
-                                    [component] { component->ClickToMenu(); });
-    (void)restart;
-    (void)menu;
+    PanelButton(group, "Restart Button", GLOAMVAT_OPERATION(component, ClickRestart), {-0.68f, 0, 0},
+                {1.2f, 0.46f}, "restart", order);
+    PanelButton(group, "Menu Button", GLOAMVAT_OPERATION(component, ClickToMenu), {0.68f, 0, 0},
+                {1.2f, 0.46f}, "toMenu", order);
     component->startOverGroup = group;
+    // Only its own buttons lead out of a finished battle.
+    BackKeyPanel::Attach(panel, order, nullptr);
     line->SetActive(false);
     group->SetActive(false);
     panel->SetActive(false);
@@ -72,18 +73,20 @@ void BuildQuitToMenuPanel(NamesHolder& names, SceneObject* topBar) {
     auto* component = holder->AddComponent<QuitBattlePanel>();
     SceneObject* panel = Panel(holder, "Quit Box", {2.9f, 2.3f}, order);
     TranslatedText(panel, "Question", "quitBattleQuestion", {0, 0.62f, 0}, 0.17f, kParchment, order + 5, 28);
-    PanelButton(panel, "Menu Button", "GoToMenuClicked", {-0.68f, -0.2f, 0}, {1.2f, 0.44f}, "toMenu", order,
-                [component] { component->GoToMenuClicked(); });
-    PanelButton(panel, "Restart Button", "RestartClicked", {0.68f, -0.2f, 0}, {1.2f, 0.44f}, "restart", order,
-                [component] { component->RestartClicked(); });
-    PanelButton(panel, "No Button", "NoButtonClicked", {0, -0.78f, 0}, {2.0f, 0.44f}, "continueBattle", order,
-                [component] { component->NoButtonClicked(); });
+    PanelButton(panel, "Menu Button", GLOAMVAT_OPERATION(component, GoToMenuClicked), {-0.68f, -0.2f, 0},
+                {1.2f, 0.44f}, "toMenu", order);
+    PanelButton(panel, "Restart Button", GLOAMVAT_OPERATION(component, RestartClicked), {0.68f, -0.2f, 0},
+                {1.2f, 0.44f}, "restart", order);
+    SceneObject* no = PanelButton(panel, "No Button", GLOAMVAT_OPERATION(component, NoButtonClicked),
+                                  {0, -0.78f, 0}, {2.0f, 0.44f}, "continueBattle", order);
+    BackKeyPanel::Attach(holder, order, no);
     holder->SetActive(false);
 
     if (!topBar) return;
-    SceneObject* quit = PanelButton(topBar, "Quit Battle Button", "PressButton", {-1.2f, 0, 0}, {0.72f, 0.3f}, "toMenu", 0, {});
+    SceneObject* quit =
+        PanelButton(topBar, "Quit Battle Button", {}, {-1.2f, 0, 0}, {0.72f, 0.3f}, "toMenu", 0);
     auto* quitButton = quit->AddComponent<QuitBattleButton>();
-    quit->GetComponent<Button>()->action = [quitButton] { quitButton->PressButton(); };
+    quit->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(quitButton, PressButton));
     if (SceneObject* label = quit->Find("Label"))
         if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.14f / static_cast<float>(text->fontSize);
 }
@@ -110,28 +113,31 @@ SceneObject* BuildTutorialPage(SceneObject* panel, TutorialPanel& tutorial, int 
     scene_building::Text(object, "Page Number", {0, -1.25f, 0}, 0.13f, kParchment, order + 5)->text =
         std::to_string(page + 1) + " / " + std::to_string(TutorialPanel::numberOfPages);
     if (page > 0)
-        PanelButton(object, "Previous Button", "PreviousPageButton", {-0.72f, -1.25f, 0}, {1.1f, 0.42f}, "previous", order,
-                    [&tutorial] { tutorial.PreviousPageButton(); });
+        PanelButton(object, "Previous Button", GLOAMVAT_OPERATION(&tutorial, PreviousPageButton),
+                    {-0.72f, -1.25f, 0}, {1.1f, 0.42f}, "previous", order);
     if (page < TutorialPanel::numberOfPages - 1)
-        PanelButton(object, "Next Button", "NextPageButton", {0.72f, -1.25f, 0}, {1.1f, 0.42f}, "next", order,
-                    [&tutorial] { tutorial.NextPageButton(); });
+        PanelButton(object, "Next Button", GLOAMVAT_OPERATION(&tutorial, NextPageButton), {0.72f, -1.25f, 0},
+                    {1.1f, 0.42f}, "next", order);
     object->SetActive(false);
     return object;
 }
 
-void BuildTutorial() {
+void BuildTutorial(NamesHolder& names) {
     const int order = kTutorialOrder;
     SceneObject* holder = NewSceneObject("Tutorial");
     auto* tutorial = holder->AddComponent<TutorialPanel>();
     SceneObject* panel = Panel(holder, "Main Tutorial Panel", {3.1f, 4.3f}, order, 0.7f);
     panel->AddComponent<Animation>();
     tutorial->mainTutorialPanel = panel;
+    names.mainTutorialPanel = panel;
     tutorial->tutorialPagesArray.assign(TutorialPanel::numberOfPageSlots, nullptr);
     tutorial->tutorialPagesArray[0] = BuildTutorialPage(panel, *tutorial, 0, "Textures/Items/Sword1", "Textures/Items/Sword1");
     tutorial->tutorialPagesArray[1] = BuildTutorialPage(panel, *tutorial, 1, "Textures/Items/Sword2", "Textures/Items/SkeletonCommon");
     tutorial->tutorialPagesArray[2] = BuildTutorialPage(panel, *tutorial, 2, "Textures/Items/UndiscoveredTile", "Textures/Items/Coin");
-    PanelButton(panel, "Close Button", "HideMainTutorialButton", {0, -1.8f, 0}, {1.3f, 0.42f}, "close", order,
-                [tutorial] { tutorial->HideMainTutorialButton(); });
+    SceneObject* close =
+        PanelButton(panel, "Close Button", GLOAMVAT_OPERATION(tutorial, HideMainTutorialButton),
+                    {0, -1.8f, 0}, {1.3f, 0.42f}, "close", order);
+    BackKeyPanel::Attach(panel, order, close);
     panel->SetActive(false);
 }
 }  // namespace
@@ -140,7 +146,7 @@ void BuildBattleOverlays(NamesHolder& names, SceneObject* topBar) {
     names.gameObject()->AddComponent<NumberChangeAnimation>();
     BuildGameOverPanel(names);
     BuildQuitToMenuPanel(names, topBar);
-    BuildTutorial();
+    BuildTutorial(names);
     if (BattleStateMachine* machine = BattleStateMachine::Instance())
         machine->showGameOverPanel = [](int32_t score, int32_t levelID, bool isNewHighScore) {
             if (GameOverPanel* panel = GameOverPanel::Instance()) panel->ShowGameOverPanel(score, levelID, isNewHighScore);
@@ -148,13 +154,7 @@ void BuildBattleOverlays(NamesHolder& names, SceneObject* topBar) {
 }
 
 void ConnectOverlaysToNavigation(MenuManager& menus) {
-    TutorialPanel* tutorial = TutorialPanel::Instance();
-    if (!tutorial) return;
-    menus.mainTutorialPanel = tutorial->mainTutorialPanel;
     menus.showTutorialOnTheFirstGameStart = [] {
         if (TutorialPanel* panel = TutorialPanel::Instance()) panel->ShowTutorialOnTheFirstGameStart();
-    };
-    menus.hideMainTutorial = [] {
-        if (TutorialPanel* panel = TutorialPanel::Instance()) panel->HideMainTutorialButton();
     };
 }

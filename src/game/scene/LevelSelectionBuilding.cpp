@@ -38,11 +38,11 @@ SceneObject* Sign(SceneObject* parent, const std::string& name, const char* path
 // A dungeon's button: a wide plate with the name and the high score or unlock condition at the
 // left and the play or lock sign at the right.
 SceneObject* BuildLevelButton(SceneObject* parent, int levelID, float y) {
-    SceneObject* object = MakeButton(parent, "Level Button " + std::to_string(levelID + 1), "ClickOnTheButton", {0, y, 0},
+    SceneObject* object = MakeButton(parent, "Level Button " + std::to_string(levelID + 1), {}, {0, y, 0},
                                      {2.9f, kButtonHeight}, "");
     auto* button = object->AddComponent<LevelButton>();
     button->levelID = levelID;
-    object->GetComponent<Button>()->action = [button] { button->ClickOnTheButton(); };
+    object->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(button, ClickOnTheButton));
     button->backgroundSprite = object->Find("Plate");
     TextMesh* name = Text(object, "Dungeon Name", {-0.28f, 0.17f, 0}, 0.3f, kInk, 42);
     button->dungeonNameText = name->gameObject();
@@ -53,12 +53,13 @@ SceneObject* BuildLevelButton(SceneObject* parent, int levelID, float y) {
     return object;
 }
 
-SceneObject* PageButton(SceneObject* parent, const std::string& name, const std::string& operation, float x,
-                        const std::string& key, std::function<void()> action) {
+SceneObject* PageButton(SceneObject* parent, const std::string& name, ButtonBinding binding, float x,
+                        const std::string& key) {
     SceneObject* holder = NewSceneObject(name + " Holder", parent);
     holder->localPosition = {x, 0.42f, 0};
     holder->AddComponent<Animation>();
-    SceneObject* button = panel_building::PanelButton(holder, name, operation, {0, 0, 0}, {1.4f, 0.48f}, key, 0, std::move(action));
+    SceneObject* button =
+        panel_building::PanelButton(holder, name, std::move(binding), {0, 0, 0}, {1.4f, 0.48f}, key, 0);
     if (SceneObject* label = button->Find("Label"))
         if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.18f / static_cast<float>(text->fontSize);
     return holder;
@@ -85,15 +86,17 @@ void BuildLevelSelectionPages(NamesHolder& names) {
         menu_background::DungeonWall(screen);
         page->levelButtonsList = BuildPage(screen, 0, 2, "1 / 2");
         SceneObject* bottom = Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0);
-        page->backMenuHolder = PageButton(bottom, "Back Button", "BackButtonClick", -0.8f, "back", [page] { page->BackButtonClick(); });
-        page->forwardMenuHolder =
-            PageButton(bottom, "Forward Button", "ForwardButtonClick", 0.8f, "moreDungeons", [page] { page->ForwardButtonClick(); });
+        page->backMenuHolder =
+            PageButton(bottom, "Back Button", GLOAMVAT_OPERATION(page, BackButtonClick), -0.8f, "back");
+        page->forwardMenuHolder = PageButton(
+            bottom, "Forward Button", GLOAMVAT_OPERATION(page, ForwardButtonClick), 0.8f, "moreDungeons");
     }
     if (SceneObject* screen = names.levelSelectionScreen2) {
         auto* page = screen->AddComponent<LevelSelection2>();
         menu_background::DungeonWall(screen);
         page->levelButtonsList = BuildPage(screen, 3, 4, "2 / 2");
         SceneObject* bottom = Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0);
-        page->backMenuHolder = PageButton(bottom, "Back Button", "BackButtonClick", 0, "back", [page] { page->BackButtonClick(); });
+        page->backMenuHolder =
+            PageButton(bottom, "Back Button", GLOAMVAT_OPERATION(page, BackButtonClick), 0, "back");
     }
 }

@@ -15,10 +15,9 @@ void BuildLoadGameOrStartNewScreen() {
     auto* anchor = bottom->AddComponent<ScreenAnchor>();
     anchor->edge = ScreenAnchor::Edge::bottom;
     anchor->Place();
-    Ref<LoadGameOrStartNewScreen> owner(component);
-    SceneObject* back = menu_building::ActionButton(bottom, "Back Button", "BackButtonPressed", {0, 0.4f, 0}, {1.4f, 0.4f}, "back", [owner] {
-        if (LoadGameOrStartNewScreen* s = owner.get()) s->BackButtonPressed();
-    });
+    SceneObject* back =
+        menu_building::ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(component, BackButtonPressed),
+                                    {0, 0.4f, 0}, {1.4f, 0.4f}, "back");
     // The screen's operation plays the click itself.
     if (auto* button = back->GetComponent<Button>()) button->playsMenuClick = false;
     screen->SetActive(false);

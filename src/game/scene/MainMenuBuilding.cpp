@@ -7,13 +7,14 @@
 #include "engine/Input.h"
 #include "engine/Renderers.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/scene/PanelBuilding.h"
 #include "game/scene/MenuBackgroundBuilding.h"
+#include "game/scene/PanelBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/QuitGamePanel.h"
 #include "game/screens/TutorialPanel.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/ScreenAnchor.h"
 
@@ -36,9 +37,9 @@ SpriteRenderer* Picture(SceneObject* parent, const std::string& name, const std:
 }
 
 // A menu button whose label is a translated key, at a smaller text than the plate's own.
-SceneObject* MenuButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
-                        Vector2 size, const std::string& key, float textHeight, void (MainMenu::*handler)(), MainMenu* menu) {
-    SceneObject* button = PanelButton(parent, name, operation, position, size, key, 0, [menu, handler] { (menu->*handler)(); });
+SceneObject* MenuButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
+                        Vector2 size, const std::string& key, float textHeight) {
+    SceneObject* button = PanelButton(parent, name, std::move(binding), position, size, key, 0);
     if (SceneObject* label = button->Find("Label"))
         if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = textHeight / static_cast<float>(text->fontSize);
     button->AddComponent<Animation>();
@@ -46,8 +47,8 @@ SceneObject* MenuButton(SceneObject* parent, const std::string& name, const std:
 }
 
 void BuildPowerSlots(SceneObject* parent, MainMenu& menu) {
-    SceneObject* row = PanelButton(parent, "Power Slots", "PressPowersButton", {0, -0.42f, 0}, {2.2f, 0.72f}, "", 0,
-                                   [&menu] { menu.PressPowersButton(); });
+    SceneObject* row = PanelButton(parent, "Power Slots", GLOAMVAT_OPERATION(&menu, PressPowersButton),
+                                   {0, -0.42f, 0}, {2.2f, 0.72f}, "", 0);
     // The plate is the row's background; the slots sit on it.
     row->AddComponent<Animation>();
     menu.powersSpriteHolder = row;
@@ -69,12 +70,13 @@ void BuildResetQuestion(SceneObject* screen, MainMenu& menu) {
     using namespace panel_building;
     SceneObject* panel = Panel(screen, "Reset Question", {2.9f, 1.7f}, kMenuPanelOrder);
     TranslatedText(panel, "Question", "resetDataQuestion", {0, 0.35f, 0}, 0.17f, kParchment, kMenuPanelOrder + 5, 28);
-    PanelButton(panel, "Yes Button", "ResetDataButtonClicked", {-0.68f, -0.45f, 0}, {1.15f, 0.42f}, "resetData", kMenuPanelOrder,
-                [&menu] { menu.ResetDataButtonClicked(); })
+    PanelButton(panel, "Yes Button", GLOAMVAT_OPERATION(&menu, ResetDataButtonClicked), {-0.68f, -0.45f, 0},
+                {1.15f, 0.42f}, "resetData", kMenuPanelOrder)
         ->GetComponent<Button>()
         ->playsMenuClick = false;
-    PanelButton(panel, "No Button", "CancelResetData", {0.68f, -0.45f, 0}, {1.15f, 0.42f}, "cancel", kMenuPanelOrder,
-                [&menu] { menu.CancelResetData(); });
+    SceneObject* no = PanelButton(panel, "No Button", GLOAMVAT_OPERATION(&menu, CancelResetData),
+                                  {0.68f, -0.45f, 0}, {1.15f, 0.42f}, "cancel", kMenuPanelOrder);
+    BackKeyPanel::Attach(panel, kMenuPanelOrder, no);
     panel->SetActive(false);
     menu.resetDataPanel = panel;
 }
@@ -91,9 +93,9 @@ void BuildMainMenuScreen(NamesHolder& names) {
     names.TheOrvaneMainScreenIconHolder = NewSceneObject("Promotion Icon Holder", top);
     names.TheOrvaneMainScreenIconHolder->localPosition = {-1.22f, -0.36f, 0};
     names.TheOrvaneMainScreenIconHolder->AddComponent<Animation>();
-    SceneObject* promotion = MakeButton(names.TheOrvaneMainScreenIconHolder, "Promotion Icon", "TheOrvaneGamesButtonClicked",
-                                        {0, 0, 0}, {0.5f, 0.5f}, "");
-    promotion->GetComponent<Button>()->action = [menu] { menu->TheOrvaneGamesButtonClicked(); };
+    SceneObject* promotion =
+        MakeButton(names.TheOrvaneMainScreenIconHolder, "Promotion Icon",
+                   GLOAMVAT_OPERATION(menu, TheOrvaneGamesButtonClicked), {0, 0, 0}, {0.5f, 0.5f}, "");
     if (SceneObject* plate = promotion->Find("Plate")) plate->SetActive(false);
     SpriteRenderer* icon = Picture(promotion, "Icon", MainMenu::PromotionPicturePath(0), {0, 0, 0}, 0.25f, 45);
     names.TheOrvaneMainScreenIcon = icon->gameObject();
@@ -102,8 +104,9 @@ void BuildMainMenuScreen(NamesHolder& names) {
     // Middle: the character, the power slots and the play button.
     SceneObject* middle = Anchored(screen, "Middle", ScreenAnchor::Edge::centre, 0.42f);
     // The hero and the power row are buttons too: each says under it where it leads.
-    SceneObject* character = MakeButton(middle, "Character Button", "PressCharacterButton", {0, 0.74f, 0}, {1.3f, 1.3f}, "");
-    character->GetComponent<Button>()->action = [menu] { menu->PressCharacterButton(); };
+    SceneObject* character =
+        MakeButton(middle, "Character Button", GLOAMVAT_OPERATION(menu, PressCharacterButton), {0, 0.74f, 0},
+                   {1.3f, 1.3f}, "");
     if (SceneObject* plate = character->Find("Plate")) plate->SetActive(false);
     character->AddComponent<Animation>();
     // The touch area covers the portrait and its caption, and stops short of the title above.
@@ -115,43 +118,46 @@ void BuildMainMenuScreen(NamesHolder& names) {
     menu->characterIcon = Picture(character, "Character Icon", "Textures/Items/Character_Knight_0", {0, 0, 0}, 1.05f, 45)->gameObject();
     panel_building::TranslatedText(character, "Caption", "characters", {0, -0.63f, 0}, 0.14f, kParchment, 46, 30);
     BuildPowerSlots(middle, *menu);
-    SceneObject* play = MenuButton(middle, "Play Button", "PressPlayButton", {0, -1.3f, 0}, {1.9f, 0.6f}, "play", 0.3f,
-                                   &MainMenu::PressPlayButton, menu);
+    SceneObject* play = MenuButton(middle, "Play Button", GLOAMVAT_OPERATION(menu, PressPlayButton),
+                                   {0, -1.3f, 0}, {1.9f, 0.6f}, "play", 0.3f);
     menu->playSpriteHolder = play;
 
     // Bottom: three rows of smaller buttons, then the version.
     SceneObject* bottom = Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0);
     const float wide = 1.02f, gap = 1.07f;
-    SceneObject* contracts = MenuButton(bottom, "Contracts Button", "PressContractsButton", {-gap, 1.32f, 0}, {wide, 0.5f},
-                                        "contracts", 0.13f, &MainMenu::PressContractsButton, menu);
+    SceneObject* contracts =
+        MenuButton(bottom, "Contracts Button", GLOAMVAT_OPERATION(menu, PressContractsButton),
+                   {-gap, 1.32f, 0}, {wide, 0.5f}, "contracts", 0.13f);
     // The label stands right of the scroll, so it is a size smaller than its row to fit beside it.
     if (SceneObject* label = contracts->Find("Label")) label->localPosition = {0.13f, 0, 0};
     menu->contractSprite = Picture(contracts, "Contracts Icon", "Textures/UI/ContractsIconOn", {-0.38f, 0, 0}, 0.3f, 45)->gameObject();
     menu->contractRewardPulsingSprite =
         Picture(contracts, "Reward Marker", "Textures/UI/RewardMarker", {0.45f, 0.2f, 0}, 0.18f, 46)->gameObject();
     // The row's longest label, a size smaller so that it fits its plate.
-    menu->achievementsAnimationHolder = MenuButton(bottom, "Achievements Button", "PressAchievementsButton", {0, 1.32f, 0},
-                                                   {wide, 0.5f}, "achievements", 0.14f, &MainMenu::PressAchievementsButton, menu);
-    menu->recipeAnimationHolder = MenuButton(bottom, "Recipes Button", "PressRecipesButton", {gap, 1.32f, 0}, {wide, 0.5f},
-                                             "recipes", 0.15f, &MainMenu::PressRecipesButton, menu);
-    MenuButton(bottom, "Preferences Button", "PreferencesButtonClicked", {-gap, 0.78f, 0}, {wide, 0.44f}, "preferences", 0.14f,
-               &MainMenu::PreferencesButtonClicked, menu);
-    MenuButton(bottom, "Credits Button", "CreditsButtonClicked", {0, 0.78f, 0}, {wide, 0.44f}, "credits", 0.14f,
-               &MainMenu::CreditsButtonClicked, menu);
-    SceneObject* howToPlay = PanelButton(bottom, "How To Play Button", "ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu",
-                                         {gap, 0.78f, 0}, {wide, 0.44f}, "howToPlay", 0, [] {
-                                             if (TutorialPanel* tutorial = TutorialPanel::Instance())
-                                                 tutorial->ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu();
-                                         });
+    menu->achievementsAnimationHolder =
+        MenuButton(bottom, "Achievements Button", GLOAMVAT_OPERATION(menu, PressAchievementsButton),
+                   {0, 1.32f, 0}, {wide, 0.5f}, "achievements", 0.14f);
+    menu->recipeAnimationHolder =
+        MenuButton(bottom, "Recipes Button", GLOAMVAT_OPERATION(menu, PressRecipesButton), {gap, 1.32f, 0},
+                   {wide, 0.5f}, "recipes", 0.15f);
+    MenuButton(bottom, "Preferences Button", GLOAMVAT_OPERATION(menu, PreferencesButtonClicked),
+               {-gap, 0.78f, 0}, {wide, 0.44f}, "preferences", 0.14f);
+    MenuButton(bottom, "Credits Button", GLOAMVAT_OPERATION(menu, CreditsButtonClicked), {0, 0.78f, 0},
+               {wide, 0.44f}, "credits", 0.14f);
+    // The tutorial is built after the menu, so the button finds it when pressed.
+    SceneObject* howToPlay = PanelButton(
+        bottom, "How To Play Button",
+        GLOAMVAT_SINGLETON_OPERATION(TutorialPanel, ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu),
+        {gap, 0.78f, 0}, {wide, 0.44f}, "howToPlay", 0);
     if (SceneObject* label = howToPlay->Find("Label")) {
         if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.14f / static_cast<float>(text->fontSize);
         label->AddComponent<Animation>();
     }
-    MenuButton(bottom, "Reset Button", "AskToResetData", {-gap, 0.28f, 0}, {wide, 0.36f}, "resetData", 0.12f,
-               &MainMenu::AskToResetData, menu);
-    SceneObject* quit = PanelButton(bottom, "Quit Button", "Click", {gap, 0.28f, 0}, {wide, 0.36f}, "quit", 0, {});
+    MenuButton(bottom, "Reset Button", GLOAMVAT_OPERATION(menu, AskToResetData), {-gap, 0.28f, 0},
+               {wide, 0.36f}, "resetData", 0.12f);
+    SceneObject* quit = PanelButton(bottom, "Quit Button", {}, {gap, 0.28f, 0}, {wide, 0.36f}, "quit", 0);
     auto* quitButton = quit->AddComponent<QuitGameButton>();
-    quit->GetComponent<Button>()->action = [quitButton] { quitButton->Click(); };
+    quit->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(quitButton, Click));
     if (SceneObject* label = quit->Find("Label"))
         if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.12f / static_cast<float>(text->fontSize);
     TextMesh* version = Text(bottom, "Version Text", {0, 0.28f, 0}, 0.12f, Color::FromBytes(140, 132, 120));
@@ -190,9 +196,11 @@ void BuildQuitGamePanel(NamesHolder& names) {
     auto* panelComponent = holder->AddComponent<QuitGamePanel>();
     SceneObject* panel = Panel(holder, "Quit Game Box", {2.9f, 1.6f}, kMenuPanelOrder);
     TranslatedText(panel, "Question", "quitGameQuestion", {0, 0.32f, 0}, 0.19f, kParchment, kMenuPanelOrder + 5, 24);
-    PanelButton(panel, "Quit Button", "QuitGameClicked", {-0.68f, -0.4f, 0}, {1.15f, 0.44f}, "quit", kMenuPanelOrder,
-                [panelComponent] { panelComponent->QuitGameClicked(); });
-    PanelButton(panel, "Cancel Button", "CancelClicked", {0.68f, -0.4f, 0}, {1.15f, 0.44f}, "cancel", kMenuPanelOrder,
-                [panelComponent] { panelComponent->CancelClicked(); });
+    PanelButton(panel, "Quit Button", GLOAMVAT_OPERATION(panelComponent, QuitGameClicked), {-0.68f, -0.4f, 0},
+                {1.15f, 0.44f}, "quit", kMenuPanelOrder);
+    SceneObject* cancel =
+        PanelButton(panel, "Cancel Button", GLOAMVAT_OPERATION(panelComponent, CancelClicked),
+                    {0.68f, -0.4f, 0}, {1.15f, 0.44f}, "cancel", kMenuPanelOrder);
+    BackKeyPanel::Attach(holder, kMenuPanelOrder, cancel);
     holder->SetActive(false);
 }

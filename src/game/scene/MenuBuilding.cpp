@@ -33,10 +33,9 @@ void Translate(TextMesh* text, const std::string& key) {
     translated->ShowTranslatedText();
 }
 
-SceneObject* RaisedButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position, Vector2 size,
-                          std::function<void()> action, int layer) {
-    SceneObject* button = scene_building::MakeButton(parent, name, operation, position, size, "");
-    button->GetComponent<Button>()->action = std::move(action);
+SceneObject* RaisedButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                          Vector3 position, Vector2 size, int layer) {
+    SceneObject* button = scene_building::MakeButton(parent, name, std::move(binding), position, size, "");
     if (auto* area = button->GetComponent<TouchArea>()) area->sortingOrder += layer;
     for (auto* sprite : button->GetComponentsInChildren<SpriteRenderer>(true)) sprite->sortingOrder += layer;
     if (auto* label = button->GetComponentInChildren<TextMesh>(true)) {
@@ -70,17 +69,17 @@ TextMesh* TranslatedLabel(SceneObject* parent, const std::string& name, const st
     return text;
 }
 
-SceneObject* ActionButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position, Vector2 size,
-                          const std::string& key, std::function<void()> action, int layer) {
-    SceneObject* button = RaisedButton(parent, name, operation, position, size, std::move(action), layer);
+SceneObject* ActionButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                          Vector3 position, Vector2 size, const std::string& key, int layer) {
+    SceneObject* button = RaisedButton(parent, name, std::move(binding), position, size, layer);
     if (!key.empty())
         if (auto* label = button->GetComponentInChildren<TextMesh>(true)) Translate(label, key);
     return button;
 }
 
-SceneObject* TextButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position, Vector2 size,
-                        const std::string& text, std::function<void()> action, int layer) {
-    SceneObject* button = RaisedButton(parent, name, operation, position, size, std::move(action), layer);
+SceneObject* TextButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
+                        Vector2 size, const std::string& text, int layer) {
+    SceneObject* button = RaisedButton(parent, name, std::move(binding), position, size, layer);
     if (auto* label = button->GetComponentInChildren<TextMesh>(true)) label->text = text;
     return button;
 }

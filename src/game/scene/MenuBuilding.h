@@ -11,6 +11,7 @@
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "game/ui/Button.h"
 
 class NamesHolder;
 
@@ -30,13 +31,13 @@ TextMesh* TranslatedLabel(SceneObject* parent, const std::string& name, const st
 // A text set by code whose lines are wrapped at `wrapAt` characters each time it is switched on.
 TextMesh* WrappedLabel(SceneObject* parent, const std::string& name, Vector3 position, float height, Color color, int sortingOrder,
                        int wrapAt);
-// A Button bound to `operation` that calls `action`, labelled with the translation of `key`
-// (no label for an empty key). `layer` raises its plate, label and touch area together.
-SceneObject* ActionButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position, Vector2 size,
-                          const std::string& key, std::function<void()> action, int layer = 0);
+// A Button bound to its operation, labelled with the translation of `key` (no label for an
+// empty key). `layer` raises its plate, label and touch area together.
+SceneObject* ActionButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                          Vector3 position, Vector2 size, const std::string& key, int layer = 0);
 // The same with a fixed text instead of a translated one.
-SceneObject* TextButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position, Vector2 size,
-                        const std::string& text, std::function<void()> action, int layer = 0);
+SceneObject* TextButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
+                        Vector2 size, const std::string& text, int layer = 0);
 // A picture `size` units tall (its width follows the sprite's shape).
 SceneObject* Picture(SceneObject* parent, const std::string& name, Vector3 position, float size,
                      std::shared_ptr<const Sprite> sprite, int sortingOrder);

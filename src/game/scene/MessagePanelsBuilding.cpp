@@ -14,6 +14,7 @@
 #include "game/screens/GenericMessagPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/screens/RecipeMessagePanel.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/MessageManager.h"
 
@@ -121,14 +122,12 @@ void BuildNotices(NamesHolder&) {
 }
 
 // A picture of the panel's recipe line that opens its own information when tapped.
-SceneObject* TappablePicture(SceneObject* parent, const std::string& name, float x, const std::string& operation, std::function<void()> action) {
+SceneObject* TappablePicture(SceneObject* parent, const std::string& name, float x, ButtonBinding binding) {
     SceneObject* object = Picture(parent, name, {x, -0.113f, -1}, 0.48f, nullptr, kInfoLayer + 3);
     auto* area = object->AddComponent<TouchArea>();
     area->size = {1.2f, 1.2f};
     area->sortingOrder = kInfoLayer + 5;
-    auto* button = object->AddComponent<Button>();
-    button->operation = operation;
-    button->action = std::move(action);
+    object->AddComponent<Button>()->Bind(std::move(binding));
     return object;
 }
 
@@ -138,11 +137,6 @@ void BuildItemInformation(NamesHolder& names) {
     auto* panel = root->GetComponent<ItemInfoPanel>();
     if (!panel) panel = root->AddComponent<ItemInfoPanel>();
     Ref<ItemInfoPanel> owner(panel);
-    auto call = [owner](void (ItemInfoPanel::*operation)()) {
-        return [owner, operation] {
-            if (ItemInfoPanel* p = owner.get()) (p->*operation)();
-        };
-    };
     root->localPosition = {0, 0, -20};
     SceneObject* dim = Plate(root, "Dim", {0, 0, 1}, {3.6f, 8.5f}, "Textures/UI/Dim", Color::Black(), kInfoLayer);
     dim->GetComponent<SpriteRenderer>()->color = Color(1, 1, 1, 0.7f);
@@ -167,19 +161,20 @@ void BuildItemInformation(NamesHolder& names) {
     TranslatedLabel(panel->recipeGroup, "Recipe Label", "itemRecipe", {0, 0.38f, 0}, 0.14f, kDim, kInfoLayer + 4);
     panel->recipeItemSpriteObject = Picture(panel->recipeGroup, "Result", {-0.744f, -0.113f, -1}, 0.48f, nullptr, kInfoLayer + 3);
     Label(panel->recipeGroup, "Equals", {-0.33f, 0, 0}, 0.24f, kParchment, kInfoLayer + 4)->text = "=";
-    panel->recipeIngredientOneSpriteObject =
-        TappablePicture(panel->recipeGroup, "First Ingredient", 0.089f, "ClickOnFirstIngredient", call(&ItemInfoPanel::ClickOnFirstIngredient));
+    panel->recipeIngredientOneSpriteObject = TappablePicture(
+        panel->recipeGroup, "First Ingredient", 0.089f, GLOAMVAT_OPERATION(panel, ClickOnFirstIngredient));
     Label(panel->recipeGroup, "Plus", {0.434f, 0, 0}, 0.24f, kParchment, kInfoLayer + 4)->text = "+";
-    panel->recipeIngredientTwoSpriteObject = TappablePicture(panel->recipeGroup, "Second Ingredient", 0.779f, "ClickOnSecondIngredient",
-                                                             call(&ItemInfoPanel::ClickOnSecondIngredient));
+    panel->recipeIngredientTwoSpriteObject = TappablePicture(
+        panel->recipeGroup, "Second Ingredient", 0.779f, GLOAMVAT_OPERATION(panel, ClickOnSecondIngredient));
 
     panel->contractGroup = NewSceneObject("Contract", root);
     panel->contractGroup->localPosition = {0, -1.2f, 0};
     TranslatedLabel(panel->contractGroup, "Contract Label", "contractProgress", {-0.3f, 0, 0}, 0.15f, kDim, kInfoLayer + 4);
     panel->contractTextObject = Label(panel->contractGroup, "Contract Progress", {0.45f, 0, 0}, 0.2f, kGold, kInfoLayer + 4)->gameObject();
 
-    ActionButton(root, "Back Button", "BackButtonPressed", {0, -1.65f, 0}, {1.4f, 0.4f}, "back", call(&ItemInfoPanel::BackButtonPressed),
-                 kInfoLayer);
+    SceneObject* back = ActionButton(root, "Back Button", GLOAMVAT_OPERATION(panel, BackButtonPressed),
+                                     {0, -1.65f, 0}, {1.4f, 0.4f}, "back", kInfoLayer);
+    BackKeyPanel::Attach(root, kInfoLayer, back);
     root->SetActive(false);
 
     // A long press on a battle item opens this panel.

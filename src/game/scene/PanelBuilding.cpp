@@ -69,12 +69,11 @@ SceneObject* Panel(SceneObject* parent, const std::string& name, Vector2 size, i
     return panel;
 }
 
-SceneObject* PanelButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
-                         Vector2 size, const std::string& textKey, int order, std::function<void()> action) {
-    SceneObject* button = scene_building::MakeButton(parent, name, operation, position, size, "");
+SceneObject* PanelButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                         Vector3 position, Vector2 size, const std::string& textKey, int order) {
+    SceneObject* button = scene_building::MakeButton(parent, name, std::move(binding), position, size, "");
     RaiseOrders(button, order);
     if (auto* area = button->GetComponent<TouchArea>()) area->sortingOrder = order + 10;
-    button->GetComponent<Button>()->action = std::move(action);
     if (!textKey.empty())
         if (SceneObject* label = button->Find("Label")) {
             auto* translated = label->AddComponent<TextController111>();

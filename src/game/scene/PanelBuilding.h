@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "game/ui/Button.h"
 
 namespace panel_building {
 
@@ -20,9 +21,9 @@ inline constexpr int kTutorialOrder = 500;
 // A panel object with a dark plate of `size` units and a screen-wide area under it that swallows
 // touches, so nothing behind the panel can be pressed while it is up.
 SceneObject* Panel(SceneObject* parent, const std::string& name, Vector2 size, int order, float dim = 0.55f);
-// A button on a panel of that order (drawn and pressed above the panel) that calls `action`.
-SceneObject* PanelButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
-                         Vector2 size, const std::string& textKey, int order, std::function<void()> action);
+// A button on a panel of that order (drawn and pressed above the panel), bound to its operation.
+SceneObject* PanelButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                         Vector3 position, Vector2 size, const std::string& textKey, int order);
 // A translated text: the key's text in the player's language, shown again whenever it is switched
 // on; with a `wrapLimit`, wrapped into lines of at most that many characters.
 SceneObject* TranslatedText(SceneObject* parent, const std::string& name, const std::string& key, Vector3 position,

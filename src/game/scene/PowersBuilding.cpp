@@ -28,6 +28,7 @@
 #include "game/screens/SelectPowerButton.h"
 #include "game/screens/UnlockPowerGroup.h"
 #include "game/screens/UpgradePowers.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 
 namespace powers_building {
@@ -196,16 +197,17 @@ void Translated(TextMesh* text, const std::string& key) {
 }
 
 // A button of the shared look with a translated label.
-SceneObject* TranslatedButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position, Vector2 size,
-                              const std::string& key) {
-    SceneObject* object = scene_building::MakeButton(parent, name, operation, position, size, key);
+SceneObject* TranslatedButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                              Vector3 position, Vector2 size, const std::string& key) {
+    SceneObject* object = scene_building::MakeButton(parent, name, std::move(binding), position, size, key);
     if (SceneObject* label = object->Find("Label")) Translated(label->GetComponent<TextMesh>(), key);
     return object;
 }
 
 // A button whose plate is one of two pictures (light when it can act, dark when it cannot).
-SceneObject* TwoToneButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position, Vector2 size,
-                           SceneObject*& light, SceneObject*& dark, TextMesh*& label) {
+SceneObject* TwoToneButton(SceneObject* parent, const std::string& name, ButtonBinding binding,
+                           Vector3 position, Vector2 size, SceneObject*& light, SceneObject*& dark,
+                           TextMesh*& label) {
     SceneObject* object = NewSceneObject(name, parent);
     object->localPosition = position;
     auto* area = object->AddComponent<TouchArea>();
@@ -217,16 +219,8 @@ SceneObject* TwoToneButton(SceneObject* parent, const std::string& name, const s
     dark->localScale = {size.x, size.y * 3, 1};
     dark->SetActive(false);
     label = Text(object, "Label", {0, 0, 0}, size.y * 0.5f, kInk, 41);
-    object->AddComponent<Button>()->operation = operation;
+    object->AddComponent<Button>()->Bind(std::move(binding));
     return object;
-}
-
-template <class T>
-void Bind(SceneObject* buttonObject, void (T::*operation)(), T* component) {
-    Ref<T> target(component);
-    buttonObject->GetComponent<Button>()->action = [target, operation] {
-        if (T* t = target.get()) (t->*operation)();
-    };
 }
 
 // The battle button of one power: frame, picture, counter with its shadow, and the glow that
@@ -282,9 +276,7 @@ SceneObject* BuildPowersMenuPowerPrefab(SceneObject* parent) {
     tile->lockSpriteObject = Picture(tile->animationHolder, "Lock", Art::kLock, {}, 43)->gameObject();
     // The power's level, along the tile's lower edge.
     tile->levelTextObject = CrispText(tile->animationHolder, "Level", {0, -0.23f, 0}, 0.095f, kParchment, 44)->gameObject();
-    auto* button = root->AddComponent<Button>();
-    button->operation = "ClickOnPrefab";
-    Bind(root, &PowerPrefab::ClickOnPrefab, tile);
+    root->AddComponent<Button>()->Bind(GLOAMVAT_OPERATION(tile, ClickOnPrefab));
     return root;
 }
 
@@ -310,14 +302,16 @@ void BuildBattleSlots(NamesHolder& names) {
         marker->sortingOrder = 28;
         logic->powerPlaceholderArray.push_back(placeholder);
     }
-    SceneObject* info = scene_building::MakeButton(slots, "Power Info Button", "ClickOnPowerManagerBattleScreenShowPowerInfo", {},
-                                                   {0.5f, 0.5f}, "?");
-    info->GetComponent<TouchArea>()->sortingOrder = 20;
     SceneObject* panel = names.battleScreenPowerInfoPanel;
-    info->GetComponent<Button>()->action = [panel] {
-        if (auto* component = panel ? panel->GetComponent<BattlePowerInfoPanel>() : nullptr)
-            component->OpenWithThisPowerMarked(BattlePowerInfoPanel::noPowerMarked);
-    };
+    // Named as the tutorial's operation that opens the panel; it opens it with no power marked.
+    ButtonBinding openWithNoPowerMarked{
+        "ClickOnPowerManagerBattleScreenShowPowerInfo", [panel] {
+            if (auto* component = panel ? panel->GetComponent<BattlePowerInfoPanel>() : nullptr)
+                component->OpenWithThisPowerMarked(BattlePowerInfoPanel::noPowerMarked);
+        }};
+    SceneObject* info = scene_building::MakeButton(slots, "Power Info Button",
+                                                   std::move(openWithNoPowerMarked), {}, {0.5f, 0.5f}, "?");
+    info->GetComponent<TouchArea>()->sortingOrder = 20;
     info->SetActive(false);
     logic->powerInfoButton = info;
     logic->showInfoAboutPower = [panel](int32_t powerID) {
@@ -356,11 +350,15 @@ void BuildBattlePowerInfoPanel(NamesHolder& names) {
         panel->rows.push_back(row);
     }
     panel->generalText = CrispText(root, "General Text", {0, -1.66f, 0}, 0.105f, kParchment, 303)->gameObject();
-    SceneObject* close = TranslatedButton(root, "Close Button", "ClickOnCloseBattleScreenPowerInfoPanel", {0, -2.3f, 0}, {1.2f, 0.38f}, "close");
+    // Named as the tutorial's operation that closes the panel.
+    ButtonBinding closePanel{"ClickOnCloseBattleScreenPowerInfoPanel",
+                             GLOAMVAT_OPERATION(panel, Close).action};
+    SceneObject* close =
+        TranslatedButton(root, "Close Button", std::move(closePanel), {0, -2.3f, 0}, {1.2f, 0.38f}, "close");
     close->GetComponent<TouchArea>()->sortingOrder = 110;
     for (auto* renderer : close->GetComponentsInChildren<SpriteRenderer>(true)) renderer->sortingOrder = 304;
     for (auto* text : close->GetComponentsInChildren<TextMesh>(true)) text->sortingOrder = 305;
-    Bind(close, &BattlePowerInfoPanel::Close, panel);
+    BackKeyPanel::Attach(root, 301, close);
     root->SetActive(false);
 }
 
@@ -377,9 +375,9 @@ void BuildPowersScreen(NamesHolder& names) {
     title->alignment = TextAlignment::Left;
     Translated(title, "powers");
     screen->backMenuButtonHolder =
-        TranslatedButton(screen->topGroup, "Back Button", "BackButtonClick", {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
+        TranslatedButton(screen->topGroup, "Back Button", GLOAMVAT_OPERATION(screen, BackButtonClick),
+                         {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
-    Bind(screen->backMenuButtonHolder, &PowersScreen::BackButtonClick, screen);
 
     // Nine tiles, three by three, in the order of the powers.
     for (int id = 0; id < PowerData::numberOfPowersInTheGame; ++id) {
@@ -406,8 +404,10 @@ void BuildPowersScreen(NamesHolder& names) {
     upgrade->reloadText = Text(upgrade->holder, "Reload Text", {0, -1.3f, 0}, 0.15f, kParchment)->gameObject();
     upgrade->reloadText->AddComponent<Animation>();
     TextMesh* price = nullptr;
-    upgrade->buttonHolder = TwoToneButton(upgrade->holder, "Upgrade Button", "ClickOnUpgradeButton", {-0.62f, -1.78f, 0}, {1.1f, 0.4f},
-                                          upgrade->buttonLightForeground, upgrade->buttonDarkForeGround, price);
+    upgrade->buttonHolder =
+        TwoToneButton(upgrade->holder, "Upgrade Button", GLOAMVAT_OPERATION(upgrade, ClickOnUpgradeButton),
+                      {-0.62f, -1.78f, 0}, {1.1f, 0.4f}, upgrade->buttonLightForeground,
+                      upgrade->buttonDarkForeGround, price);
     // The button says what it does above its price.
     TextMesh* upgradeWord = CrispText(upgrade->buttonHolder, "Upgrade Label", {0, 0.09f, 0}, 0.12f, kInk, 41);
     Translated(upgradeWord, "upgrade");
@@ -416,18 +416,18 @@ void BuildPowersScreen(NamesHolder& names) {
     upgrade->buttonpriceText = price->gameObject();
     SpriteRenderer* coin = Picture(upgrade->buttonHolder, "Coin", "Textures/Items/Coin", {-0.2f, -0.105f, 0}, 41);
     coin->gameObject()->localScale = {0.17f, 0.17f, 1};
-    Bind(upgrade->buttonHolder, &UpgradePowers::ClickOnUpgradeButton, upgrade);
 
-    SceneObject* info = TranslatedButton(root, "Info Button", "PressOnInfoButton", {0.62f, -1.78f, 0}, {1.1f, 0.4f}, "allLevels");
-    Bind(info, &PowersScreen::PressOnInfoButton, screen);
+    TranslatedButton(root, "Info Button", GLOAMVAT_OPERATION(screen, PressOnInfoButton), {0.62f, -1.78f, 0},
+                     {1.1f, 0.4f}, "allLevels");
 
     auto* select = NewSceneObject("Select Group", root)->AddComponent<SelectPowerButton>();
     TextMesh* selectLabel = nullptr;
-    select->buttonHolder = TwoToneButton(select->gameObject(), "Select Button", "PressSelectOrDeselectButton", {0, -2.3f, 0}, {1.5f, 0.44f},
-                                         select->buttonLightForeground, select->publicGreyForeground, selectLabel);
+    select->buttonHolder =
+        TwoToneButton(select->gameObject(), "Select Button",
+                      GLOAMVAT_OPERATION(select, PressSelectOrDeselectButton), {0, -2.3f, 0}, {1.5f, 0.44f},
+                      select->buttonLightForeground, select->publicGreyForeground, selectLabel);
     select->selectText = selectLabel->gameObject();
     select->selectText->AddComponent<Animation>();
-    Bind(select->buttonHolder, &SelectPowerButton::PressSelectOrDeselectButton, select);
 
     auto* count = NewSceneObject("Selected Count", root)->AddComponent<NumberOfSelectedPowersText>();
     count->textMesh = Text(count->gameObject(), "Count Text", {0, -2.7f, 0}, 0.14f, kParchment)->gameObject();
@@ -438,8 +438,8 @@ void BuildPowersUpgradeInfo(NamesHolder& names) {
     if (!root) return;
     auto* table = root->AddComponent<PowersUpgradeInfo>();
     table->topGroup = NewSceneObject("Top", root);
-    SceneObject* back = TranslatedButton(table->topGroup, "Back Button", "BackButtonPressed", {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
-    Bind(back, &PowersUpgradeInfo::BackButtonPressed, table);
+    TranslatedButton(table->topGroup, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed),
+                     {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
     table->powerNameText = Text(table->topGroup, "Power Name", {0.3f, 0, 0}, 0.2f, kGold)->gameObject();
 
     SpriteRenderer* picture = Picture(root, "Power Sprite", nullptr, {0, 2.0f, 0}, 42);

@@ -35,27 +35,23 @@ SceneObject* BuildAchievementRow(SceneObject* parent) {
 void BuildContracts(NamesHolder& names) {
     SceneObject* screen = names.contractsScreen;
     auto* contracts = screen->AddComponent<ContractsScreen>();
-    Ref<ContractsScreen> owner(contracts);
-    auto call = [owner](void (ContractsScreen::*operation)()) {
-        return [owner, operation] {
-            if (ContractsScreen* c = owner.get()) (c->*operation)();
-        };
-    };
     ScreenBackground(screen);
     SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.35f);
     // Left of centre: the menus' gold display holds the top right corner.
     Title(top, "contracts", 0)->gameObject()->localPosition.x = -0.55f;
 
-    using Press = void (ContractsScreen::*)();
-    const Press levelPresses[] = {&ContractsScreen::ContractsScreenLevelId0Press, &ContractsScreen::ContractsScreenLevelId1Press,
-                                  &ContractsScreen::ContractsScreenLevelId2Press, &ContractsScreen::ContractsScreenLevelId3Press,
-                                  &ContractsScreen::ContractsScreenLevelId4Press};
+    const ButtonBinding levelPresses[] = {GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId0Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId1Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId2Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId3Press),
+                                          GLOAMVAT_OPERATION(contracts, ContractsScreenLevelId4Press)};
     SceneObject* levels = NewSceneObject("Levels", screen);
     levels->localPosition = {0, 1.55f, 0};
     TranslatedLabel(levels, "Dungeon Label", "dungeon", {0, 0.38f, 0}, 0.15f, kDim);
     for (int i = 0; i < 5; ++i) {
-        SceneObject* button = TextButton(levels, "Level " + std::to_string(i + 1), "ContractsScreenLevelId" + std::to_string(i) + "Press",
-                                         {-1.24f + 0.62f * i, 0, 0}, {0.56f, 0.34f}, std::to_string(i + 1), call(levelPresses[i]), 10);
+        SceneObject* button =
+            TextButton(levels, "Level " + std::to_string(i + 1), levelPresses[i], {-1.24f + 0.62f * i, 0, 0},
+                       {0.56f, 0.34f}, std::to_string(i + 1), 10);
         contracts->levelNumberArray.push_back(button);
         contracts->levelLockArray.push_back(Picture(button, "Lock", {0.17f, 0.08f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), 70));
     }
@@ -70,9 +66,7 @@ void BuildContracts(NamesHolder& names) {
     auto* area = monster->AddComponent<TouchArea>();
     area->size = {1.2f, 1.2f};
     area->sortingOrder = 10;
-    auto* pictureButton = monster->AddComponent<Button>();
-    pictureButton->operation = "ClickOntheItem";
-    pictureButton->action = call(&ContractsScreen::ClickOntheItem);
+    monster->AddComponent<Button>()->Bind(GLOAMVAT_OPERATION(contracts, ClickOntheItem));
 
     contracts->rewardGroup = NewSceneObject("Reward", screen);
     contracts->rewardGroup->localPosition = {0, -0.85f, 0};
@@ -80,14 +74,16 @@ void BuildContracts(NamesHolder& names) {
     TranslatedLabel(contracts->rewardGroup, "Reward Label", "reward", {-0.35f, -0.32f, 0}, 0.17f, kDim);
     Picture(contracts->rewardGroup, "Coin", {0.15f, -0.32f, 0}, 0.26f, Assets::LoadSprite("Textures/Items/Coin"), 50);
     contracts->rewardPriceText = LeftAligned(Label(contracts->rewardGroup, "Reward", {0.32f, -0.32f, 0}, 0.2f, kGold))->gameObject();
-    contracts->rewardButton = ActionButton(contracts->rewardGroup, "Reward Button", "PressGetRewardButton", {0, -0.85f, 0}, {1.5f, 0.42f},
-                                           "getReward", call(&ContractsScreen::PressGetRewardButton));
+    contracts->rewardButton = ActionButton(contracts->rewardGroup, "Reward Button",
+                                           GLOAMVAT_OPERATION(contracts, PressGetRewardButton),
+                                           {0, -0.85f, 0}, {1.5f, 0.42f}, "getReward");
     contracts->getRewardButtonColorBackground = contracts->rewardButton->GetComponentInChildren<SpriteRenderer>()->gameObject();
     contracts->discoverRecipeText =
         TranslatedLabel(screen, "Discover Recipe", "discoverRecipe", {0, -1.1f, 0}, 0.15f, kDim, 50, 34)->gameObject();
 
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
-    ActionButton(bottom, "Back Button", "BackButtonPressed", {0, 0, 0}, {1.4f, 0.38f}, "back", call(&ContractsScreen::BackButtonPressed));
+    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(contracts, BackButtonPressed), {0, 0, 0},
+                 {1.4f, 0.38f}, "back");
 }
 
 void BuildAchievements(NamesHolder& names) {
@@ -111,22 +107,14 @@ void BuildAchievements(NamesHolder& names) {
     achievements->backButtonHolder = NewSceneObject("Back", screen);
     Plate(achievements->backButtonHolder, "Bar", {0, 0.1f, 0.5f}, {3.6f, 1.2f}, "Textures/UI/BarBackground", Color::FromBytes(30, 24, 34), 90);
     TouchBlocker(achievements->backButtonHolder, {0, 0.1f, 0}, {3.6f, 1.2f}, 85);
-    ActionButton(achievements->backButtonHolder, "Back Button", "BackButtonPressed", {0, 0.15f, 0}, {1.4f, 0.38f}, "back",
-                 [owner] {
-                     if (AchievementsScreen* a = owner.get()) a->BackButtonPressed();
-                 },
+    ActionButton(achievements->backButtonHolder, "Back Button",
+                 GLOAMVAT_OPERATION(achievements, BackButtonPressed), {0, 0.15f, 0}, {1.4f, 0.38f}, "back",
                  100);
 }
 
 void BuildCharacters(NamesHolder& names) {
     SceneObject* screen = names.characterSelectionScreen;
     auto* characters = screen->AddComponent<CharacterSelectionScreen>();
-    Ref<CharacterSelectionScreen> owner(characters);
-    auto call = [owner](void (CharacterSelectionScreen::*operation)()) {
-        return [owner, operation] {
-            if (CharacterSelectionScreen* c = owner.get()) (c->*operation)();
-        };
-    };
     ScreenBackground(screen);
     SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.3f);
     // From the left edge, so a long name runs towards the gold display in the top right corner
@@ -142,10 +130,11 @@ void BuildCharacters(NamesHolder& names) {
     portrait->localPosition = {0, 1.05f, 0};
     characters->characterSprite = Picture(portrait, "Character", {0, 0, 0}, 1.3f, nullptr, 20);
     characters->lockSprite = Picture(portrait, "Lock", {0, 0, -0.1f}, 0.55f, Assets::LoadSprite("Textures/UI/Lock"), 25);
-    SceneObject* left = TextButton(portrait, "Left Arrow", "PressOnLeftArrow", {-1.25f, 0, 0}, {0.5f, 0.5f}, "<",
-                                   call(&CharacterSelectionScreen::PressOnLeftArrow));
-    SceneObject* right = TextButton(portrait, "Right Arrow", "PressOnRightArrow", {1.25f, 0, 0}, {0.5f, 0.5f}, ">",
-                                    call(&CharacterSelectionScreen::PressOnRightArrow));
+    SceneObject* left = TextButton(portrait, "Left Arrow", GLOAMVAT_OPERATION(characters, PressOnLeftArrow),
+                                   {-1.25f, 0, 0}, {0.5f, 0.5f}, "<");
+    SceneObject* right =
+        TextButton(portrait, "Right Arrow", GLOAMVAT_OPERATION(characters, PressOnRightArrow), {1.25f, 0, 0},
+                   {0.5f, 0.5f}, ">");
     characters->leftArrowSprite = left->GetComponentInChildren<SpriteRenderer>()->gameObject();
     characters->rightArrowSprite = right->GetComponentInChildren<SpriteRenderer>()->gameObject();
 
@@ -159,15 +148,15 @@ void BuildCharacters(NamesHolder& names) {
     auto* goldItemArea = characters->recipeSprite->AddComponent<TouchArea>();
     goldItemArea->size = {1.2f, 1.2f};
     goldItemArea->sortingOrder = 10;
-    auto* goldItemButton = characters->recipeSprite->AddComponent<Button>();
-    goldItemButton->operation = "MouseClickOnRecipe";
-    goldItemButton->action = call(&CharacterSelectionScreen::MouseClickOnRecipe);
+    characters->recipeSprite->AddComponent<Button>()->Bind(
+        GLOAMVAT_OPERATION(characters, MouseClickOnRecipe));
     characters->recipeValueText = LeftAligned(Label(goldItem, "Gold Item Strength", {0.82f, 0, 0}, 0.24f, kGold))->gameObject();
 
     characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.5f, 0}, 0.13f, kParchment, 50, 40)->gameObject();
     characters->unlockText = WrappedLabel(screen, "Unlock Condition", {0, -1.15f, 0}, 0.15f, kDim, 50, 34)->gameObject();
-    characters->selectButton = ActionButton(screen, "Select Button", "SelectButtonPressed", {0, -1.15f, 0}, {1.4f, 0.4f}, "select",
-                                            call(&CharacterSelectionScreen::SelectButtonPressed));
+    characters->selectButton =
+        ActionButton(screen, "Select Button", GLOAMVAT_OPERATION(characters, SelectButtonPressed),
+                     {0, -1.15f, 0}, {1.4f, 0.4f}, "select");
     characters->selectedText = TranslatedLabel(screen, "Selected", "heroSelected", {0, -1.15f, 0}, 0.22f, kGold)->gameObject();
 
     characters->upgradeGroup = NewSceneObject("Upgrade", screen);
@@ -175,8 +164,9 @@ void BuildCharacters(NamesHolder& names) {
     characters->upgradeHealthText = Label(characters->upgradeGroup, "Upgrade Health", {-0.8f, 0.15f, 0}, 0.13f, kParchment)->gameObject();
     characters->upgradeRecipeText = Label(characters->upgradeGroup, "Upgrade Gold Item", {-0.8f, -0.12f, 0}, 0.13f, kParchment)->gameObject();
     for (SceneObject* text : {characters->upgradeHealthText, characters->upgradeRecipeText}) text->AddComponent<Animation>();
-    characters->upgradeButton = ActionButton(characters->upgradeGroup, "Upgrade Button", "UpgradeButtonPressed", {0.75f, 0.02f, 0},
-                                             {1.3f, 0.44f}, "", call(&CharacterSelectionScreen::UpgradeButtonPressed));
+    characters->upgradeButton = ActionButton(characters->upgradeGroup, "Upgrade Button",
+                                             GLOAMVAT_OPERATION(characters, UpgradeButtonPressed),
+                                             {0.75f, 0.02f, 0}, {1.3f, 0.44f}, "");
     characters->buttonLightForeground = Face(characters->upgradeButton, "Light", {0, 0, -0.1f}, {1.3f, 0.44f}, kGold, 42);
     characters->buttonDarkForeGround =
         Face(characters->upgradeButton, "Dark", {0, 0, -0.1f}, {1.3f, 0.44f}, Color::FromBytes(160, 147, 142), 42);
@@ -188,15 +178,15 @@ void BuildCharacters(NamesHolder& names) {
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
     characters->backMenuButtonHolder = bottom;
     bottom->AddComponent<Animation>();
-    ActionButton(bottom, "Back Button", "BackButtonPress", {-0.75f, 0, 0}, {1.3f, 0.38f}, "back", call(&CharacterSelectionScreen::BackButtonPress));
-    ActionButton(bottom, "All Levels Button", "ClickOnUpgradeInfoButton", {0.75f, 0, 0}, {1.3f, 0.38f}, "allLevels",
-                 call(&CharacterSelectionScreen::ClickOnUpgradeInfoButton));
+    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(characters, BackButtonPress), {-0.75f, 0, 0},
+                 {1.3f, 0.38f}, "back");
+    ActionButton(bottom, "All Levels Button", GLOAMVAT_OPERATION(characters, ClickOnUpgradeInfoButton),
+                 {0.75f, 0, 0}, {1.3f, 0.38f}, "allLevels");
 }
 
 void BuildCharacterLevels(NamesHolder& names) {
     SceneObject* screen = names.characterUpgradeInfoScreen;
     auto* table = screen->AddComponent<CharacterUpgradeInfoScreen>();
-    Ref<CharacterUpgradeInfoScreen> owner(table);
     ScreenBackground(screen);
     SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f);
     table->characterSprite = Picture(top, "Character", {-0.9f, 0, 0}, 0.6f, nullptr, 20);
@@ -220,9 +210,8 @@ void BuildCharacterLevels(NamesHolder& names) {
                                        Color::FromBytes(90, 70, 40), 15);
 
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
-    ActionButton(bottom, "Back Button", "BackButtonPressed", {0, 0, 0}, {1.4f, 0.38f}, "back", [owner] {
-        if (CharacterUpgradeInfoScreen* t = owner.get()) t->BackButtonPressed();
-    });
+    ActionButton(bottom, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed), {0, 0, 0},
+                 {1.4f, 0.38f}, "back");
 }
 }  // namespace
 

@@ -17,22 +17,16 @@ namespace {
 constexpr int kBarLayer = 80;
 
 // A touch area on a row's part: the press starts dragging the list, the release is the tap.
-void MakePressable(SceneObject* object, Vector2 size, const std::string& operation, void (RecipeMenuEquasionPrefab::*press)(),
-                   void (RecipeMenuEquasionPrefab::*release)(), RecipeMenuEquasionPrefab* row) {
+// The button is named by its release.
+void MakePressable(SceneObject* object, Vector2 size, ButtonBinding press, ButtonBinding release) {
     auto* area = object->AddComponent<TouchArea>();
     area->size = size;
     area->sortingOrder = 20;
     auto* button = object->AddComponent<Button>();
-    button->operation = operation;
+    button->Bind(std::move(release));
     button->playsMenuClick = false;
-    Ref<RecipeMenuEquasionPrefab> owner(row);
-    button->action = [owner, release] {
-        if (RecipeMenuEquasionPrefab* r = owner.get()) (r->*release)();
-    };
     // Every release ends the drag, wherever the finger is; the row decides whether it was a tap.
-    area->onPress = [owner, press] {
-        if (RecipeMenuEquasionPrefab* r = owner.get()) (r->*press)();
-    };
+    area->onPress = std::move(press.action);
     area->onRelease = button->action;
 }
 
@@ -41,20 +35,23 @@ SceneObject* BuildRecipeRow(SceneObject* parent) {
     auto* element = row->AddComponent<RecipeMenuEquasionPrefab>();
     Plate(row, "Row Plate", {0, 0, 2}, {3.0f, 0.62f}, "Textures/UI/RowPlate", Color::FromBytes(44, 36, 50), 10);
 
-    auto picture = [&](const char* name, SceneObject* holder, float x, const std::string& operation, void (RecipeMenuEquasionPrefab::*release)()) {
+    auto picture = [&](const char* name, SceneObject* holder, float x, ButtonBinding release) {
         SceneObject* object = Picture(holder, name, {x, -0.113f, -1}, 0.5f, nullptr, 20);
-        MakePressable(object, {1.1f, 1.1f}, operation, &RecipeMenuEquasionPrefab::MouseOnItemOrIngredient, release, element);
+        MakePressable(object, {1.1f, 1.1f}, GLOAMVAT_OPERATION(element, MouseOnItemOrIngredient),
+                      std::move(release));
         return object;
     };
-    element->itemSpriteObject = picture("Result", row, -0.744f, "MouseOffResultIngredient", &RecipeMenuEquasionPrefab::MouseOffResultIngredient);
+    element->itemSpriteObject =
+        picture("Result", row, -0.744f, GLOAMVAT_OPERATION(element, MouseOffResultIngredient));
 
     element->equalsGroup = NewSceneObject("Equals Group", row);
     Label(element->equalsGroup, "Equals", {-0.33f, 0, 0}, 0.26f, kParchment, 30)->text = "=";
     Label(element->equalsGroup, "Plus", {0.434f, 0, 0}, 0.26f, kParchment, 30)->text = "+";
-    element->firstIngredientItemSpriteObject =
-        picture("First Ingredient", element->equalsGroup, 0.089f, "MouseOffFirstIngredient", &RecipeMenuEquasionPrefab::MouseOffFirstIngredient);
+    element->firstIngredientItemSpriteObject = picture("First Ingredient", element->equalsGroup, 0.089f,
+                                                       GLOAMVAT_OPERATION(element, MouseOffFirstIngredient));
     element->secondIngredientItemSpriteObject =
-        picture("Second Ingredient", element->equalsGroup, 0.779f, "MouseOffSecondIngredient", &RecipeMenuEquasionPrefab::MouseOffSecondIngredient);
+        picture("Second Ingredient", element->equalsGroup, 0.779f,
+                GLOAMVAT_OPERATION(element, MouseOffSecondIngredient));
 
     element->unlockGroup = NewSceneObject("Unlock Group", row);
     element->unlockGroup->localPosition = {0.43f, -0.02f, 0};
@@ -68,8 +65,8 @@ SceneObject* BuildRecipeRow(SceneObject* parent) {
     faceSprite->sortingOrder = 22;
     element->unlockButtonBackgroundSprite = face;
     SceneObject* pressable = NewSceneObject("Unlock Touch", element->unlockGroup);
-    MakePressable(pressable, {1.2f, 0.4f}, "MouseOffUnlockButton", &RecipeMenuEquasionPrefab::MouseOnUnlockButton,
-                  &RecipeMenuEquasionPrefab::MouseOffUnlockButton, element);
+    MakePressable(pressable, {1.2f, 0.4f}, GLOAMVAT_OPERATION(element, MouseOnUnlockButton),
+                  GLOAMVAT_OPERATION(element, MouseOffUnlockButton));
     // The word, the coin and the price in a line: the word is as long as the language makes it,
     // so the coin follows its drawn end and the price follows the coin.
     TextMesh* word = TranslatedLabel(element->unlockGroup, "Unlock Label", "unlock", {-0.2f, 0, 0}, 0.15f, kDark, 30);
@@ -125,42 +122,36 @@ void BuildRecipeBook(NamesHolder& names) {
     Plate(bar, "Bar", {0, 0.3f, 0.5f}, {3.6f, 2.0f}, "Textures/UI/BarBackground", Color::FromBytes(30, 24, 34), kBarLayer + 10);
     TouchBlocker(bar, {0, 0.3f, 0}, {3.6f, 2.0f}, kBarLayer + 5);
 
-    using Press = void (RecipesScreen::*)();
-    const Press dungeonPresses[] = {&RecipesScreen::PressDungeonID0, &RecipesScreen::PressDungeonID1, &RecipesScreen::PressDungeonID2,
-                                    &RecipesScreen::PressDungeonID3, &RecipesScreen::PressDungeonID4};
-    const char* dungeonOperations[] = {"PressDungeonID0", "PressDungeonID1", "PressDungeonID2", "PressDungeonID3", "PressDungeonID4"};
+    const ButtonBinding dungeonPresses[] = {
+        GLOAMVAT_OPERATION(recipes, PressDungeonID0), GLOAMVAT_OPERATION(recipes, PressDungeonID1),
+        GLOAMVAT_OPERATION(recipes, PressDungeonID2), GLOAMVAT_OPERATION(recipes, PressDungeonID3),
+        GLOAMVAT_OPERATION(recipes, PressDungeonID4)};
     for (int i = 0; i < 5; ++i) {
-        Press press = dungeonPresses[i];
-        SceneObject* button = TextButton(bar, "Dungeon " + std::to_string(i + 1), dungeonOperations[i], {-1.24f + 0.62f * i, 0.9f, 0},
-                                         {0.56f, 0.32f}, std::to_string(i + 1), [owner, press] {
-                                             if (RecipesScreen* r = owner.get()) (r->*press)();
-                                         },
-                                         kBarLayer + 20);
+        SceneObject* button =
+            TextButton(bar, "Dungeon " + std::to_string(i + 1), dungeonPresses[i],
+                       {-1.24f + 0.62f * i, 0.9f, 0}, {0.56f, 0.32f}, std::to_string(i + 1), kBarLayer + 20);
         recipes->textObjectsForDungeonsArray.push_back(button);
         SceneObject* lock = Picture(button, "Lock", {0.17f, 0.07f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), kBarLayer + 70);
         recipes->levelLocksArray.push_back(lock);
     }
     struct Category {
-        const char* operation;
+        ButtonBinding press;
         const char* key;
-        Press press;
         SceneObject* RecipesScreen::*field;
     };
     const Category categories[] = {
-        {"PressAllTypes", "allTypes", &RecipesScreen::PressAllTypes, &RecipesScreen::allTypesText},
-        {"PressMonsterTypes", "monstersType", &RecipesScreen::PressMonsterTypes, &RecipesScreen::monstersTypeText},
-        {"PressWeaponTypes", "weaponsType", &RecipesScreen::PressWeaponTypes, &RecipesScreen::weaponsTypeText},
-        {"PressCharacterTypes", "charactersType", &RecipesScreen::PressCharacterTypes, &RecipesScreen::charactersTypeText},
-        {"PressMiscTypes", "miscType", &RecipesScreen::PressMiscTypes, &RecipesScreen::miscTypeText},
+        {GLOAMVAT_OPERATION(recipes, PressAllTypes), "allTypes", &RecipesScreen::allTypesText},
+        {GLOAMVAT_OPERATION(recipes, PressMonsterTypes), "monstersType", &RecipesScreen::monstersTypeText},
+        {GLOAMVAT_OPERATION(recipes, PressWeaponTypes), "weaponsType", &RecipesScreen::weaponsTypeText},
+        {GLOAMVAT_OPERATION(recipes, PressCharacterTypes), "charactersType",
+         &RecipesScreen::charactersTypeText},
+        {GLOAMVAT_OPERATION(recipes, PressMiscTypes), "miscType", &RecipesScreen::miscTypeText},
     };
     for (int i = 0; i < 5; ++i) {
         const Category& category = categories[i];
-        Press press = category.press;
-        recipes->*(category.field) = ActionButton(bar, category.key, category.operation, {-1.24f + 0.62f * i, 0.5f, 0}, {0.6f, 0.32f},
-                                                  category.key, [owner, press] {
-                                                      if (RecipesScreen* r = owner.get()) (r->*press)();
-                                                  },
-                                                  kBarLayer + 20);
+        recipes->*(category.field) =
+            ActionButton(bar, category.key, category.press, {-1.24f + 0.62f * i, 0.5f, 0}, {0.6f, 0.32f},
+                         category.key, kBarLayer + 20);
         // The category names are longer than the dungeon numbers.
         if (auto* sharp = (recipes->*(category.field))->GetComponentInChildren<SharpTextOnStart>()) {
             sharp->sizeInUnits = 0.11f;
@@ -169,11 +160,8 @@ void BuildRecipeBook(NamesHolder& names) {
     }
     recipes->dungeonSelectionSprite = Face(bar, "Dungeon Highlight", {0, 0.9f, 1}, {0.64f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
     recipes->typeSelectionSprite = Face(bar, "Category Highlight", {0, 0.5f, 1}, {0.68f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
-    ActionButton(bar, "Back Button", "BackButtonPressed", {0, 0.08f, 0}, {1.4f, 0.34f}, "back",
-                 [owner] {
-                     if (RecipesScreen* r = owner.get()) r->BackButtonPressed();
-                 },
-                 kBarLayer + 20);
+    ActionButton(bar, "Back Button", GLOAMVAT_OPERATION(recipes, BackButtonPressed), {0, 0.08f, 0},
+                 {1.4f, 0.34f}, "back", kBarLayer + 20);
 }
 
 }  // namespace menu_building

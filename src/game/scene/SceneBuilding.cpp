@@ -68,7 +68,7 @@ TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, f
     return text;
 }
 
-SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
+SceneObject* MakeButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
                         Vector2 size, const std::string& label) {
     SceneObject* object = NewSceneObject(name, parent);
     object->localPosition = position;
@@ -81,7 +81,7 @@ SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std:
     sprite->sprite = Assets::LoadSprite("Textures/UI/Button");
     sprite->sortingOrder = 40;
     Text(object, "Label", {0, 0, 0}, size.y * 0.5f, Color::FromBytes(36, 28, 22), 41)->text = label;
-    object->AddComponent<Button>()->operation = operation;
+    object->AddComponent<Button>()->Bind(std::move(binding));
     return object;
 }
 

@@ -8,14 +8,15 @@
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "game/ui/Button.h"
 #include "game/ui/ScreenAnchor.h"
 
 namespace scene_building {
 
 // A text mesh on a new child object; `height` is its line height in world units.
 TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, float height, Color color, int sortingOrder = 50);
-// A button bound to `operation`, with a plate of `size` units and a label.
-SceneObject* MakeButton(SceneObject* parent, const std::string& name, const std::string& operation, Vector3 position,
+// A button with a plate of `size` units and a label, bound to its operation.
+SceneObject* MakeButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
                         Vector2 size, const std::string& label);
 // A group that keeps `offset` world units from the safe area's top or bottom (or above its
 // middle) and follows the window when it changes shape.

@@ -17,17 +17,10 @@
 
 namespace menu_building {
 namespace {
-template <class Screen>
-std::function<void()> Call(Screen* screen, void (Screen::*operation)()) {
-    Ref<Screen> owner(screen);
-    return [owner, operation] {
-        if (Screen* s = owner.get()) (s->*operation)();
-    };
-}
-
-// A slider: its track, and a knob that is held while pressed (the screen moves it).
-SceneObject* Slider(SceneObject* parent, const std::string& name, float y, const std::string& key, const std::string& pressOperation,
-                    std::function<void()> press, std::function<void()> release, SceneObject*& percentText) {
+// A slider: its track, and a knob that is held while pressed (the screen moves it). The knob is
+// named by its press; lifting the finger, wherever it is, is its action.
+SceneObject* Slider(SceneObject* parent, const std::string& name, float y, const std::string& key,
+                    ButtonBinding press, ButtonBinding release, SceneObject*& percentText) {
     SceneObject* group = NewSceneObject(name, parent);
     group->localPosition = {0, y, 0};
     TranslatedLabel(group, "Label", key, {-0.6f, 0.38f, 0}, 0.2f, kParchment);
@@ -38,12 +31,11 @@ SceneObject* Slider(SceneObject* parent, const std::string& name, float y, const
     area->size = {1.6f, 1.6f};  // in the knob's units: a finger's width around it
     area->sortingOrder = 20;
     auto* button = knob->AddComponent<Button>();
-    button->operation = pressOperation;
+    button->Bind({press.operation, release.action});
     button->playsMenuClick = false;
-    button->action = release;
-    area->onPress = std::move(press);
+    area->onPress = std::move(press.action);
     // The knob is let go wherever the finger is lifted.
-    area->onRelease = std::move(release);
+    area->onRelease = std::move(release.action);
     return knob;
 }
 
@@ -52,16 +44,18 @@ void BuildPreferences(NamesHolder& names) {
     auto* preferences = screen->AddComponent<PreferencesScreen>();
     ScreenBackground(screen);
     Title(scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f), "preferences", 0);
-    preferences->soundSlider = Slider(screen, "Sound", 0.9f, "sound", "PreferencesSoundSliderClicked",
-                                      Call(preferences, &PreferencesScreen::PreferencesSoundSliderClicked),
-                                      Call(preferences, &PreferencesScreen::PreferencesSoundSliderUnClicked), preferences->soundPercentTextObject);
-    preferences->musicSlider = Slider(screen, "Music", -0.1f, "music", "PreferencesMusicSliderClicked",
-                                      Call(preferences, &PreferencesScreen::PreferencesMusicSliderClicked),
-                                      Call(preferences, &PreferencesScreen::PreferencesMusicSliderUnClicked), preferences->musicPercentTextObject);
-    ActionButton(screen, "Language Button", "LanguageButtonPressed", {0, -1.0f, 0}, {1.8f, 0.42f}, "language",
-                 Call(preferences, &PreferencesScreen::LanguageButtonPressed));
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
-                 {1.4f, 0.38f}, "back", Call(preferences, &PreferencesScreen::BackButtonPressed));
+    preferences->soundSlider =
+        Slider(screen, "Sound", 0.9f, "sound", GLOAMVAT_OPERATION(preferences, PreferencesSoundSliderClicked),
+               GLOAMVAT_OPERATION(preferences, PreferencesSoundSliderUnClicked),
+               preferences->soundPercentTextObject);
+    preferences->musicSlider = Slider(screen, "Music", -0.1f, "music",
+                                      GLOAMVAT_OPERATION(preferences, PreferencesMusicSliderClicked),
+                                      GLOAMVAT_OPERATION(preferences, PreferencesMusicSliderUnClicked),
+                                      preferences->musicPercentTextObject);
+    ActionButton(screen, "Language Button", GLOAMVAT_OPERATION(preferences, LanguageButtonPressed),
+                 {0, -1.0f, 0}, {1.8f, 0.42f}, "language");
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(preferences, BackButtonPressed), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 
 void BuildLanguages(NamesHolder& names) {
@@ -76,10 +70,10 @@ void BuildLanguages(NamesHolder& names) {
         const Languages::Language& entry = Languages::All()[i];
         const float x = i % 2 == 0 ? -0.78f : 0.78f;
         const float y = -0.5f * static_cast<float>(i / 2);
-        SceneObject* button = TextButton(list, entry.ownName, "ClickOnThisButton", {x, y, 0}, {1.4f, 0.4f}, entry.ownName, nullptr);
+        SceneObject* button = TextButton(list, entry.ownName, {}, {x, y, 0}, {1.4f, 0.4f}, entry.ownName);
         auto* language = button->AddComponent<languageButton>();
         language->thisButtonLanguageID = entry.languageID;
-        button->GetComponent<Button>()->action = Call(language, &languageButton::ClickOnThisButton);
+        button->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(language, ClickOnThisButton));
         // Each name in its own script's face: the Han characters of Japanese and of the two
         // Chinese scripts are drawn differently, and Korean has a face of its own.
         TextMesh* name = button->GetComponentInChildren<TextMesh>();
@@ -87,8 +81,8 @@ void BuildLanguages(NamesHolder& names) {
         languages->arrayOfTexts.push_back(name->gameObject());
     }
     languages->selectionSprite = Face(list, "Highlight", {0, 0, 1}, {1.52f, 0.5f}, Color::FromBytes(255, 250, 230), 35);
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButonClicked", {0, 0, 0},
-                 {1.4f, 0.38f}, "back", Call(languages, &LanguageScreen::BackButonClicked));
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(languages, BackButonClicked), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 
 void BuildCredits(NamesHolder& names) {
@@ -101,30 +95,29 @@ void BuildCredits(NamesHolder& names) {
     TranslatedLabel(screen, "Thanks", "thanksForPlaying", {0, 1.7f, 0}, 0.2f, kParchment);
     struct Entry {
         const char* key;
-        const char* operation;
-        void (CreditsPanel::*call)();
+        ButtonBinding binding;
     };
     const Entry buttons[] = {
-        {"reportBug", "EmailClicked", &CreditsPanel::EmailClicked},
-        {"privacyPolicy", "ClickOnPrivacyPolicy", &CreditsPanel::ClickOnPrivacyPolicy},
-        {"rateGame", "ClickOnRateGame", &CreditsPanel::ClickOnRateGame},
-        {"moreGames", "ClickOnOtherGames", &CreditsPanel::ClickOnOtherGames},
+        {"reportBug", GLOAMVAT_OPERATION(credits, EmailClicked)},
+        {"privacyPolicy", GLOAMVAT_OPERATION(credits, ClickOnPrivacyPolicy)},
+        {"rateGame", GLOAMVAT_OPERATION(credits, ClickOnRateGame)},
+        {"moreGames", GLOAMVAT_OPERATION(credits, ClickOnOtherGames)},
     };
     for (int i = 0; i < 4; ++i)
-        ActionButton(screen, buttons[i].key, buttons[i].operation, {0, 1.15f - 0.5f * i, 0}, {2.0f, 0.4f}, buttons[i].key,
-                     Call(credits, buttons[i].call));
+        ActionButton(screen, buttons[i].key, buttons[i].binding, {0, 1.15f - 0.5f * i, 0}, {2.0f, 0.4f},
+                     buttons[i].key);
     const Entry creditButtons[] = {
-        {"soundEffectsCredit", "ClickOnSoundEffectsCredit", &CreditsPanel::ClickOnSoundEffectsCredit},
-        {"musicCredit", "ClickOnMusicCredit", &CreditsPanel::ClickOnMusicCredit},
+        {"soundEffectsCredit", GLOAMVAT_OPERATION(credits, ClickOnSoundEffectsCredit)},
+        {"musicCredit", GLOAMVAT_OPERATION(credits, ClickOnMusicCredit)},
     };
     for (int i = 0; i < 2; ++i)
-        ActionButton(screen, creditButtons[i].key, creditButtons[i].operation, {-0.78f + 1.56f * i, -0.9f, 0}, {1.4f, 0.38f},
-                     creditButtons[i].key, Call(credits, creditButtons[i].call));
+        ActionButton(screen, creditButtons[i].key, creditButtons[i].binding, {-0.78f + 1.56f * i, -0.9f, 0},
+                     {1.4f, 0.38f}, creditButtons[i].key);
     TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.4f, 0}, 0.12f, kDim, 50, 34);
-    ActionButton(screen, "Icons Credit Button", "ClickOnIconsCredit", {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink",
-                 Call(credits, &CreditsPanel::ClickOnIconsCredit));
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButtonClicked", {0, 0, 0},
-                 {1.4f, 0.38f}, "back", Call(credits, &CreditsPanel::BackButtonClicked));
+    ActionButton(screen, "Icons Credit Button", GLOAMVAT_OPERATION(credits, ClickOnIconsCredit),
+                 {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink");
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(credits, BackButtonClicked), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 
 void BuildPromotion(NamesHolder& names) {
@@ -133,10 +126,10 @@ void BuildPromotion(NamesHolder& names) {
     ScreenBackground(screen);
     Title(scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.4f), "moreGames", 0);
     TranslatedLabel(screen, "Text", "moreGamesText", {0, 0.6f, 0}, 0.17f, kParchment, 50, 30);
-    ActionButton(screen, "Store Button", "OpenTheStorePage", {0, -0.4f, 0}, {2.0f, 0.44f}, "openStore",
-                 Call(promotion, &PromotionScreen::OpenTheStorePage));
-    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button", "BackButtonPressed", {0, 0, 0},
-                 {1.4f, 0.38f}, "back", Call(promotion, &PromotionScreen::BackButtonPressed));
+    ActionButton(screen, "Store Button", GLOAMVAT_OPERATION(promotion, OpenTheStorePage), {0, -0.4f, 0},
+                 {2.0f, 0.44f}, "openStore");
+    ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
+                 GLOAMVAT_OPERATION(promotion, BackButtonPressed), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }
 }  // namespace
 

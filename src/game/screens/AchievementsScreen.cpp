@@ -73,7 +73,5 @@ void AchievementsScreen::MouseUpOnBigItemsCollider() { isMovingAchievementsUpOrD
 
 // The button itself plays the menu click.
 void AchievementsScreen::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }

@@ -19,7 +19,7 @@ bool BattleSettlement::SettleTheBattle() {
     if (!battle || !data || battle->battleWasSettled) return false;
     battle->battleWasSettled = true;
     const int32_t score = battle->GameScore();
-    data->goldInPosession += score;
+    data->EarnGold(score);
     RaiseIfBeaten(data->levelHighScore, battle->currentLevelID, score);
     RaiseIfBeaten(data->characterHighScore, battle->characterID, score);
     data->SaveGameData1();

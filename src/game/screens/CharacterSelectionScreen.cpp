@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "game/core/EntryOr.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
@@ -16,14 +17,6 @@
 
 namespace {
 using UI = ScreenElements;
-
-int32_t Entry(const std::vector<int32_t>& values, int32_t id, int32_t outside) {
-    return id >= 0 && static_cast<size_t>(id) < values.size() ? values[static_cast<size_t>(id)] : outside;
-}
-
-bool Flag(const std::vector<bool>& flags, int32_t id) {
-    return id >= 0 && static_cast<size_t>(id) < flags.size() && flags[static_cast<size_t>(id)];
-}
 }  // namespace
 
 int32_t CharacterSelectionScreen::ShownCharacterID(GameData& data, int32_t numberOfCharacters) {
@@ -35,7 +28,7 @@ int32_t CharacterSelectionScreen::ShownCharacterID(GameData& data, int32_t numbe
 }
 
 int32_t CharacterSelectionScreen::LevelOfCharacter(const GameData& data, int32_t characterID) {
-    return Entry(data.characterLevel, characterID, 0);
+    return EntryOr(data.characterLevel, characterID, 0);
 }
 
 void CharacterSelectionScreen::RefreshScreen() {
@@ -43,8 +36,8 @@ void CharacterSelectionScreen::RefreshScreen() {
     if (!data) return;
     const int32_t c = ShownCharacterID(*data, numberOfCharacters);
     const int32_t l = LevelOfCharacter(*data, c);
-    const int32_t m = Entry(data->characterMaxLevel, c, 0);
-    const bool unlocked = Flag(data->characterUnlocked, c);
+    const int32_t m = EntryOr(data->characterMaxLevel, c, 0);
+    const bool unlocked = EntryOr(data->characterUnlocked, c);
     const int32_t health = data->characterHealthValueDependingOnLevel.GetOr(c, l, 0);
     const int32_t strength = data->characterRecipeStrengthDependingOnLevel.GetOr(c, l, 0);
     const std::string nameKey = CharacterData::GetCharacterNameBasedOnID(c);
@@ -53,7 +46,8 @@ void CharacterSelectionScreen::RefreshScreen() {
     // 1. Texts and picture.
     UI::SetText(nameText, UI::Translate(nameKey));
     UI::SetText(levelText, UI::Translate("level") + " " + std::to_string(l + 1));
-    UI::SetText(highScoreText, UI::Translate("highscore") + " " + std::to_string(Entry(data->characterHighScore, c, 0)));
+    UI::SetText(highScoreText,
+                UI::Translate("highscore") + " " + std::to_string(EntryOr(data->characterHighScore, c, 0)));
     if (pictures) UI::SetSprite(characterSprite, pictures->GetSpriteOfCharacterWithThisID(c));
     // 2. Health.
     UI::SetText(healthText, std::to_string(health));
@@ -81,8 +75,10 @@ void CharacterSelectionScreen::RefreshScreen() {
     if (unlocked) {
         UI::Show(unlockText, false);
     } else {
-        UI::SetText(unlockText, UI::Translate("toUnlockGet") + " " + std::to_string(Entry(data->scoreToUnlockCharacter, c, 0)) + " " +
-                                    UI::Translate("inTheLevel") + " " + std::to_string(Entry(data->levelToUnlockCharacter, c, 0) + 1));
+        UI::SetText(unlockText, UI::Translate("toUnlockGet") + " " +
+                                    std::to_string(EntryOr(data->scoreToUnlockCharacter, c, 0)) + " " +
+                                    UI::Translate("inTheLevel") + " " +
+                                    std::to_string(EntryOr(data->levelToUnlockCharacter, c, 0) + 1));
         // Shown after its text is set, so the text is wrapped as it appears.
         UI::Restart(unlockText);
     }
@@ -93,7 +89,7 @@ void CharacterSelectionScreen::RefreshScreen() {
             const int32_t price = data->priceInGoldToUpgradeThisCharacterFromCurrentLevelToNextLevel.GetOr(c, l, 0);
             UI::Show(upgradeButton, true);
             UI::SetText(upgradePriceText, std::to_string(price));
-            const bool affordable = data->goldInPosession >= price;
+            const bool affordable = data->CanAfford(price);
             UI::Show(buttonLightForeground, affordable);
             UI::Show(buttonDarkForeGround, !affordable);
         } else {
@@ -137,7 +133,7 @@ void CharacterSelectionScreen::SelectButtonPressed() {
     GameData* data = GameData::Instance();
     if (!data) return;
     const int32_t c = ShownCharacterID(*data, numberOfCharacters);
-    if (!Flag(data->characterUnlocked, c)) return;
+    if (!EntryOr(data->characterUnlocked, c)) return;
     data->characterSelected = c;
     RefreshScreen();
 }
@@ -147,17 +143,16 @@ void CharacterSelectionScreen::UpgradeButtonPressed() {
     if (!data) return;
     const int32_t c = ShownCharacterID(*data, numberOfCharacters);
     // The upgrade group is hidden for a locked character; its button must not work either.
-    if (!Flag(data->characterUnlocked, c) || static_cast<size_t>(c) >= data->characterLevel.size()) return;
+    if (!EntryOr(data->characterUnlocked, c) || static_cast<size_t>(c) >= data->characterLevel.size()) return;
     const int32_t l = data->characterLevel[static_cast<size_t>(c)];
-    const int32_t m = Entry(data->characterMaxLevel, c, 0);
+    const int32_t m = EntryOr(data->characterMaxLevel, c, 0);
     if (l >= m) return;
     const int32_t price = data->priceInGoldToUpgradeThisCharacterFromCurrentLevelToNextLevel.GetOr(c, l, -1);
     if (price < 0) {
         Log::Write("ERROR! no upgrade price for character " + std::to_string(c) + " at level " + std::to_string(l));
         return;
     }
-    if (data->goldInPosession < price) return;
-    data->goldInPosession -= price;
+    if (!data->SpendGold(price)) return;
     data->characterLevel[static_cast<size_t>(c)] = l + 1;
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ThisMuchGoldWasSpentOnUpgrade(price);
     if (GoldAndGemsPanel* gold = GoldAndGemsPanel::Instance()) gold->ShowCorrectGoldTextValue(true, 0);
@@ -177,15 +172,11 @@ void CharacterSelectionScreen::MouseClickOnRecipe() {
 }
 
 void CharacterSelectionScreen::ClickOnUpgradeInfoButton() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->characterUpgradeInfoScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::characterUpgradeInfoScreen);
 }
 
 // The button itself plays the menu click.
 void CharacterSelectionScreen::BackButtonPress() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
     StopAndPlayAnimation(backMenuButtonHolder, "ReactToPress1");
 }

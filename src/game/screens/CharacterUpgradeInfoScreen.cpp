@@ -54,7 +54,5 @@ void CharacterUpgradeInfoScreen::RefreshPanel() {
 }
 
 void CharacterUpgradeInfoScreen::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->characterSelectionScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::characterSelectionScreen);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "game/alchemy/AlchemySaveData.h"
+#include "game/core/EntryOr.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
@@ -19,10 +20,6 @@ using UI = ScreenElements;
 
 const Color kRewardReady = Color::FromBytes(244, 180, 27);
 const Color kRewardNotReady = Color::FromBytes(160, 147, 142);
-
-int32_t Entry(const std::vector<int32_t>& values, int32_t level) {
-    return level >= 0 && static_cast<size_t>(level) < values.size() ? values[static_cast<size_t>(level)] : 0;
-}
 
 bool LevelIsUnlocked(const GameData& data, int32_t level) {
     return level >= 0 && static_cast<size_t>(level) < data.levelIsUnlocked.size() && data.levelIsUnlocked[static_cast<size_t>(level)];
@@ -69,11 +66,11 @@ void ContractsScreen::RefreshContract() {
 void ContractsScreen::RefreshRewardTexts() {
     GameData* data = GameData::Instance();
     if (!data) return;
-    const int32_t progress = Entry(data->arrayOfContractMonsterKillProgressForEachLevel, selectedLevelID);
-    const int32_t required = Entry(data->arrayOfContractMaxNumberOfMonstersForEachLevel, selectedLevelID);
+    const int32_t progress = EntryOr(data->arrayOfContractMonsterKillProgressForEachLevel, selectedLevelID);
+    const int32_t required = EntryOr(data->arrayOfContractMaxNumberOfMonstersForEachLevel, selectedLevelID);
     UI::Show(rewardButton, true);
     UI::SetText(rewardProgressTextObject, std::to_string(progress) + "/" + std::to_string(required));
-    UI::SetText(rewardPriceText, std::to_string(Entry(data->rewardForCurrentContract, selectedLevelID)));
+    UI::SetText(rewardPriceText, std::to_string(EntryOr(data->rewardForCurrentContract, selectedLevelID)));
     UI::SetColour(getRewardButtonColorBackground, progress >= required ? kRewardReady : kRewardNotReady);
 }
 
@@ -81,12 +78,12 @@ void ContractsScreen::PressGetRewardButton() {
     GameData* data = GameData::Instance();
     ContractsLogic* contracts = ContractsLogic::Instance();
     if (!data || !contracts) return;
-    const int32_t progress = Entry(data->arrayOfContractMonsterKillProgressForEachLevel, selectedLevelID);
-    const int32_t required = Entry(data->arrayOfContractMaxNumberOfMonstersForEachLevel, selectedLevelID);
+    const int32_t progress = EntryOr(data->arrayOfContractMonsterKillProgressForEachLevel, selectedLevelID);
+    const int32_t required = EntryOr(data->arrayOfContractMaxNumberOfMonstersForEachLevel, selectedLevelID);
     // A level without a drawn contract requires nothing and has nothing to pay.
     if (required <= 0 || progress < required) return;
-    const int32_t reward = Entry(data->rewardForCurrentContract, selectedLevelID);
-    data->goldInPosession += reward;
+    const int32_t reward = EntryOr(data->rewardForCurrentContract, selectedLevelID);
+    data->EarnGold(reward);
     if (Graphics1* graphics = Graphics1::Instance(); graphics && rewardButton)
         graphics->ShowCoinUpMenuPrefab(rewardButton->position(), reward);
     UI::Show(rewardButton, false);
@@ -126,7 +123,5 @@ void ContractsScreen::ContractsScreenLevelId4Press() { PressOnLevel(4); }
 
 // The button itself plays the menu click.
 void ContractsScreen::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }

@@ -41,9 +41,7 @@ void CreditsPanel::RefreshCreditsScreen() { ScreenElements::SetText(versionText,
 
 // The button itself plays the menu click.
 void CreditsPanel::BackButtonClicked() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }
 
 void CreditsPanel::EmailClicked() { Open(BugReportMailAddress()); }

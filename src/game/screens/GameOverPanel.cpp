@@ -95,6 +95,6 @@ void GameOverPanel::ClickRestart() {
 void GameOverPanel::ClickToMenu() {
     NamesHolder* names = NamesHolder::Instance();
     if (!names) return;
-    if (MenuManager* menus = MenuManager::Instance()) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::UP);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen, true, Direction::UP);
     ScreenElements::Show(names->gameOverPanel, false);
 }

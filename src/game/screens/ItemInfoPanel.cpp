@@ -5,6 +5,7 @@
 
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/alchemy/AlchemySaveData.h"
+#include "game/core/EntryOr.h"
 #include "game/localisation/ItemNameKeys.h"
 #include "game/localisation/TranslationData.h"
 #include "game/presentation/PrefabsAndTextures.h"
@@ -14,10 +15,6 @@
 
 namespace {
 using UI = ScreenElements;
-
-int32_t Entry(const std::vector<int32_t>& values, int32_t level) {
-    return level >= 0 && static_cast<size_t>(level) < values.size() ? values[static_cast<size_t>(level)] : 0;
-}
 }  // namespace
 
 void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType itemType) {
@@ -59,8 +56,10 @@ void ItemInfoPanel::ShowInfoAboutThisItemType(ItemType itemType) {
     if (contracts && data && itemType != ItemType::Null)
         for (int32_t level = 0; level <= 9; ++level) {
             if (contracts->GetCurrentContractMonsterTypeForThisLevelID(level) != itemType) continue;
-            UI::SetText(contractTextObject, std::to_string(Entry(data->arrayOfContractMonsterKillProgressForEachLevel, level)) + "/" +
-                                                std::to_string(Entry(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level)));
+            UI::SetText(
+                contractTextObject,
+                std::to_string(EntryOr(data->arrayOfContractMonsterKillProgressForEachLevel, level)) + "/" +
+                    std::to_string(EntryOr(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level)));
             UI::Show(contractGroup, true);
             break;
         }

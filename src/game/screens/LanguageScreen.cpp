@@ -24,7 +24,5 @@ void LanguageScreen::RefreshScreen() {
 }
 
 void LanguageScreen::BackButonClicked() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->preferencesScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::preferencesScreen);
 }

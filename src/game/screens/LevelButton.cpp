@@ -51,8 +51,7 @@ void LevelButton::ShowNameAndTexts() {
 void LevelButton::ClickOnTheButton() {
     if (!LevelIsUnlocked()) return;
     MenuManager* menus = MenuManager::Instance();
-    NamesHolder* names = NamesHolder::Instance();
-    if (!menus || !names) return;
+    if (!menus) return;
     menus->chosenLevelID = levelID;
-    menus->SwitchScreenToThis(names->battleScreen, true, Direction::DOWN);
+    MenuManager::GoTo(&NamesHolder::battleScreen, true, Direction::DOWN);
 }

@@ -14,17 +14,13 @@ void LevelSelection::RefreshLevelButtons(const std::vector<SceneObject*>& button
 void LevelSelection::RefreshScreen() { RefreshLevelButtons(levelButtonsList); }
 
 void LevelSelection::BackButtonClick() {
-    MenuManager* menus = MenuManager::Instance();
-    NamesHolder* names = NamesHolder::Instance();
-    if (menus && names) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::UP);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen, true, Direction::UP);
     StopAndPlayAnimation(backMenuHolder, "ReactToPress1");
 }
 
 void LevelSelection::ForwardButtonClick() {
     Preferences::SetInt("lastDungeonScreen", 1);
     Preferences::Save();
-    MenuManager* menus = MenuManager::Instance();
-    NamesHolder* names = NamesHolder::Instance();
-    if (menus && names) menus->SwitchScreenToThis(names->levelSelectionScreen2, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::levelSelectionScreen2);
     StopAndPlayAnimation(forwardMenuHolder, "ReactToPress1");
 }

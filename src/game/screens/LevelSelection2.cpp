@@ -11,8 +11,6 @@ void LevelSelection2::RefreshScreen() { LevelSelection::RefreshLevelButtons(leve
 void LevelSelection2::BackButtonClick() {
     Preferences::SetInt("lastDungeonScreen", 0);
     Preferences::Save();
-    MenuManager* menus = MenuManager::Instance();
-    NamesHolder* names = NamesHolder::Instance();
-    if (menus && names) menus->SwitchScreenToThis(names->levelSelectionScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::levelSelectionScreen);
     StopAndPlayAnimation(backMenuHolder, "ReactToPress1");
 }

@@ -6,9 +6,7 @@
 
 void LoadGameOrStartNewScreen::BackButtonPressed() {
     if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->MenuClick) sounds->MenuClick->PlayAttachedSound(1, 1);
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }
 
 void LoadGameOrStartNewScreen::Update() {

@@ -7,6 +7,8 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "game/alchemy/AlchemySaveData.h"
+#include "game/core/EntryOr.h"
+#include "game/powers/PowerData.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
@@ -21,10 +23,6 @@ constexpr int32_t kLevelsWithContracts = 5;  // dungeons 1 to 5
 
 std::string VersionLine() { return "v." + GameDataPlatform::Current().versionText; }
 
-bool At(const std::vector<bool>& flags, int32_t id) { return id >= 0 && id < static_cast<int32_t>(flags.size()) && flags[static_cast<size_t>(id)]; }
-int32_t At(const std::vector<int32_t>& values, int32_t id) {
-    return id >= 0 && id < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(id)] : 0;
-}
 }  // namespace
 
 const char* MainMenu::PromotionPicturePath(int32_t number) {
@@ -60,8 +58,8 @@ std::array<int32_t, MainMenu::numberOfPowerSlots> MainMenu::PowersInSlots() {
     GameData* data = GameData::Instance();
     if (!data) return slots;
     size_t next = 0;
-    for (int32_t id = 0; id < 20 && next < slots.size(); ++id)
-        if (At(data->powerIsSelected, id)) slots[next++] = id;
+    for (int32_t id = 0; id < PowerData::numberOfPowerRows && next < slots.size(); ++id)
+        if (EntryOr(data->powerIsSelected, id)) slots[next++] = id;
     return slots;
 }
 
@@ -69,7 +67,8 @@ void MainMenu::ShowPowerSlots() {
     GameData* data = GameData::Instance();
     int32_t unlocked = 0;
     if (data)
-        for (int32_t id = 0; id < 20; ++id) unlocked += At(data->powerUnlocked, id) ? 1 : 0;
+        for (int32_t id = 0; id < PowerData::numberOfPowerRows; ++id)
+            unlocked += EntryOr(data->powerUnlocked, id) ? 1 : 0;
     auto slots = PowersInSlots();
     PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
     for (int32_t slot = 0; slot < numberOfPowerSlots; ++slot) {
@@ -93,9 +92,9 @@ void MainMenu::RefreshContractsMarker() {
     GameData* data = GameData::Instance();
     if (!data) return;
     for (int32_t level = 0; level < kLevelsWithContracts; ++level) {
-        if (!At(data->levelIsUnlocked, level)) continue;
-        int32_t maximum = At(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level);
-        if (maximum >= 1 && At(data->arrayOfContractMonsterKillProgressForEachLevel, level) >= maximum) {
+        if (!EntryOr(data->levelIsUnlocked, level)) continue;
+        int32_t maximum = EntryOr(data->arrayOfContractMaxNumberOfMonstersForEachLevel, level);
+        if (maximum >= 1 && EntryOr(data->arrayOfContractMonsterKillProgressForEachLevel, level) >= maximum) {
             ScreenElements::Show(contractRewardPulsingSprite, true);
             return;
         }
@@ -109,7 +108,7 @@ void MainMenu::CheckContracts() {
     AlchemySaveData* recipes = AlchemySaveData::Instance();
     if (!data || !contracts || !recipes) return;
     for (int32_t level = 0; level < kLevelsWithContracts; ++level) {
-        if (!At(data->levelIsUnlocked, level)) continue;
+        if (!EntryOr(data->levelIsUnlocked, level)) continue;
         ItemType monster = contracts->GetCurrentContractMonsterTypeForThisLevelID(level);
         if (monster == ItemType::Null || !recipes->TrueIfThisRecipeIsUnlocked(monster)) contracts->SetNewContractDataForThisLevel(level);
     }
@@ -170,57 +169,52 @@ Routine MainMenu::LightContractsSpriteAfter(float delay) {
     if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) ScreenElements::SetSprite(contractSprite, pictures->GetContractsSpriteOn());
 }
 
-void MainMenu::SwitchTo(SceneObject* screen, Direction direction) {
-    if (MenuManager* menus = MenuManager::Instance()) menus->SwitchScreenToThis(screen, true, direction);
-}
-
 void MainMenu::PressPlayButton() {
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names) return;
-    SceneObject* page = names->levelSelectionScreen;
+    if (!NamesHolder::Instance()) return;
+    SceneObject* NamesHolder::*page = &NamesHolder::levelSelectionScreen;
     if (Preferences::HasKey("lastDungeonScreen")) {
-        if (Preferences::GetInt("lastDungeonScreen") == 1) page = names->levelSelectionScreen2;
+        if (Preferences::GetInt("lastDungeonScreen") == 1) page = &NamesHolder::levelSelectionScreen2;
     } else {
         Preferences::SetInt("lastDungeonScreen", 0);
         Preferences::Save();
     }
-    SwitchTo(page, Direction::DOWN);
+    MenuManager::GoTo(page, true, Direction::DOWN);
     StopAndPlayAnimation(playSpriteHolder, "ReactToPress1");
 }
 
 void MainMenu::PressPowersButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->powersScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::powersScreen);
     StopAndPlayAnimation(powersSpriteHolder, "ReactToPress1");
 }
 
 void MainMenu::PressRecipesButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->recipesScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::recipesScreen);
 }
 
 void MainMenu::PressAchievementsButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->achievementsScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::achievementsScreen);
 }
 
 void MainMenu::PressContractsButton() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->contractsScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::contractsScreen);
 }
 
 void MainMenu::PressCharacterButton() {
     if (GameData* data = GameData::Instance()) data->IDofCharacterThatIsActiveInCharacterMenu = data->characterSelected;
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->characterSelectionScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::characterSelectionScreen);
     StopAndPlayAnimation(characterSpriteHolder, "ReactToPress1");
 }
 
 void MainMenu::PreferencesButtonClicked() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->preferencesScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::preferencesScreen);
 }
 
 void MainMenu::CreditsButtonClicked() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->creditsScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::creditsScreen);
 }
 
 void MainMenu::TheOrvaneGamesButtonClicked() {
-    if (NamesHolder* names = NamesHolder::Instance()) SwitchTo(names->theOrvaneGameScreen, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::theOrvaneGameScreen);
 }
 
 void MainMenu::AskToResetData() { ScreenElements::Show(resetDataPanel, true); }
@@ -230,7 +224,5 @@ void MainMenu::CancelResetData() { ScreenElements::Show(resetDataPanel, false); 
 void MainMenu::ResetDataButtonClicked() {
     ScreenElements::Show(resetDataPanel, false);
     if (GameData* data = GameData::Instance()) data->SetDefaultValues();
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen, false);
 }

@@ -76,7 +76,6 @@ private:
     Routine PlayPowerSlotAnimationAfter(int32_t slot, float delay);
     Routine LightContractsSpriteAfter(float delay);
     Routine ChangePromotionPictureAfter(float delay, int32_t number);
-    void SwitchTo(SceneObject* screen, Direction direction);
     // The menu's idle order has its own source, so time spent on the menu leaves the battles
     // that a seed replays unchanged.
     std::minstd_rand menuAnimationRandom_{20240601u};

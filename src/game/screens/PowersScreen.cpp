@@ -115,14 +115,10 @@ void PowersScreen::RefreshScreen() {
 }
 
 void PowersScreen::PressOnInfoButton() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->powersUpgradeInfoScreen, false, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::powersUpgradeInfoScreen, false);
 }
 
 void PowersScreen::BackButtonClick() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
     StopAndPlayAnimation(backMenuButtonHolder, "ReactToPress1");
 }

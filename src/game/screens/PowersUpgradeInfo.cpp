@@ -61,7 +61,5 @@ void PowersUpgradeInfo::RefreshPanel() {
 }
 
 void PowersUpgradeInfo::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->powersScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::powersScreen);
 }

@@ -82,14 +82,10 @@ void PreferencesScreen::PreferencesMusicSliderUnClicked() {
 }
 
 void PreferencesScreen::LanguageButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->languagesScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::languagesScreen);
 }
 
 // The button itself plays the menu click.
 void PreferencesScreen::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }

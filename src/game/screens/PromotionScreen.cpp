@@ -14,7 +14,5 @@ void PromotionScreen::OpenTheStorePage() {
 
 // The button itself plays the menu click.
 void PromotionScreen::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }

@@ -17,9 +17,7 @@ SceneObject* Panel() {
 
 void QuitBattlePanel::GoToMenuClicked() {
     BattleSettlement::SettleTheBattle();
-    NamesHolder* names = NamesHolder::Instance();
-    if (MenuManager* menus = MenuManager::Instance(); menus && names)
-        menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::UP);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen, true, Direction::UP);
     ScreenElements::Show(Panel(), false);
 }
 

@@ -45,7 +45,7 @@ void RecipeMenuEquasionPrefab::ShowLockedItem(const Recipe& recipe, int32_t pric
     // The result stays visible beside the button, so the player sees what the gold buys.
     UI::SetItemPicture(itemSpriteObject, recipe.resultType, {-0.744f, -0.113f, -1});
     GameData* data = GameData::Instance();
-    const bool affordable = data && data->goldInPosession >= price;
+    const bool affordable = data && data->CanAfford(price);
     UI::SetColour(unlockButtonBackgroundSprite, affordable ? kAffordable : kTooExpensive);
     UI::Show(unlockButtonDownShadow, affordable);
     UI::Show(unlockPriceText, false);
@@ -93,8 +93,7 @@ void RecipeMenuEquasionPrefab::BuyTheRecipe() {
     GameData* data = GameData::Instance();
     AlchemySaveData* discoveries = AlchemySaveData::Instance();
     if (!data || !discoveries || !thisRecipe || !unlockGroup || !unlockGroup->activeSelf()) return;
-    if (data->goldInPosession < unlockPrice) return;
-    data->goldInPosession -= unlockPrice;
+    if (!data->SpendGold(unlockPrice)) return;
     discoveries->UnlockThisRecipeIfItIsNotUnlocked(*thisRecipe, recipeLevelID);
     ShowUnlockedItem(*thisRecipe);
     if (RecipesScreen* screen = RecipesScreen::Instance()) screen->ShowAllRecipesOfSelectedTypeForSelectedDungeon();

@@ -78,9 +78,7 @@ void RecipesScreen::PressCharacterTypes() { PressType(RecipeType::Character); }
 
 // The button itself plays the menu click.
 void RecipesScreen::BackButtonPressed() {
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::mainMenuScreen);
 }
 
 void RecipesScreen::PlaceTheHighlights() {

@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "game/core/EntryOr.h"
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
 #include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;
-
-int32_t At(const std::vector<int32_t>& values, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0;
-}
 }  // namespace
 
 void UnlockPowerGroup::Refresh() {
@@ -23,6 +20,8 @@ void UnlockPowerGroup::Refresh() {
         return;
     }
     UI::Show(unlockTextObject, true);
-    UI::SetText(unlockTextObject, UI::Translate("toUnlockGet") + " " + std::to_string(At(data->scoreToUnlockPower, p)) + " " +
-                                      UI::Translate("inTheLevel") + " " + std::to_string(At(data->levelToUnlockPower, p) + 1));
+    UI::SetText(unlockTextObject, UI::Translate("toUnlockGet") + " " +
+                                      std::to_string(EntryOr(data->scoreToUnlockPower, p)) + " " +
+                                      UI::Translate("inTheLevel") + " " +
+                                      std::to_string(EntryOr(data->levelToUnlockPower, p) + 1));
 }

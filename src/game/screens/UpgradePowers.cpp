@@ -33,7 +33,7 @@ void UpgradePowers::Refresh() {
     if (!canRise) return;
     const int64_t price = PriceOfTheNextLevel(*data, p);
     UI::SetText(buttonpriceText, std::to_string(price));
-    const bool affordable = data->goldInPosession >= price;
+    const bool affordable = data->CanAfford(price);
     UI::Show(buttonLightForeground, affordable);
     UI::Show(buttonDarkForeGround, !affordable);
 }
@@ -45,8 +45,7 @@ void UpgradePowers::ClickOnUpgradeButton() {
     if (!PowersScreen::IsUnlocked(*data, p) || static_cast<size_t>(p) >= data->powerLevels.size()) return;
     if (PowersScreen::LevelOf(*data, p) >= PowersScreen::MaxLevelOf(*data, p)) return;
     const int64_t price = PriceOfTheNextLevel(*data, p);
-    if (data->goldInPosession < price) return;
-    data->goldInPosession -= price;
+    if (!data->SpendGold(price)) return;
     data->powerLevels[static_cast<size_t>(p)] += 1;
     // Gold spent on powers counts towards the upgrades achievement as the characters' does.
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ThisMuchGoldWasSpentOnUpgrade(price);

@@ -9,7 +9,5 @@ void languageButton::ClickOnThisButton() {
     if (!data) return;
     data->languageID = thisButtonLanguageID;
     data->languageWasChangedInMenuBefore = true;
-    NamesHolder* names = NamesHolder::Instance();
-    MenuManager* menus = MenuManager::Instance();
-    if (names && menus) menus->SwitchScreenToThis(names->languagesScreen, false, Direction::NULL_);
+    MenuManager::GoTo(&NamesHolder::languagesScreen, false);
 }

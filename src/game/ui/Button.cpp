@@ -20,6 +20,11 @@ void Button::Awake() {
     };
 }
 
+void Button::Bind(ButtonBinding binding) {
+    operation = std::move(binding.operation);
+    action = std::move(binding.action);
+}
+
 void Button::Press() {
     if (playsMenuClick)
         if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->MenuClick) sounds->MenuClick->PlayAttachedSound(1, 1);

@@ -10,11 +10,41 @@
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
+#include "game/ui/BackKeyPanel.h"
 #include "game/ui/RefreshableScreen.h"
 
 namespace {
 void SetActive(SceneObject* object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// The meaning of the screen table's columns (NamesHolder.h).
+enum class Arrival { MainMenu, Battle, Refresh, SaveAllAndRefresh, Nothing };
+enum class GoldDisplay { Gold, NoGold };
+enum class BackKey { QuitGameQuestion, QuitBattlePanel, ToMainMenu, Nothing };
+
+struct ScreenRow {
+    SceneObject* NamesHolder::*field;
+    ScreenKind kind;
+    Arrival arrival;
+    bool showsGold;
+    BackKey backKey;
+};
+
+constexpr ScreenRow kScreenTable[] = {
+#define GLOAMVAT_SCREEN_ROW(field, kind, arrival, gold, back)                                         \
+    {&NamesHolder::field, ScreenKind::kind, Arrival::arrival, GoldDisplay::gold == GoldDisplay::Gold, \
+     BackKey::back},
+    GLOAMVAT_SCREENS(GLOAMVAT_SCREEN_ROW)
+#undef GLOAMVAT_SCREEN_ROW
+};
+
+// The row of the active screen, or null for a scene object that is no screen of the table.
+const ScreenRow* RowOf(const NamesHolder& names, const SceneObject* screen) {
+    if (!screen) return nullptr;
+    for (const ScreenRow& row : kScreenTable)
+        if (row.kind == ScreenKind::Screen && names.*(row.field) == screen) return &row;
+    return nullptr;
 }
 
 // The arriving screen's own refresh, where the screen carries one.
@@ -85,42 +115,30 @@ void MenuManager::SceneTransitionFinished() {
     TurnOffAllScreens();
     SetActive(activeScreen, true);
     SetActive(names->goldAndEmeraldsMenuGroup, false);
-    if (!activeScreen) return;
-    if (activeScreen == names->mainMenuScreen) {
-        ArriveAtTheMainMenu();
-        return;
-    }
-    if (activeScreen == names->battleScreen) {
-        ArriveAtTheBattle();
-        return;
-    }
-    // The rest in the order of the screen table; the first match refreshes and ends the step.
-    struct Row {
-        SceneObject* screen;
-        bool showsGold;
-        bool savesAllCopies;
-    };
-    const Row rows[] = {
-        {names->levelSelectionScreen, false, false},     {names->levelSelectionScreen2, false, false},
-        {names->recipesScreen, false, false},            {names->achievementsScreen, false, false},
-        {names->contractsScreen, true, false},           {names->powersScreen, true, false},
-        {names->characterSelectionScreen, true, false},  {names->gameOverPanel, false, false},
-        {names->preferencesScreen, false, true},         {names->languagesScreen, false, true},
-        {names->creditsScreen, false, true},             {names->powersUpgradeInfoScreen, false, false},
-        {names->characterUpgradeInfoScreen, false, false},
-    };
-    for (const Row& row : rows) {
-        if (!row.screen || activeScreen != row.screen) continue;
-        if (row.screen == names->gameOverPanel) return;
-        if (row.showsGold) SetActive(names->goldAndEmeraldsMenuGroup, true);
-        if (row.savesAllCopies)
+    // A scene object that is no screen of the table (a panel, say) is only shown.
+    const ScreenRow* row = RowOf(*names, activeScreen);
+    if (!row) return;
+    if (row->showsGold) SetActive(names->goldAndEmeraldsMenuGroup, true);
+    switch (row->arrival) {
+        case Arrival::MainMenu:
+            ArriveAtTheMainMenu();
+            break;
+        case Arrival::Battle:
+            ArriveAtTheBattle();
+            break;
+        case Arrival::SaveAllAndRefresh:
             if (GameData* data = GameData::Instance()) {
                 data->SaveGameData1();
                 data->SaveGameData2();
                 data->SaveGameData3();
             }
-        Refresh(activeScreen);
-        return;
+            Refresh(activeScreen);
+            break;
+        case Arrival::Refresh:
+            Refresh(activeScreen);
+            break;
+        case Arrival::Nothing:
+            break;
     }
 }
 
@@ -133,7 +151,6 @@ void MenuManager::ArriveAtTheMainMenu() {
         StopAndPlayAnimation(names->cameraBlackObjectForTransitions, "BlackScreenShowOnStart");
         startingAnimationWasShown = true;
     }
-    SetActive(names->goldAndEmeraldsMenuGroup, true);
     if (names->cameraHolder) names->cameraHolder->SetPosition({0, 0, 0});
     SetActive(names->mainMenuScreen, true);
     Refresh(names->mainMenuScreen);
@@ -163,45 +180,47 @@ void MenuManager::ArriveAtTheBattle() {
 void MenuManager::TurnOffAllScreens() {
     NamesHolder* names = NamesHolder::Instance();
     if (!names) return;
-    for (SceneObject* object : {names->battleScreen, names->mainMenuScreen, names->levelSelectionScreen,
-                                names->levelSelectionScreen2, names->battleScreenQuitToMenuPanel,
-                                names->mainMenuScreenQuitGamePanel, names->gameOverPanel})
-        SetActive(object, false);
+    for (const ScreenRow& row : kScreenTable) SetActive(names->*(row.field), false);
+    // Only the panel inside it is hidden.
     SetActive(names->gameOverPanelHolder, true);
-    for (SceneObject* object : {names->itemInfoPanel, names->powersScreen, names->characterSelectionScreen,
-                                names->preferencesScreen, names->languagesScreen, names->creditsScreen,
-                                names->powersUpgradeInfoScreen, names->characterUpgradeInfoScreen,
-                                names->battleScreenPowerInfoPanel, mainTutorialPanel, names->theOrvaneGameScreen,
-                                names->recipesScreen, names->achievementsScreen, names->contractsScreen})
-        SetActive(object, false);
 }
 
 void MenuManager::BackOrEscapeButtonPress() {
     if (!Input::GetBackKeyDown()) return;
     NamesHolder* names = NamesHolder::Instance();
     if (!names || !activeScreen) return;
-    auto toggle = [](SceneObject* panel) {
-        if (panel) panel->SetActive(!panel->activeSelf());
-    };
-    if (activeScreen == names->mainMenuScreen) {
-        toggle(names->mainMenuScreenQuitGamePanel);
-    } else if (activeScreen == names->characterSelectionScreen || activeScreen == names->powersScreen ||
-               activeScreen == names->levelSelectionScreen) {
-        SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
-    } else if (activeScreen == names->battleScreen) {
-        if (mainTutorialPanel && mainTutorialPanel->activeSelf()) {
-            if (hideMainTutorial) hideMainTutorial();
-            else mainTutorialPanel->SetActive(false);
-            return;
-        }
-        // Once the character has died the game-over panel settles the battle and offers the ways
-        // out; a quit panel over it would pay the score twice or restart under it.
-        BattleData* battle = BattleData::Instance();
-        bool panelOpen = names->battleScreenQuitToMenuPanel && names->battleScreenQuitToMenuPanel->activeSelf();
-        bool fallen = battle && (battle->battleState == BattleState::SHOWING_GAME_OVER_PANEL || battle->CurrentCharacterHealth() <= 0);
-        if (!panelOpen && fallen) return;
-        toggle(names->battleScreenQuitToMenuPanel);
+    if (BackKeyPanel* panel = BackKeyPanel::TopmostOpen()) {
+        panel->PressBack();
+        return;
     }
+    const ScreenRow* row = RowOf(*names, activeScreen);
+    switch (row ? row->backKey : BackKey::Nothing) {
+        case BackKey::QuitGameQuestion:
+            SetActive(names->mainMenuScreenQuitGamePanel, true);
+            break;
+        case BackKey::ToMainMenu:
+            SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
+            break;
+        case BackKey::QuitBattlePanel: {
+            // Once the character has died the game-over panel settles the battle and offers the
+            // ways out; a quit panel over it would pay the score twice or restart under it.
+            BattleData* battle = BattleData::Instance();
+            bool fallen = battle && (battle->battleState == BattleState::SHOWING_GAME_OVER_PANEL ||
+                                     battle->CurrentCharacterHealth() <= 0);
+            if (!fallen) SetActive(names->battleScreenQuitToMenuPanel, true);
+            break;
+        }
+        case BackKey::Nothing:
+            break;
+    }
+}
+
+void MenuManager::GoTo(SceneObject* NamesHolder::*screen, bool trueIfTransitionEffect,
+                       Direction cameraMovementDirection) {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    if (names && menus)
+        menus->SwitchScreenToThis(names->*screen, trueIfTransitionEffect, cameraMovementDirection);
 }
 
 void BlackObjectForTransitions::TransitionAnimationIsInTheMiddle() {

@@ -8,19 +8,23 @@
 #include "game/core/Direction.h"
 #include "game/core/SingletonMono.h"
 
+class NamesHolder;
+
 class MenuManager : public SingletonMono<MenuManager> {
 public:
     SceneObject* activeScreen = nullptr;
     int32_t chosenLevelID = 0;
     bool startingAnimationWasShown = false;
     Direction cameraMovementDirection = Direction::NULL_;
-    // The tutorial's overlay, switched off with the screens, and what shows and hides it; the
-    // scene sets them, so navigation knows no screen's header.
-    SceneObject* mainTutorialPanel = nullptr;
+    // What shows the tutorial at the first battle; the scene sets it, so navigation knows no
+    // screen's header.
     std::function<void()> showTutorialOnTheFirstGameStart;
-    std::function<void()> hideMainTutorial;
 
     void SwitchScreenToThis(SceneObject* screen, bool trueIfTransitionEffect, Direction cameraMovementDirection);
+    // The screen switch of every button and gesture: to the screen of that registry field, with
+    // the black fade unless `trueIfTransitionEffect` is false (a switch without it never slides).
+    static void GoTo(SceneObject* NamesHolder::*screen, bool trueIfTransitionEffect = true,
+                     Direction cameraMovementDirection = Direction::NULL_);
     void SceneTransitionFinished();
     // True while a faded switch has not reached its middle.
     bool transitionRunning() const { return transitionRunning_; }

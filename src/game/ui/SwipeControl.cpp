@@ -51,18 +51,19 @@ void SwipeControl::ActOnSwipe(Direction direction) {
     NamesHolder* names = NamesHolder::Instance();
     if (!menus || !names) return;
     if (direction == Direction::UP && menus->activeScreen == names->mainMenuScreen)
-        menus->SwitchScreenToThis(names->levelSelectionScreen, true, Direction::DOWN);
+        MenuManager::GoTo(&NamesHolder::levelSelectionScreen, true, Direction::DOWN);
     else if (direction == Direction::DOWN && menus->activeScreen == names->levelSelectionScreen)
-        menus->SwitchScreenToThis(names->mainMenuScreen, true, Direction::UP);
+        MenuManager::GoTo(&NamesHolder::mainMenuScreen, true, Direction::UP);
     // Sideways between the two level pages, remembering the page as its buttons do.
     else if (direction == Direction::LEFT && menus->activeScreen == names->levelSelectionScreen)
-        SwitchLevelPage(*menus, names->levelSelectionScreen2, 1, Direction::RIGHT);
+        SwitchLevelPage(&NamesHolder::levelSelectionScreen2, 1, Direction::RIGHT);
     else if (direction == Direction::RIGHT && menus->activeScreen == names->levelSelectionScreen2)
-        SwitchLevelPage(*menus, names->levelSelectionScreen, 0, Direction::LEFT);
+        SwitchLevelPage(&NamesHolder::levelSelectionScreen, 0, Direction::LEFT);
 }
 
-void SwipeControl::SwitchLevelPage(MenuManager& menus, SceneObject* page, int storedPage, Direction cameraDirection) {
+void SwipeControl::SwitchLevelPage(SceneObject* NamesHolder::*page, int storedPage,
+                                   Direction cameraDirection) {
     Preferences::SetInt("lastDungeonScreen", storedPage);
     Preferences::Save();
-    menus.SwitchScreenToThis(page, true, cameraDirection);
+    MenuManager::GoTo(page, true, cameraDirection);
 }

@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "game/core/Direction.h"
 
-class MenuManager;
+class NamesHolder;
 
 class SwipeControl : public Component {
 public:
@@ -28,6 +28,6 @@ protected:
 
 private:
     void ActOnSwipe(Direction direction);
-    void SwitchLevelPage(MenuManager& menus, SceneObject* page, int storedPage, Direction cameraDirection);
+    void SwitchLevelPage(SceneObject* NamesHolder::*page, int storedPage, Direction cameraDirection);
     Direction swipeDirection_ = Direction::NULL_;
 };
