@@ -91,10 +91,8 @@ bool Mergeable(SceneObject* a, SceneObject* b) {
 }
 
 std::vector<Move> LegalMoves(BattleData& data) {
-    // Each tile looked up once, the board's rim included, from one reading of the board: the
-    // board does not change meanwhile, and the lookups were most of the bot's own time.
+    // Each tile looked up once, the board's rim included: the board does not change meanwhile.
     SceneObject* at[7][8];
-    BattleData::BoardReading reading(&data);
     for (int column = -1; column <= 5; ++column)
         for (int row = -1; row <= 6; ++row) at[column + 1][row + 1] = data.GetItemObjectAtThisCoordinate(column, row);
     std::vector<Move> moves;
@@ -115,7 +113,6 @@ std::vector<Move> LegalMoves(BattleData& data) {
 // bot prefers the tiles the power marks.
 std::vector<Move> TargetTaps(BattleData& data) {
     std::vector<Move> marked, any;
-    BattleData::BoardReading reading(&data);
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 6; ++row) {
             SceneObject* object = data.GetItemObjectAtThisCoordinate(column, row);

@@ -96,8 +96,7 @@ void VampireGains(int32_t amount) {
 
 // The dragged item moves onto its target's tile, which it empties first.
 void TakeTheTileOf(Item* item1, Item* item2) {
-    item1->column = item2->column;
-    item1->row = item2->row;
+    if (BattleData* data = BattleData::Instance()) data->PlaceThisItemAtThisCoordinate(*item1, item2->column, item2->row);
     if (BattleStateMachine* machine = BattleStateMachine::Instance()) machine->DestroyThisItemObject(item2->gameObject());
     item1->PlaceThisItemAtTheCorrectPosition();
     item1->PlaceItemSpriteAtTheCorrectLocalPosition();
