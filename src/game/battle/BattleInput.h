@@ -10,8 +10,18 @@
 #include "engine/SceneObject.h"
 #include "game/items/ItemType.h"
 
+// Reports the gestures to the battle state machine, whose rules decide what each one does.
 class BattleInput : public Component {
 public:
+    // The gestures' bounds, in seconds and in board units (one tile is one unit).
+    static constexpr float longestTap = 0.2f;          // a press this long or longer is no tap
+    static constexpr float shortestLongPress = 1.2f;   // a still press longer than this shows the item's description
+    static constexpr float farthestStillPointer = 0.2f;  // moving further makes the press neither tap nor long press
+    static constexpr float shortestDrag = 0.5f;        // a drag must go further than this
+    static constexpr float dragAxisDominance = 2;      // ... and this many times further along one axis than the other
+    static constexpr float farthestPictureShift = 0.8f;  // how far the pressed item's picture follows the pointer
+    static constexpr float delayedTapLifetime = 0.5f;  // a tap made while the battle is busy waits this long
+
     float timerSinceMouseDown = 0;
     Vector3 clickPosInWorldPos;
     int32_t startingCol = 0;
@@ -39,5 +49,4 @@ protected:
 
 private:
     Vector3 PointerWorldPosition() const;
-    void CountAMerge();
 };
