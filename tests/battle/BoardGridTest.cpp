@@ -113,6 +113,17 @@ TEST_F(BoardGrid, TheListKeepsTheOrderInWhichItemsJoined) {
     EXPECT_EQ(List(), (std::vector<SceneObject*>{a, c}));
     data->AddItemObjectToTheMapList(b, 1, 0);
     EXPECT_EQ(List(), (std::vector<SceneObject*>{a, c, b}));
+
+    // Listed twice, an item has one tile for both entries, and stays found until both are gone.
+    data->AddItemObjectToTheMapList(a, 3, 3);
+    EXPECT_EQ(List(), (std::vector<SceneObject*>{a, c, b, a}));
+    EXPECT_EQ(At(4, 5), nullptr);
+    EXPECT_EQ(At(3, 3), a);
+    data->RemoveItemObjectFromTheMapList(a);
+    EXPECT_EQ(List(), (std::vector<SceneObject*>{c, b, a}));
+    EXPECT_EQ(At(3, 3), a);
+    data->RemoveItemObjectFromTheMapList(a);
+    EXPECT_EQ(At(3, 3), nullptr);
 }
 
 // An item removed and destroyed stays readable until the frame ends, but the board no longer

@@ -143,6 +143,8 @@ void BattleData::AddItemObjectToTheMapList(SceneObject* object, int32_t column, 
     if (!object) return;
     Item* item = object->GetComponent<Item>();
     if (item) {
+        // Listed already: all of its entries stand where it goes now.
+        if (item->entriesOnTheMap_ > 0) LeaveTheGrid(object, *item);
         item->tileColumn_ = column;
         item->tileRow_ = row;
     }
@@ -177,7 +179,8 @@ void BattleData::RemoveItemObjectFromTheMapList(SceneObject* object) {
     if (!object) return;
     Item* item = object->GetComponent<Item>();
     if (!item || item->entriesOnTheMap_ == 0) {
-        auto listed = std::find_if(withoutItem_.begin(), withoutItem_.end(), [&](const ObjectRef& ref) { return ref.get() == object; });
+        auto listed =
+            std::find_if(withoutItem_.begin(), withoutItem_.end(), [&](const ObjectRef& ref) { return ref.get() == object; });
         if (listed != withoutItem_.end()) withoutItem_.erase(listed);
         return;
     }

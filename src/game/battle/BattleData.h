@@ -88,7 +88,9 @@ public:
     // tiles after it. A visit may answer BoardWalkStep::Stop.
     template <class Visit>
     void ForEveryTile(BoardWalk walk, Visit visit) const {
-        BoardSize::ForEveryTile(walk, [&](int32_t column, int32_t row) { return visit(GetItemObjectAtThisCoordinate(column, row), column, row); });
+        BoardSize::ForEveryTile(walk, [&](int32_t column, int32_t row) {
+            return visit(GetItemObjectAtThisCoordinate(column, row), column, row);
+        });
     }
 
 protected:
@@ -101,8 +103,8 @@ private:
     // lookup then answers with the one the list names first, as a scan of the list would.
     using Claimants = std::vector<ObjectRef>;
     std::array<std::array<Claimants, BoardSize::rows>, BoardSize::columns> grid_;
-    // Listed objects that stand off the board, in list order (a test's odd item, a weapon made
-    // off the board before it is hung on the character).
+    // Listed objects that stand off the board, in list order (a weapon made off the board before
+    // it is hung on the character).
     Claimants offTheBoard_;
     // Listed objects without an item component. While one is listed, lookups scan the list
     // itself, which reports such an object each time it meets it.

@@ -163,7 +163,8 @@ void BattleInput::TryToMergeItems(Vector3 pointerWorldPosition) {
 void BattleInput::TryToActivateItem() {
     SceneObject* pressed = itemObjectAtStartingCoordinates.get();
     Item* item = pressed ? pressed->GetComponent<Item>() : nullptr;
-    if (timerSinceMouseDown >= longestTap || pointerWasTooFarAwayFromOrigin || !BoardSize::Contains(startingCol, startingRow) || !item)
+    if (timerSinceMouseDown >= longestTap || pointerWasTooFarAwayFromOrigin || !BoardSize::Contains(startingCol, startingRow))
         return;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance()) machine->TakeATapOnThisItemObject(pressed, startingCol, startingRow);
+    BattleStateMachine* machine = BattleStateMachine::Instance();
+    if (machine && item) machine->TakeATapOnThisItemObject(pressed, startingCol, startingRow);
 }
