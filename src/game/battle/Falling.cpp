@@ -62,7 +62,7 @@ bool BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemO
     CheckIfCanMoveDown(column, target);
     if (target >= row) return false;
     item->thisItemFellDown = true;
-    data->PlaceThisItemAtThisCoordinate(*item, column, target);
+    data->PlaceThisItemAtThisCoordinate(*item, item->column, target);
     SlideToTile(itemObject, column, target);
     item->PlaceItemSpriteAtTheCorrectLocalPosition();
     if (auto* tile = itemObject->GetComponent<UndiscoveredTile>(); tile && !data->thisTileIsLockedByEnemyArray[column][row]) {
