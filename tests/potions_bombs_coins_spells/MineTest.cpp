@@ -114,10 +114,8 @@ TEST_F(Mines, AMineTypeWithoutABombClassIsReportedAndTheMonsterStaysAsItWas) {
     machine->DestroyThisItemObject(data->GetItemObjectAtThisCoordinate(4, 0));
     SceneObject* odd = NewSceneObject("Odd Monster");
     auto* monster = odd->AddComponent<MonsterAnsweringACoin>();
-    monster->column = 4;
-    monster->row = 0;
     monster->SetHealth(7);
-    data->listOfAllItemObjectsOnTheMap.push_back(ObjectRef(odd));
+    data->AddItemObjectToTheMapList(odd, 4, 0);
     game.Frames(1);
 
     Log::Clear();

@@ -180,10 +180,11 @@ TEST_F(AchievementTest, ScreenClearedWhenNoMonsterIsLeft) {
     monster->AddComponent<EnemyItem>();
     SceneObject* sword = NewSceneObject("sword");
     sword->AddComponent<Item>();
-    battle->listOfAllItemObjectsOnTheMap = {ObjectRef(sword), ObjectRef(monster)};
+    battle->AddItemObjectToTheMapList(sword, 0, 0);
+    battle->AddItemObjectToTheMapList(monster, 1, 0);
     achievements->CheckIfTheScreenIsClearedFromTheEnemies();
     EXPECT_FALSE(data->achievementUnlocked[0]);
-    battle->listOfAllItemObjectsOnTheMap = {ObjectRef(sword)};
+    battle->RemoveItemObjectFromTheMapList(monster);
     achievements->CheckIfTheScreenIsClearedFromTheEnemies();
     EXPECT_TRUE(data->achievementUnlocked[0]);
 }

@@ -91,23 +91,15 @@ bool Mergeable(SceneObject* a, SceneObject* b) {
 }
 
 std::vector<Move> LegalMoves(BattleData& data) {
-    // Each tile looked up once, the board's rim included, from one reading of the board: the
-    // board does not change meanwhile, and the lookups were most of the bot's own time.
-    SceneObject* at[7][8];
-    BattleData::BoardReading reading(&data);
-    for (int column = -1; column <= 5; ++column)
-        for (int row = -1; row <= 6; ++row) at[column + 1][row + 1] = data.GetItemObjectAtThisCoordinate(column, row);
     std::vector<Move> moves;
-    for (int column = 0; column < 5; ++column)
-        for (int row = 0; row < 6; ++row) {
-            SceneObject* object = at[column + 1][row + 1];
-            if (!object) continue;
-            if (!data.thisTileIsLockedByEnemyArray[column][row]) moves.push_back({column, row});
-            const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-            for (const auto& step : steps)
-                if (Mergeable(object, at[column + step[0] + 1][row + step[1] + 1]))
-                    moves.push_back({column, row, step[0], step[1]});
-        }
+    data.ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int column, int row) {
+        if (!object) return;
+        if (!data.thisTileIsLockedByEnemyArray[column][row]) moves.push_back({column, row});
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& step : steps)
+            if (Mergeable(object, data.GetItemObjectAtThisCoordinate(column + step[0], row + step[1])))
+                moves.push_back({column, row, step[0], step[1]});
+    });
     return moves;
 }
 
@@ -115,17 +107,14 @@ std::vector<Move> LegalMoves(BattleData& data) {
 // bot prefers the tiles the power marks.
 std::vector<Move> TargetTaps(BattleData& data) {
     std::vector<Move> marked, any;
-    BattleData::BoardReading reading(&data);
-    for (int column = 0; column < 5; ++column)
-        for (int row = 0; row < 6; ++row) {
-            SceneObject* object = data.GetItemObjectAtThisCoordinate(column, row);
-            if (!object) continue;
-            any.push_back({column, row});
-            auto* parts = object->GetComponent<ItemNamesHolder>();
-            if (parts && ((parts->tileFlashingLayerForPowerActivation && parts->tileFlashingLayerForPowerActivation->activeSelf()) ||
-                          (parts->tileDirectionArrowHolder && parts->tileDirectionArrowHolder->activeSelf())))
-                marked.push_back({column, row});
-        }
+    data.ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int column, int row) {
+        if (!object) return;
+        any.push_back({column, row});
+        auto* parts = object->GetComponent<ItemNamesHolder>();
+        if (parts && ((parts->tileFlashingLayerForPowerActivation && parts->tileFlashingLayerForPowerActivation->activeSelf()) ||
+                      (parts->tileDirectionArrowHolder && parts->tileDirectionArrowHolder->activeSelf())))
+            marked.push_back({column, row});
+    });
     return marked.empty() ? any : marked;
 }
 

@@ -1,5 +1,6 @@
 #include "game/battle/BattleData.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -13,8 +14,7 @@
 
 void BattleData::NullifyBattleData() {
     battleState = BattleState::CREATING_LEVEL;
-    listOfAllItemObjectsOnTheMap = {};
-    if (gridRead_) ReadGrid();
+    ForgetTheGrid();
     thisTileIsLockedByEnemyArray = LockArray{};
     maxCharacterHealth = 0;
     SetCurrentCharacterHealth(0);
@@ -94,67 +94,136 @@ bool BattleData::ThisTileIsLocked(int32_t column, int32_t row) const {
     return thisTileIsLockedByEnemyArray[column][row];
 }
 
-BattleData::BoardReading::BoardReading(BattleData* data) : data_(data) {
-    if (!data_ || data_->readings_++ > 0) return;  // an outer reading's grid still holds
-    data_->ReadGrid();
+// ---- The board list and its grid ---------------------------------------------------------------
+
+void BattleData::ForgetTheGrid() {
+    // The old list is dropped, not emptied: the level teardown destroys its objects itself.
+    for (const ObjectRef& ref : itemObjectsOnTheMap_)
+        if (SceneObject* object = ref.get())
+            if (Item* item = object->GetComponent<Item>()) item->entriesOnTheMap_ = 0;
+    itemObjectsOnTheMap_ = {};
+    for (auto& column : grid_)
+        for (Claimants& claimants : column) claimants.clear();
+    offTheBoard_.clear();
+    withoutItem_.clear();
 }
 
-BattleData::BoardReading::~BoardReading() {
-    if (data_ && --data_->readings_ == 0) data_->gridRead_ = false;
+BattleData::Claimants& BattleData::ClaimantsAt(int32_t column, int32_t row) {
+    return BoardSize::Contains(column, row) ? grid_[column][row] : offTheBoard_;
 }
 
-void BattleData::BoardReading::Refresh() {
-    if (data_) data_->ReadGrid();
-}
-
-void BattleData::ReadGrid() {
-    gridRead_ = false;
-    for (auto& cells : readGrid_)
-        for (SceneObject*& cell : cells) cell = nullptr;
-    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
-        SceneObject* object = ref.get();
-        if (!object) continue;
-        auto* item = object->GetComponent<Item>();
-        // An object without its item is reported by every lookup that meets it; those keep doing so.
-        if (!item) return;
-        int32_t c = item->column + 1, r = item->row + 1;
-        if (c >= 0 && c < kReadColumns && r >= 0 && r < kReadRows && !readGrid_[c][r]) readGrid_[c][r] = object;
-    }
-    gridRead_ = true;
-}
-
-void BattleData::NoteItemAppended(SceneObject* object, int32_t column, int32_t row) {
-    if (!gridRead_ || column < -1 || column + 1 >= kReadColumns || row < -1 || row + 1 >= kReadRows) return;
-    SceneObject*& cell = readGrid_[column + 1][row + 1];
-    if (!cell) cell = object;
-}
-
-SceneObject* BattleData::FirstInListAt(int32_t column, int32_t row) const {
-    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
+void BattleData::ReadClaimantsFromTheList(int32_t column, int32_t row) {
+    const bool onTheBoard = BoardSize::Contains(column, row);
+    Claimants& claimants = ClaimantsAt(column, row);
+    claimants.clear();
+    for (const ObjectRef& ref : itemObjectsOnTheMap_) {
         SceneObject* object = ref.get();
         Item* item = object ? object->GetComponent<Item>() : nullptr;
-        if (item && item->column == column && item->row == row) return object;
+        if (!item || item->entriesOnTheMap_ == 0) continue;
+        if (onTheBoard ? item->column == column && item->row == row : !BoardSize::Contains(item->column, item->row))
+            claimants.push_back(ref);
     }
-    return nullptr;
 }
 
-SceneObject* BattleData::GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const {
-    if (gridRead_ && column >= -1 && column + 1 < kReadColumns && row >= -1 && row + 1 < kReadRows) {
-        SceneObject* read = readGrid_[column + 1][row + 1];
-        assert(read == FirstInListAt(column, row) && "a board reading went stale: the board changed under it");
-        return read;
+void BattleData::LeaveTheGrid(SceneObject* object, const Item& item) {
+    Claimants& claimants = ClaimantsAt(item.column, item.row);
+    claimants.erase(std::remove_if(claimants.begin(), claimants.end(), [&](const ObjectRef& ref) { return ref.get() == object; }),
+                    claimants.end());
+}
+
+void BattleData::JoinTheGrid(SceneObject* object, const Item& item) {
+    Claimants& claimants = ClaimantsAt(item.column, item.row);
+    if (claimants.empty() && item.entriesOnTheMap_ == 1)
+        claimants.emplace_back(object);
+    else  // the order among several comes from the list
+        ReadClaimantsFromTheList(item.column, item.row);
+}
+
+void BattleData::AddItemObjectToTheMapList(SceneObject* object, int32_t column, int32_t row) {
+    if (!object) return;
+    Item* item = object->GetComponent<Item>();
+    if (item) {
+        // Listed already: all of its entries stand where it goes now.
+        if (item->entriesOnTheMap_ > 0) LeaveTheGrid(object, *item);
+        item->tileColumn_ = column;
+        item->tileRow_ = row;
     }
-    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
+    itemObjectsOnTheMap_.emplace_back(object);
+    if (!item) {
+        withoutItem_.emplace_back(object);
+        return;
+    }
+    item->entriesOnTheMap_ += 1;
+    JoinTheGrid(object, *item);
+}
+
+void BattleData::PlaceThisItemAtThisCoordinate(Item& item, int32_t column, int32_t row) {
+    if (item.entriesOnTheMap_ == 0) {  // not on the board list: nothing else knows its tile
+        item.tileColumn_ = column;
+        item.tileRow_ = row;
+        return;
+    }
+    SceneObject* object = item.gameObject();
+    LeaveTheGrid(object, item);
+    item.tileColumn_ = column;
+    item.tileRow_ = row;
+    JoinTheGrid(object, item);
+}
+
+void BattleData::RemoveItemObjectFromTheMapList(SceneObject* object) {
+    auto& list = itemObjectsOnTheMap_;
+    auto entry = std::find_if(list.begin(), list.end(), [&](const ObjectRef& ref) { return ref.get() == object; });
+    if (entry == list.end()) return;
+    list.erase(entry);
+    // A gone object's places in the grid read as null and are passed over.
+    if (!object) return;
+    Item* item = object->GetComponent<Item>();
+    if (!item || item->entriesOnTheMap_ == 0) {
+        auto listed =
+            std::find_if(withoutItem_.begin(), withoutItem_.end(), [&](const ObjectRef& ref) { return ref.get() == object; });
+        if (listed != withoutItem_.end()) withoutItem_.erase(listed);
+        return;
+    }
+    item->entriesOnTheMap_ -= 1;
+    Claimants& claimants = ClaimantsAt(item->column, item->row);
+    if (claimants.size() == 1 && claimants[0].get() == object && item->entriesOnTheMap_ == 0)
+        claimants.clear();
+    else
+        ReadClaimantsFromTheList(item->column, item->row);
+}
+
+SceneObject* BattleData::ScanTheListAt(int32_t column, int32_t row, bool reportObjectsWithoutItem) const {
+    for (const auto& ref : itemObjectsOnTheMap_) {
         SceneObject* object = ref.get();
         if (!object) continue;
         auto* item = object->GetComponent<Item>();
         if (!item) {
-            Log::Write("error! item object without item script");
+            if (reportObjectsWithoutItem) Log::Write("error! item object without item script");
             continue;
         }
         if (item->column == column && item->row == row) return object;
     }
     return nullptr;
+}
+
+SceneObject* BattleData::GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const {
+    if (std::any_of(withoutItem_.begin(), withoutItem_.end(), [](const ObjectRef& ref) { return ref.get() != nullptr; }))
+        return ScanTheListAt(column, row, true);
+    const bool onTheBoard = BoardSize::Contains(column, row);
+    const Claimants& claimants = onTheBoard ? grid_[column][row] : offTheBoard_;
+    SceneObject* found = nullptr;
+    for (const ObjectRef& ref : claimants) {
+        SceneObject* object = ref.get();
+        if (!object) continue;
+        if (!onTheBoard) {
+            Item* item = object->GetComponent<Item>();
+            if (!item || item->column != column || item->row != row) continue;
+        }
+        found = object;
+        break;
+    }
+    assert(found == ScanTheListAt(column, row, false) && "the board's grid disagrees with its list");
+    return found;
 }
 
 Item* BattleData::GetItemAtThisCoordinate(int32_t column, int32_t row) const {
@@ -164,7 +233,7 @@ Item* BattleData::GetItemAtThisCoordinate(int32_t column, int32_t row) const {
 
 ItemTypeFieldArray BattleData::GetItemTypeFieldArray() const {
     ItemTypeFieldArray field(static_cast<size_t>(roomWidth), std::vector<ItemType>(static_cast<size_t>(roomHeight), ItemType::Null));
-    for (const auto& ref : listOfAllItemObjectsOnTheMap) {
+    for (const auto& ref : itemObjectsOnTheMap_) {
         SceneObject* object = ref.get();
         if (!object) continue;
         auto* item = object->GetComponent<Item>();
@@ -194,18 +263,4 @@ Vector2 BattleData::ConvertDirectionToVector2(Direction direction) {
             Log::Write("WARNING! converting null direction to vector");
             return {0, 0};
     }
-}
-
-void BattleData::RemoveItemObjectFromTheMapList(SceneObject* object) {
-    auto& list = listOfAllItemObjectsOnTheMap;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->get() == object) {
-            list.erase(it);
-            break;
-        }
-    // A reading in progress answers at the object's tile with whatever the list holds there now.
-    if (gridRead_)
-        for (int32_t c = 0; c < kReadColumns; ++c)
-            for (int32_t r = 0; r < kReadRows; ++r)
-                if (readGrid_[c][r] == object) readGrid_[c][r] = FirstInListAt(c - 1, r - 1);
 }

@@ -12,6 +12,7 @@
 #include "game/battle/ItemsSwapPendingData.h"
 #include "game/battle/RowOrColumnPendingData.h"
 #include "game/core/BattleState.h"
+#include "game/core/BoardSize.h"
 #include "game/core/Direction.h"
 #include "game/core/ItemCurrentEffect.h"
 #include "game/core/SingletonMono.h"
@@ -27,7 +28,10 @@ class BattleData : public SingletonMono<BattleData> {
 public:
     BattleState battleState = BattleState::CREATING_LEVEL;
     int32_t maxCharacterHealth = 0;
-    std::vector<ObjectRef> listOfAllItemObjectsOnTheMap;
+    // The board list, in the order its items joined it (the board's walks and lookups depend on
+    // that order). Read it here; items join, move and leave only through the operations below,
+    // which keep the board's grid in step with it.
+    const std::vector<ObjectRef>& listOfAllItemObjectsOnTheMap = itemObjectsOnTheMap_;
     LockArray thisTileIsLockedByEnemyArray{};
     int32_t roomWidth = 5;
     int32_t roomHeight = 7;
@@ -59,6 +63,8 @@ public:
     SceneObject* CharacterWeaponObject() const { return characterWeaponObject.get(); }
     void SetCharacterWeaponObject(SceneObject* weapon) { characterWeaponObject = ObjectRef(weapon); }
 
+    // The first item object of the board list standing on the tile, or null: a coordinate off the
+    // board is a legal lookup that finds nothing (unless an item really stands there).
     SceneObject* GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const;
     // The lock array at a tile; false for any tile outside it.
     bool ThisTileIsLocked(int32_t column, int32_t row) const;
@@ -67,45 +73,53 @@ public:
     ItemTypeFieldArray GetItemTypeFieldArray() const;
     static Direction GetOppositeDirection(Direction direction);
     static Vector2 ConvertDirectionToVector2(Direction direction);
-    // Drops list entries whose objects are gone (the level teardown destroys them directly). A
-    // reading in progress sees the tile as the list now has it.
+
+    // The item object joins the end of the board list, standing at (column, row).
+    void AddItemObjectToTheMapList(SceneObject* object, int32_t column, int32_t row);
+    // Every change of an item's tile goes through here, on the board or off it (the held weapon,
+    // a bomb part riding on a mine).
+    void PlaceThisItemAtThisCoordinate(Item& item, int32_t column, int32_t row);
+    // Takes the object's first entry out of the board list; with null, the first entry whose
+    // object is gone (the level teardown destroys them directly).
     void RemoveItemObjectFromTheMapList(SceneObject* object);
 
-    // While one is held, coordinate lookups on and around the board answer from one pass over the
-    // item list made when it began, as the list would: for loops that only read the board, which
-    // otherwise walk the whole list for every tile and neighbour they look at. A loop that also
-    // moves items calls Refresh() after each move; items added to or removed from the list
-    // meanwhile are seen at once (see NoteItemAppended and RemoveItemObjectFromTheMapList). Builds with assertions check every answer against
-    // the list.
-    class BoardReading {
-    public:
-        explicit BoardReading(BattleData* data);
-        ~BoardReading();
-        BoardReading(const BoardReading&) = delete;
-        BoardReading& operator=(const BoardReading&) = delete;
-        // Reads the board again, for the reading and any reading around it: after an item moved,
-        // left the list or acted in a way that may have changed the board.
-        void Refresh();
-
-    private:
-        BattleData* data_;
-    };
-    // An item object just appended to the list at its tile. A reading in progress answers with it
-    // where the tile was empty, as the list would; an item already there still comes first.
-    void NoteItemAppended(SceneObject* object, int32_t column, int32_t row);
+    // Visits every tile in the walk's order with the item object found there at that moment
+    // (null on an empty tile), so a visit that moves, adds or removes items is seen by the
+    // tiles after it. A visit may answer BoardWalkStep::Stop.
+    template <class Visit>
+    void ForEveryTile(BoardWalk walk, Visit visit) const {
+        BoardSize::ForEveryTile(walk, [&](int32_t column, int32_t row) {
+            return visit(GetItemObjectAtThisCoordinate(column, row), column, row);
+        });
+    }
 
 protected:
     void Awake() override { roomWidth = 5; roomHeight = 7; }
 
 private:
-    // The board and its rim (columns -1..5, rows -1..6) as a BoardReading saw it.
-    static constexpr int32_t kReadColumns = 7, kReadRows = 8;
-    SceneObject* readGrid_[kReadColumns][kReadRows] = {};
-    int readings_ = 0;
-    bool gridRead_ = false;
-    void ReadGrid();
-    // The first object in list order at a tile, as a lookup without a reading finds it (quietly).
-    SceneObject* FirstInListAt(int32_t column, int32_t row) const;
+    std::vector<ObjectRef> itemObjectsOnTheMap_;
+    // The board's grid: for each tile, the list's objects standing on it, in list order. One at
+    // most, except for the moment an item moves onto a tile that another has not left yet; the
+    // lookup then answers with the one the list names first, as a scan of the list would.
+    using Claimants = std::vector<ObjectRef>;
+    std::array<std::array<Claimants, BoardSize::rows>, BoardSize::columns> grid_;
+    // Listed objects that stand off the board, in list order (a weapon made off the board before
+    // it is hung on the character).
+    Claimants offTheBoard_;
+    // Listed objects without an item component. While one is listed, lookups scan the list
+    // itself, which reports such an object each time it meets it.
+    Claimants withoutItem_;
+
+    Claimants& ClaimantsAt(int32_t column, int32_t row);
+    // The tile's claimants taken again from the list, in its order.
+    void ReadClaimantsFromTheList(int32_t column, int32_t row);
+    // The object's entries leave (or join) the claimants of the tile its item stands on.
+    void LeaveTheGrid(SceneObject* object, const Item& item);
+    void JoinTheGrid(SceneObject* object, const Item& item);
+    // The first object of the list on the tile, found by walking the list; it can tell of objects
+    // without an item on the way, as the game's lookups always have.
+    SceneObject* ScanTheListAt(int32_t column, int32_t row, bool reportObjectsWithoutItem) const;
+    void ForgetTheGrid();
     int32_t currentCharacterHealth = 0;
     ObjectRef characterWeaponObject;
     int32_t gameScore = 0;

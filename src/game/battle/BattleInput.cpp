@@ -1,27 +1,21 @@
 #include "game/battle/BattleInput.h"
 
 #include <cmath>
-#include <optional>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "game/alchemy/AlchemyRecipes.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
 #include "game/core/BoardSize.h"
-#include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/SoundAndMusic.h"
-#include "game/progression/AchievementLogic.h"
 
 namespace {
 SceneObject* SpriteShiftHolder(SceneObject* itemObject) {
@@ -68,7 +62,7 @@ void BattleInput::Update() {
     if (pointerIsPressed && itemObjectAtStartingCoordinates) MoveItemSpriteWithTheCursor();
     if (BattleData* data = BattleData::Instance(); data && data->delayedCoordinatesAreWaiting) {
         data->delayedPressTimer += Time::deltaTime();
-        if (data->delayedPressTimer >= 0.5f) {
+        if (data->delayedPressTimer >= delayedTapLifetime) {
             data->delayedCoordinatesAreWaiting = false;
             data->delayedPressTimer = 0;
         }
@@ -82,7 +76,7 @@ long BattleInput::QuietFrames(float deltaTime, long most) const {
     if (!data || !data->delayedCoordinatesAreWaiting) return most;
     float timer = data->delayedPressTimer;
     for (long frames = 0; frames < most; ++frames)
-        if ((timer += deltaTime) >= 0.5f) return frames;
+        if ((timer += deltaTime) >= delayedTapLifetime) return frames;
     return most;
 }
 
@@ -103,11 +97,11 @@ void BattleInput::MoveItemSpriteWithTheCursor() {
     if (!item->GetComponent<UndiscoveredTile>())
         if (SceneObject* holder = SpriteShiftHolder(item)) {
             Vector2 direction = offset.normalized();
-            float length = std::fmin(offset.magnitude(), 0.8f);
+            float length = std::fmin(offset.magnitude(), farthestPictureShift);
             holder->localPosition = {direction.x * length, direction.y * length, -10};
         }
-    if (offset.magnitude() > 0.2f) pointerWasTooFarAwayFromOrigin = true;
-    if (timerSinceMouseDown > 1.2f && !pointerWasTooFarAwayFromOrigin) ShowInfoAboutThisItem();
+    if (offset.magnitude() > farthestStillPointer) pointerWasTooFarAwayFromOrigin = true;
+    if (timerSinceMouseDown > shortestLongPress && !pointerWasTooFarAwayFromOrigin) ShowInfoAboutThisItem();
 }
 
 // A long press: the description of the item, and the coming release does nothing.
@@ -142,20 +136,15 @@ bool BattleInput::OneObjectIsWeaponAndOtherIsMonster(SceneObject* object1, Scene
            (object2->GetComponent<WeaponItem>() && object1->GetComponent<EnemyItem>());
 }
 
-void BattleInput::CountAMerge() {
-    AchievementLogic* achievements = AchievementLogic::Instance();
-    if (!achievements) return;
-    achievements->numberOfItemsMergedInARow += 1;
-    if (achievements->numberOfItemsMergedInARow >= 10) achievements->CompleteThisAchievementID(2);
-}
-
+// Where the drag points decides only which neighbour it aims at: the direct neighbour along the
+// axis that dominates, however far the pointer went.
 void BattleInput::TryToMergeItems(Vector3 pointerWorldPosition) {
     float dx = pointerWorldPosition.x - clickPosInWorldPos.x;
     float dy = pointerWorldPosition.y - clickPosInWorldPos.y;
-    if (std::sqrt(dx * dx + dy * dy) <= 0.5f) return;
+    if (std::sqrt(dx * dx + dy * dy) <= shortestDrag) return;
     // One axis must dominate; a zero component counts as infinitely dominated.
-    bool xDominates = dy == 0 || std::fabs(dx / dy) > 2;
-    bool yDominates = dx == 0 || std::fabs(dy / dx) > 2;
+    bool xDominates = dy == 0 || std::fabs(dx / dy) > dragAxisDominance;
+    bool yDominates = dx == 0 || std::fabs(dy / dx) > dragAxisDominance;
     if (!xDominates && !yDominates) return;
     int32_t columnStep = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
     int32_t rowStep = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
@@ -165,73 +154,17 @@ void BattleInput::TryToMergeItems(Vector3 pointerWorldPosition) {
         else
             columnStep = 0;
     }
-    BattleData* data = BattleData::Instance();
     BattleStateMachine* machine = BattleStateMachine::Instance();
-    SceneObject* pressed = itemObjectAtStartingCoordinates.get();
-    if (!data || !machine || !pressed) return;
-    Item* item1 = pressed->GetComponent<Item>();
-    if (!item1 || item1->thisItemType == ItemType::UndiscoveredTile) return;
-    SceneObject* target = data->GetItemObjectAtThisCoordinate(startingCol + columnStep, startingRow + rowStep);
-    Item* item2 = target ? target->GetComponent<Item>() : nullptr;
-    if (!item2 || item2->thisItemType == ItemType::UndiscoveredTile) return;
-    if (data->battleState != BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING) return;
-
-    const char* label = "BattleInput/TryToMergeItems";
-    auto accepted = [&] {
-        machine->ChangeBattleStateToThis(BattleState::MEGRING_ITEMS, label);
-        machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, label);
-    };
-    if (std::optional<Recipe> recipe = AlchemyRecipes::GetRecipeFromMergingThisObjects(pressed, target)) {
-        machine->MergeTwoItems(item1, item2, &*recipe);
-        accepted();
-        machine->UpdateLockedUndiscoveredTiles();
-        machine->ShowUndiscoveredTiles();
-        CountAMerge();
-        if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->NewItemHasBeenCreated();
-    } else if (item1->thisItemType == ItemType::Ruby || item2->thisItemType == ItemType::Ruby) {
-        machine->MergeTwoItemsIfAtLeastOneOfThemIsRubie(item1, item2);
-        accepted();
-        CountAMerge();
-    } else if ((pressed->GetComponent<Tools>() && target->GetComponent<WeaponItem>()) ||
-               (target->GetComponent<Tools>() && pressed->GetComponent<WeaponItem>())) {
-        if (auto* gold = target->GetComponent<ToolsGold>()) gold->DiscoverRow();
-        if (auto* gold = pressed->GetComponent<ToolsGold>()) gold->DiscoverRow();
-        machine->MergeWeaponAndTools(item1, item2);
-        accepted();
-        CountAMerge();
-    } else if (OneObjectIsWeaponAndOtherIsMonster(pressed, target)) {
-        machine->MergeWeaponWithMonster(pressed, target);
-        accepted();
-    } else {
-        StopAndPlayAnimation(SpriteShiftHolder(pressed), "CannotMove");
-        if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->MergeFailure)
-            sounds->MergeFailure->PlayAttachedSound(1, 1);
-    }
+    if (machine && itemObjectAtStartingCoordinates)
+        machine->TakeADragOfThisItemObjectOntoThisCoordinate(itemObjectAtStartingCoordinates.get(), startingCol + columnStep,
+                                                               startingRow + rowStep);
 }
 
 void BattleInput::TryToActivateItem() {
     SceneObject* pressed = itemObjectAtStartingCoordinates.get();
     Item* item = pressed ? pressed->GetComponent<Item>() : nullptr;
-    if (timerSinceMouseDown >= 0.2f || pointerWasTooFarAwayFromOrigin || !BoardSize::Contains(startingCol, startingRow) || !item) return;
-    BattleData* data = BattleData::Instance();
+    if (timerSinceMouseDown >= longestTap || pointerWasTooFarAwayFromOrigin || !BoardSize::Contains(startingCol, startingRow))
+        return;
     BattleStateMachine* machine = BattleStateMachine::Instance();
-    if (!data || !machine) return;
-    bool locked = data->thisTileIsLockedByEnemyArray[startingCol][startingRow];
-    switch (data->battleState) {
-        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING: {
-            if (locked) return;
-            machine->ActivateTappedItem(*item, 0.2f, "BattleInput/TryToActivateItem");
-            break;
-        }
-        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:
-            if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->ClickOnAnItemWhenPowerIsPending(pressed);
-            break;
-        default:
-            if (locked) return;
-            data->delayedColumnPressed = startingCol;
-            data->delayedRowPressed = startingRow;
-            data->delayedPressTimer = 0;
-            data->delayedCoordinatesAreWaiting = true;
-            break;
-    }
+    if (machine && item) machine->TakeATapOnThisItemObject(pressed, startingCol, startingRow);
 }

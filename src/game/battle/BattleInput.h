@@ -1,7 +1,8 @@
 #pragma once
-// Turns the pointer on the board into a drag towards a neighbour (merge, ruby, tools, weapon on
-// monster), a short tap (use the item), a long press (the item's description), or, while the
-// battle is busy, a tap stored for 0.5 s and replayed when the machine is free.
+// Turns the pointer on the board into a drag towards a neighbour, a short tap or a long press
+// (the item's description). What a drag or a tap does (merge, ruby, tools, weapon on monster;
+// use the item, give it to a pending power, or keep it for 0.5 s while the battle is busy) is
+// the battle state machine's to decide.
 #include <cstdint>
 #include <functional>
 
@@ -12,6 +13,21 @@
 
 class BattleInput : public Component {
 public:
+    // The gestures' bounds, in seconds and in board units (one tile is one unit).
+    // A press this long or longer is no tap.
+    static constexpr float longestTap = 0.2f;
+    // A still press longer than this shows the item's description.
+    static constexpr float shortestLongPress = 1.2f;
+    // A pointer that goes further from the press makes it neither a tap nor a long press.
+    static constexpr float farthestStillPointer = 0.2f;
+    // A drag goes further than this, and this many times further along one axis than the other.
+    static constexpr float shortestDrag = 0.5f;
+    static constexpr float dragAxisDominance = 2;
+    // How far the pressed item's picture follows the pointer.
+    static constexpr float farthestPictureShift = 0.8f;
+    // How long a tap made while the battle is busy waits to be replayed.
+    static constexpr float delayedTapLifetime = 0.5f;
+
     float timerSinceMouseDown = 0;
     Vector3 clickPosInWorldPos;
     int32_t startingCol = 0;
@@ -39,5 +55,4 @@ protected:
 
 private:
     Vector3 PointerWorldPosition() const;
-    void CountAMerge();
 };

@@ -8,6 +8,7 @@
 #include "game/battle/BattleDifficulty.h"
 #include "game/core/CharacterID.h"
 #include "game/items/Item.h"
+#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
@@ -230,6 +231,28 @@ void BattleStateMachine::ActivateTappedItem(Item& item, float pause, const StepL
     SetExecutionTimerForThisTimeIfItIsCurrentlyLess(pause, label);
     UpdateLockedUndiscoveredTiles();
     ShowUndiscoveredTiles();
+}
+
+void BattleStateMachine::TakeATapOnThisItemObject(SceneObject* tapped, int32_t column, int32_t row) {
+    BattleData* data = BattleData::Instance();
+    Item* item = tapped ? tapped->GetComponent<Item>() : nullptr;
+    if (!data || !item) return;
+    bool locked = data->ThisTileIsLocked(column, row);
+    switch (data->battleState) {
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING:
+            if (!locked) ActivateTappedItem(*item, 0.2f, "BattleInput/TryToActivateItem");
+            break;
+        case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:
+            if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->ClickOnAnItemWhenPowerIsPending(tapped);
+            break;
+        default:
+            if (locked) return;
+            data->delayedColumnPressed = column;
+            data->delayedRowPressed = row;
+            data->delayedPressTimer = 0;
+            data->delayedCoordinatesAreWaiting = true;
+            break;
+    }
 }
 
 void BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty() {

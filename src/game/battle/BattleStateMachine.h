@@ -45,6 +45,14 @@ public:
     // (never its last), the merge streaks end, the item acts, and the tap's turn runs after at
     // least `pause`.
     void ActivateTappedItem(Item& item, float pause, const StepLabel& label);
+    // What the player's gestures on the board ask of the battle. A short tap on the item object
+    // at the tile: it acts at once while the battle waits, goes to a pending power, or waits
+    // as the delayed tap while the battle is busy; a locked tile takes no tap but a power's.
+    void TakeATapOnThisItemObject(SceneObject* tapped, int32_t column, int32_t row);
+    // A drag of an item onto the tile next to it: a merge by recipe, a ruby, a weapon with tools
+    // or a weapon on a monster, whichever fits first; refused with a shake and a sound where none
+    // fits. Only while the battle waits for the player, and never with a closed tile.
+    void TakeADragOfThisItemObjectOntoThisCoordinate(SceneObject* dragged, int32_t column, int32_t row);
     void IncreasetotalNumberOfTurnsAndGameDifficulty();
     Routine ShowGameOverPanelAfterDelay(float delay);
 

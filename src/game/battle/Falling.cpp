@@ -43,21 +43,14 @@ void BattleStateMachine::MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots() {
     if (moved) SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.25f, "items fell");
 }
 
-// Lower rows first, so each item lands on whatever has already settled below it. The board is
-// read once, and again after each item that fell.
+// Lower rows first, so each item lands on whatever has already settled below it.
 bool BattleStateMachine::MoveItemsDownifThereAreEmptySlots() {
     BattleData* data = BattleData::Instance();
     if (!data) return false;
-    BattleData::BoardReading reading(data);
     bool anyMoved = false;
-    for (int32_t row = 0; row < BoardSize::rows; ++row)
-        for (int32_t column = 0; column < BoardSize::columns; ++column) {
-            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
-            if (object && object->GetComponent<Item>() && TryToMoveThisItemObjectAllTheWayDown(object, column, row)) {
-                anyMoved = true;
-                reading.Refresh();
-            }
-        }
+    data->ForEveryTile(BoardWalk::RowByRow, [&](SceneObject* object, int32_t column, int32_t row) {
+        if (object && object->GetComponent<Item>() && TryToMoveThisItemObjectAllTheWayDown(object, column, row)) anyMoved = true;
+    });
     return anyMoved;
 }
 
@@ -69,7 +62,7 @@ bool BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemO
     CheckIfCanMoveDown(column, target);
     if (target >= row) return false;
     item->thisItemFellDown = true;
-    item->row = target;
+    data->PlaceThisItemAtThisCoordinate(*item, item->column, target);
     SlideToTile(itemObject, column, target);
     item->PlaceItemSpriteAtTheCorrectLocalPosition();
     if (auto* tile = itemObject->GetComponent<UndiscoveredTile>(); tile && !data->thisTileIsLockedByEnemyArray[column][row]) {
@@ -90,22 +83,20 @@ void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
     BattleData* data = BattleData::Instance();
     ItemCreator* creator = ItemCreator::Instance();
     if (!data || !creator) return;
-    // Each new tile is added to the reading as it is made.
-    BattleData::BoardReading reading(data);
-    for (int32_t row = 0; row < BoardSize::rows; ++row)
-        for (int32_t column = 0; column < BoardSize::columns; ++column)
-            if (!data->GetItemObjectAtThisCoordinate(column, row))
-                creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
+    data->ForEveryTile(BoardWalk::RowByRow, [&](SceneObject* object, int32_t column, int32_t row) {
+        if (!object) creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
+    });
 }
 
 bool BattleStateMachine::TrueIfThereIsAtLeastOneEmptyItemOnAField() const {
     BattleData* data = BattleData::Instance();
     if (!data) return false;
-    BattleData::BoardReading reading(data);
-    for (int32_t column = 0; column < BoardSize::columns; ++column)
-        for (int32_t row = 0; row < BoardSize::rows; ++row)
-            if (!data->GetItemObjectAtThisCoordinate(column, row)) return true;
-    return false;
+    bool anyEmpty = false;
+    data->ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int32_t, int32_t) {
+        anyEmpty = !object;
+        return anyEmpty ? BoardWalkStep::Stop : BoardWalkStep::Continue;
+    });
+    return anyEmpty;
 }
 
 void BattleStateMachine::CheckItemsInARow() { TurnCoinsintoGems(GetArrayOfItemPositionsThatSHouldBeTurnedToGems()); }
@@ -114,7 +105,6 @@ BoardBoolGrid BattleStateMachine::GetArrayOfItemPositionsThatSHouldBeTurnedToGem
     BoardBoolGrid marked{};
     BattleData* data = BattleData::Instance();
     if (!data) return marked;
-    BattleData::BoardReading reading(data);
     auto gold = [&](int32_t c, int32_t r) { return IsThisItemObjectGold(data->GetItemObjectAtThisCoordinate(c, r)); };
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t column = 0; column + 2 < BoardSize::columns; ++column)
@@ -131,17 +121,16 @@ void BattleStateMachine::TurnCoinsintoGems(const BoardBoolGrid& marked) {
     BattleData* data = BattleData::Instance();
     if (!data) return;
     bool anyReplaced = false;
-    for (int32_t column = 0; column < BoardSize::columns; ++column)
-        for (int32_t row = 0; row < BoardSize::rows; ++row) {
-            if (!marked[column][row]) continue;
-            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
-            Item* coin = object ? object->GetComponent<Item>() : nullptr;
-            if (!coin) continue;
-            if (!anyReplaced)
-                if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Gem) sounds->Gem->PlayAttachedSound(1, 1);
-            anyReplaced = true;
-            ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Ruby, coin->Health());
-        }
+    BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int32_t column, int32_t row) {
+        if (!marked[column][row]) return;
+        SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
+        Item* coin = object ? object->GetComponent<Item>() : nullptr;
+        if (!coin) return;
+        if (!anyReplaced)
+            if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Gem) sounds->Gem->PlayAttachedSound(1, 1);
+        anyReplaced = true;
+        ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Ruby, coin->Health());
+    });
     if (anyReplaced) SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.15f, "coins turned into rubies");
 }
 
@@ -167,10 +156,10 @@ void BattleStateMachine::SwapPendingItemsIfThereAreAny() {
 }
 
 void BattleStateMachine::MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(SceneObject* itemObject, int32_t column, int32_t row) {
+    BattleData* data = BattleData::Instance();
     Item* item = itemObject ? itemObject->GetComponent<Item>() : nullptr;
-    if (!item) return;
-    item->column = column;
-    item->row = row;
+    if (!item || !data) return;
+    data->PlaceThisItemAtThisCoordinate(*item, column, row);
     item->PlaceThisItemAtTheCorrectPosition();
     item->PlaceItemSpriteAtTheCorrectLocalPosition();
     if (ItemNamesHolder* names = item->namesHolder()) StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemAppearScale");
@@ -197,8 +186,7 @@ void BattleStateMachine::SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, 
     SceneObject* object = data ? data->GetItemObjectAtThisCoordinate(fromColumn, fromRow) : nullptr;
     Item* item = object ? object->GetComponent<Item>() : nullptr;
     if (!item) return;
-    item->column = toColumn;
-    item->row = toRow;
+    data->PlaceThisItemAtThisCoordinate(*item, toColumn, toRow);
     SlideToTile(object, toColumn, toRow);
 }
 

@@ -31,20 +31,18 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
     if (gameData && data->characterID >= 0 && data->characterID < static_cast<int32_t>(gameData->characterLevel.size()))
         data->characterLevel = gameData->characterLevel[data->characterID];
 
-    for (int32_t column = 0; column < BoardSize::columns; ++column)
-        for (int32_t row = 0; row < BoardSize::rows; ++row)
-            creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
+    BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int32_t column, int32_t row) {
+        creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
+    });
 
     // Locks are recomputed after every opening, so a monster that opens keeps the unvisited
     // closed tiles beside it shut.
-    for (int32_t column = 0; column < BoardSize::columns; ++column)
-        for (int32_t row = 0; row < BoardSize::rows; ++row) {
-            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
-            Item* item = object ? object->GetComponent<Item>() : nullptr;
-            if (!item || data->thisTileIsLockedByEnemyArray[column][row]) continue;
-            machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(object, item->GetNextItemTypeForThisType());
-            machine->UpdateLockedUndiscoveredTiles();
-        }
+    data->ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int32_t column, int32_t row) {
+        Item* item = object ? object->GetComponent<Item>() : nullptr;
+        if (!item || data->thisTileIsLockedByEnemyArray[column][row]) return;
+        machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(object, item->GetNextItemTypeForThisType());
+        machine->UpdateLockedUndiscoveredTiles();
+    });
     machine->UpdateLockedUndiscoveredTiles();
     machine->ShowUndiscoveredTiles();
 

@@ -8,25 +8,20 @@
 void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    BattleData::BoardReading reading(data);
-    for (int32_t column = 0; column < BoardSize::columns; ++column)
-        for (int32_t row = 0; row < BoardSize::rows; ++row) {
-            data->thisTileIsLockedByEnemyArray[column][row] = false;
-            Item* item = data->GetItemAtThisCoordinate(column, row);
-            if (item && item->thisItemType == ItemType::UndiscoveredTile && ThisCoordinatesHaveAtLeastOneEnemyNeighbor(column, row))
-                data->thisTileIsLockedByEnemyArray[column][row] = true;
-        }
+    data->ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int32_t column, int32_t row) {
+        data->thisTileIsLockedByEnemyArray[column][row] = false;
+        Item* item = object ? object->GetComponent<Item>() : nullptr;
+        if (item && item->thisItemType == ItemType::UndiscoveredTile && ThisCoordinatesHaveAtLeastOneEnemyNeighbor(column, row))
+            data->thisTileIsLockedByEnemyArray[column][row] = true;
+    });
 }
 
 void BattleStateMachine::ShowUndiscoveredTiles() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    // Showing a tile's sprite and lock arrows moves no item.
-    BattleData::BoardReading reading(data);
-    for (int32_t column = 0; column < BoardSize::columns; ++column)
-        for (int32_t row = 0; row < BoardSize::rows; ++row)
-            if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row))
-                if (auto* tile = object->GetComponent<UndiscoveredTile>()) tile->ShowUndiscoveredTileSprite();
+    data->ForEveryTile(BoardWalk::ColumnByColumn, [](SceneObject* object, int32_t, int32_t) {
+        if (auto* tile = object ? object->GetComponent<UndiscoveredTile>() : nullptr) tile->ShowUndiscoveredTileSprite();
+    });
 }
 
 void BattleStateMachine::RedrawLocksOnUndiscoveredTiles() {

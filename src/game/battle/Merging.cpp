@@ -1,10 +1,12 @@
 // Merges, and the removal and replacement of item objects, through which every removal goes.
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleInput.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/CharacterID.h"
 #include "game/items/Bombs.h"
@@ -12,9 +14,11 @@
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
+#include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/Weapons.h"
 #include "game/powers/BattlePowerLogic.h"
+#include "game/presentation/AnimationCalls.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
@@ -96,8 +100,7 @@ void VampireGains(int32_t amount) {
 
 // The dragged item moves onto its target's tile, which it empties first.
 void TakeTheTileOf(Item* item1, Item* item2) {
-    item1->column = item2->column;
-    item1->row = item2->row;
+    if (BattleData* data = BattleData::Instance()) data->PlaceThisItemAtThisCoordinate(*item1, item2->column, item2->row);
     if (BattleStateMachine* machine = BattleStateMachine::Instance()) machine->DestroyThisItemObject(item2->gameObject());
     item1->PlaceThisItemAtTheCorrectPosition();
     item1->PlaceItemSpriteAtTheCorrectLocalPosition();
@@ -106,7 +109,57 @@ void TakeTheTileOf(Item* item1, Item* item2) {
 void ShowGoldPopup(int32_t column, int32_t row, ItemType type, int32_t value) {
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, type, value);
 }
+
+// A merge the player made by hand lengthens the streak of merges; ten in a row is an achievement.
+void CountAMergeInARow() {
+    AchievementLogic* achievements = AchievementLogic::Instance();
+    if (!achievements) return;
+    achievements->numberOfItemsMergedInARow += 1;
+    if (achievements->numberOfItemsMergedInARow >= 10) achievements->CompleteThisAchievementID(2);
+}
 }  // namespace
+
+void BattleStateMachine::TakeADragOfThisItemObjectOntoThisCoordinate(SceneObject* dragged, int32_t column, int32_t row) {
+    BattleData* data = BattleData::Instance();
+    if (!data || !dragged) return;
+    Item* item1 = dragged->GetComponent<Item>();
+    if (!item1 || item1->thisItemType == ItemType::UndiscoveredTile) return;
+    SceneObject* target = data->GetItemObjectAtThisCoordinate(column, row);
+    Item* item2 = target ? target->GetComponent<Item>() : nullptr;
+    if (!item2 || item2->thisItemType == ItemType::UndiscoveredTile) return;
+    if (data->battleState != BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING) return;
+
+    const char* label = "BattleInput/TryToMergeItems";
+    auto accepted = [&] {
+        ChangeBattleStateToThis(BattleState::MEGRING_ITEMS, label);
+        SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.2f, label);
+    };
+    if (std::optional<Recipe> recipe = AlchemyRecipes::GetRecipeFromMergingThisObjects(dragged, target)) {
+        MergeTwoItems(item1, item2, &*recipe);
+        accepted();
+        RedrawLocksOnUndiscoveredTiles();
+        CountAMergeInARow();
+        if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->NewItemHasBeenCreated();
+    } else if (item1->thisItemType == ItemType::Ruby || item2->thisItemType == ItemType::Ruby) {
+        MergeTwoItemsIfAtLeastOneOfThemIsRubie(item1, item2);
+        accepted();
+        CountAMergeInARow();
+    } else if ((dragged->GetComponent<Tools>() && target->GetComponent<WeaponItem>()) ||
+               (target->GetComponent<Tools>() && dragged->GetComponent<WeaponItem>())) {
+        if (auto* gold = target->GetComponent<ToolsGold>()) gold->DiscoverRow();
+        if (auto* gold = dragged->GetComponent<ToolsGold>()) gold->DiscoverRow();
+        MergeWeaponAndTools(item1, item2);
+        accepted();
+        CountAMergeInARow();
+    } else if (BattleInput::OneObjectIsWeaponAndOtherIsMonster(dragged, target)) {
+        MergeWeaponWithMonster(dragged, target);
+        accepted();
+    } else {
+        ItemNamesHolder* names = dragged->GetComponent<ItemNamesHolder>();
+        StopAndPlayAnimation(names ? names->spriteHolderForShiftAnimation : nullptr, "CannotMove");
+        PlayMergeSound(&SoundAndMusic::MergeFailure);
+    }
+}
 
 void BattleStateMachine::MergeTwoItems(Item* item1, Item* item2, const Recipe* recipe) {
     if (!Waiting()) return;

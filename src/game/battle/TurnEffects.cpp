@@ -6,7 +6,6 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BoardSize.h"
 #include "game/core/CharacterID.h"
-#include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
@@ -19,17 +18,13 @@ void Play(SoundObject* SoundAndMusic::*sound) {
         if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
 }
 
-// Every tile, column by column, looked up at the moment it is visited, from a reading of the
-// board that is read again after every visit that says it may have changed the board.
+// Every item object on the board, column by column, looked up at the moment its tile is visited.
 template <class Visit>
-void ForEveryTile(Visit visit) {
-    BattleData* data = BattleData::Instance();
-    if (!data) return;
-    BattleData::BoardReading reading(data);
-    for (int32_t column = 0; column < BoardSize::columns; ++column)
-        for (int32_t row = 0; row < BoardSize::rows; ++row)
-            if (SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row))
-                if (visit(object)) reading.Refresh();
+void ForEveryItemObject(Visit visit) {
+    if (BattleData* data = BattleData::Instance())
+        data->ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int32_t, int32_t) {
+            if (object) visit(object);
+        });
 }
 
 bool HoldsEnemy(BattleData* data, int32_t column, int32_t row) {
@@ -39,32 +34,24 @@ bool HoldsEnemy(BattleData* data, int32_t column, int32_t row) {
 }  // namespace
 
 void BattleStateMachine::IncreaseItemsTurnCounters() {
-    ForEveryTile([](SceneObject* object) {
+    ForEveryItemObject([](SceneObject* object) {
         if (auto* item = object->GetComponent<Item>()) item->numberOfTurnsThisItemExists += 1;
-        return false;
     });
 }
 
-// Of the items with a turn of their own, crystals and flamethrowers only turn round; a cannon's
-// shot can break monsters and open tiles.
+// A cannon's shot can break monsters and open tiles; the tiles after it are looked up as they
+// are then.
 void BattleStateMachine::ExecuteItemsLogicAfterTurn() {
-    ForEveryTile([](SceneObject* object) {
-        auto* item = object->GetComponent<Item>();
-        if (!item) return false;
-        const bool shoots = object->GetComponent<CrystalCannon>() != nullptr;
-        item->ExecuteLogicAfterNewTurn();
-        return shoots;
+    ForEveryItemObject([](SceneObject* object) {
+        if (auto* item = object->GetComponent<Item>()) item->ExecuteLogicAfterNewTurn();
     });
 }
 
 // Only a burning or poisoned item does anything here, and its damage can break it.
 void BattleStateMachine::ExecuteItemsStatusEffectsAfterMerge(SceneObject* createdByTheMerge) {
-    ForEveryTile([&](SceneObject* object) {
+    ForEveryItemObject([&](SceneObject* object) {
         auto* item = object->GetComponent<Item>();
-        if (object == createdByTheMerge || !item) return false;
-        const ItemCurrentEffect effect = item->ThisTtemCurrentEffect();
-        item->ExecuteStatusEffectAfterMerge();
-        return effect == ItemCurrentEffect::ItemIsBurning || effect == ItemCurrentEffect::ItemIsPoisoned;
+        if (object != createdByTheMerge && item) item->ExecuteStatusEffectAfterMerge();
     });
     ExecuteCharacterStatusEffect();
 }
@@ -84,7 +71,6 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesInARow() {
     std::vector<SceneObject*> list;
     BattleData* data = BattleData::Instance();
     if (!data) return list;
-    BattleData::BoardReading reading(data);
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t middle = 1; middle <= 3; ++middle) {
             if (!HoldsEnemy(data, middle - 1, row) || !HoldsEnemy(data, middle, row) || !HoldsEnemy(data, middle + 1, row))
@@ -133,13 +119,9 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesThatFell() {
     std::vector<SceneObject*> list;
     BattleData* data = BattleData::Instance();
     if (!data) return list;
-    BattleData::BoardReading reading(data);
-    for (int32_t row = 0; row < BoardSize::rows; ++row)
-        for (int32_t column = 0; column < BoardSize::columns; ++column) {
-            SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
-            if (!object || !object->GetComponent<EnemyItem>()) continue;
-            if (object->GetComponent<Item>()->thisItemFellDown) list.push_back(object);
-        }
+    data->ForEveryTile(BoardWalk::RowByRow, [&](SceneObject* object, int32_t, int32_t) {
+        if (object && object->GetComponent<EnemyItem>() && object->GetComponent<Item>()->thisItemFellDown) list.push_back(object);
+    });
     return list;
 }
 

@@ -88,34 +88,31 @@ void Bomb::PoisonThenDealDamageToCell(int32_t colShift, int32_t rowShift, int32_
 void Bomb::ActivateMines() {
     BattleData* data = BattleData::Instance();
     if (!data) return;
-    for (int32_t c = 0; c < BoardSize::columns; ++c) {
-        for (int32_t r = 0; r < BoardSize::rows; ++r) {
-            if (c == column && r == row) continue;
-            SceneObject* object = data->GetItemObjectAtThisCoordinate(c, r);
-            Item* item = object ? object->GetComponent<Item>() : nullptr;
-            if (!item) continue;
-            ItemType mineType = item->GetBombItemTypeIfThisItemIsAMine();
-            if (mineType == ItemType::Null) continue;
+    BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int32_t c, int32_t r) {
+        if (c == column && r == row) return;
+        SceneObject* object = data->GetItemObjectAtThisCoordinate(c, r);
+        Item* item = object ? object->GetComponent<Item>() : nullptr;
+        if (!item) return;
+        ItemType mineType = item->GetBombItemTypeIfThisItemIsAMine();
+        if (mineType == ItemType::Null) return;
 
-            int32_t notedHealth = item->Health();
-            size_t componentsBefore = object->components().size();
-            // The bomb joins the monster on the same object; the monster part stays, so the
-            // removal still counts a killed monster.
-            ITEMS::AddScriptToThisItemObjectWithThisType(object, mineType);
-            Bomb* mine = object->GetComponent<Bomb>();
-            if (!mine) {
-                Log::Write("ERROR! there should be a bomb script attached to this mine");
-                // Whatever was attached instead goes again, so the monster stays as it was.
-                const auto& components = object->components();
-                for (size_t index = componentsBefore; index < components.size(); ++index) Destroy(components[index].get());
-                continue;
-            }
-            mine->column = c;
-            mine->row = r;
-            mine->SetHealth(notedHealth);
-            mine->ExplodeAsAMine();
+        int32_t notedHealth = item->Health();
+        size_t componentsBefore = object->components().size();
+        // The bomb joins the monster on the same object; the monster part stays, so the
+        // removal still counts a killed monster.
+        ITEMS::AddScriptToThisItemObjectWithThisType(object, mineType);
+        Bomb* mine = object->GetComponent<Bomb>();
+        if (!mine) {
+            Log::Write("ERROR! there should be a bomb script attached to this mine");
+            // Whatever was attached instead goes again, so the monster stays as it was.
+            const auto& components = object->components();
+            for (size_t index = componentsBefore; index < components.size(); ++index) Destroy(components[index].get());
+            return;
         }
-    }
+        data->PlaceThisItemAtThisCoordinate(*mine, c, r);
+        mine->SetHealth(notedHealth);
+        mine->ExplodeAsAMine();
+    });
 }
 
 void Bomb::ExplodeAsAMine() {

@@ -86,19 +86,17 @@ void RemoveWithoutEffects(SceneObject* object) {
 // Every branch on the board but the totem's own tile opens the closed tiles around it; the
 // character's totem first clears the closed tiles beside each branch.
 void OpenAroundEveryBranch(const Item& totem, bool removeClosedTilesBesideFirst) {
-    for (int32_t column = 0; column < BoardSize::columns; ++column) {
-        for (int32_t row = 0; row < BoardSize::rows; ++row) {
-            if (column == totem.column && row == totem.row) continue;
-            SceneObject* object = ObjectAt(column, row);
-            Branch* branch = object ? object->GetComponent<Branch>() : nullptr;
-            if (!branch) continue;
-            if (removeClosedTilesBesideFirst) {
-                RemoveClosedTileAt(column - 1, row);
-                RemoveClosedTileAt(column + 1, row);
-            }
-            branch->OpenAjacentItemsInAllDirections();
+    BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int32_t column, int32_t row) {
+        if (column == totem.column && row == totem.row) return;
+        SceneObject* object = ObjectAt(column, row);
+        Branch* branch = object ? object->GetComponent<Branch>() : nullptr;
+        if (!branch) return;
+        if (removeClosedTilesBesideFirst) {
+            RemoveClosedTileAt(column - 1, row);
+            RemoveClosedTileAt(column + 1, row);
         }
-    }
+        branch->OpenAjacentItemsInAllDirections();
+    });
 }
 
 // A device that its own blast destroyed has already left the board with its death effect; its
@@ -412,8 +410,7 @@ void CoinDetonator::ClickOnThisItem() {
             Coin* coin = object ? object->GetComponent<Coin>() : nullptr;
             if (!coin) continue;
             Bomb* bomb = object->AddComponent<Bomb>();
-            bomb->column = coin->column;
-            bomb->row = coin->row;
+            if (BattleData* data = BattleData::Instance()) data->PlaceThisItemAtThisCoordinate(*bomb, coin->column, coin->row);
             bomb->SetHealth(coin->Health());
             bomb->ShowExplosionAndCameraShake();
             bomb->DealDamageToCellsOrHealThem();

@@ -13,9 +13,17 @@
 class ItemNamesHolder;
 
 class Item : public Component {
+    // The tile, written only by BattleData::PlaceThisItemAtThisCoordinate so that the board's
+    // grid always agrees with it; and how many entries of the board list name this item's object.
+    friend class BattleData;
+    int32_t tileColumn_ = 0;
+    int32_t tileRow_ = 0;
+    int32_t entriesOnTheMap_ = 0;
+
 public:
-    int32_t column = 0;
-    int32_t row = 0;
+    // The item's tile (read only; see BattleData::PlaceThisItemAtThisCoordinate).
+    const int32_t& column = tileColumn_;
+    const int32_t& row = tileRow_;
     ItemType thisItemType = ItemType::Null;
     ItemType nextItemType = ItemType::Null;
     ItemType assignedNextItemType = ItemType::Null;

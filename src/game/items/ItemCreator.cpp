@@ -268,10 +268,7 @@ SceneObject* ItemCreator::CreateItemOfThisTypeAtThisPositionAndGenerateHealthFor
         return nullptr;
     }
 
-    item->column = column;
-    item->row = row;
-    data->listOfAllItemObjectsOnTheMap.push_back(ObjectRef(itemObject));
-    data->NoteItemAppended(itemObject, column, row);
+    data->AddItemObjectToTheMapList(itemObject, column, row);
     item->PlaceThisItemAtTheCorrectPosition();
     item->SetCorrectLocalScale();
     item->PlaceItemSpriteAtTheCorrectLocalPosition();

@@ -87,10 +87,7 @@ void WeaponItem::GiveThisWeaponToCharacter() {
     // The weapon in hand goes back onto the tile this one leaves.
     if (SceneObject* old = data->CharacterWeaponObject())
         if (Item* oldWeapon = old->GetComponent<Item>()) {
-            oldWeapon->column = column;
-            oldWeapon->row = row;
-            data->listOfAllItemObjectsOnTheMap.emplace_back(old);
-            data->NoteItemAppended(old, column, row);
+            data->AddItemObjectToTheMapList(old, column, row);
             oldWeapon->PlaceThisItemAtTheCorrectPosition();
             oldWeapon->PlaceItemSpriteAtTheCorrectLocalPosition();
             old->localScale = oldWeapon->GetCorrectScaleForThisItem();
