@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 
+#include "app/sim/ScriptNumbers.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/SimJson.h"
 #include "engine/Camera.h"
@@ -37,9 +39,10 @@ struct Options {
 };
 
 bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
-    char* end = nullptr;
-    value = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && !*end && value >= low && value <= high;
+    std::optional<long long> number = script_numbers::Whole(text);
+    if (!number || *number < low || *number > high) return false;
+    value = *number;
+    return true;
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& why) {
@@ -177,7 +180,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string why;
     if (!ParseOptions(args, options, why)) {
         err << "gloamvat-sim bot: " << why << "\n"
-            << "usage: gloamvat-sim bot --battles N --seed S [--level L] [--character C] [--max-moves M]\n";
+            << "usage: gloamvat-sim bot " << kBotOptions << "\n";
         return 2;
     }
     int died = 0, unfinished = 0;
