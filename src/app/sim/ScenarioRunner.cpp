@@ -480,15 +480,17 @@ private:
     // --- Set: the battle's values, through the game's own setters where it has them
 
     void SetHealth(const Words& a) { Battle().SetCurrentCharacterHealth(ToIntIn(a[0], "the health", -kLargestValue, kLargestValue)); }
-    void SetMaxHealth(const Words& a) { Battle().maxCharacterHealth = ToIntIn(a[0], "the maximum health", 1, kLargestValue); }
+    void SetMaxHealth(const Words& a) { Battle().maxCharacterHealth = ToIntIn(a[0], "the maximum health", 0, kLargestValue); }
     void SetScore(const Words& a) { Battle().SetGameScore(ToIntIn(a[0], "the score", -kLargestScore, kLargestScore)); }
-    void SetTurns(const Words& a) { Battle().numberOfTurnsSinceBattleStart = ToIntIn(a[0], "the number of turns", 0, INT32_MAX); }
+    void SetTurns(const Words& a) {
+        Battle().numberOfTurnsSinceBattleStart = ToIntIn(a[0], "the number of turns", -kLargestValue, INT32_MAX);
+    }
     void SetDifficulty(const Words& a) {
         Battle().currentDifficulty =
             ToIntIn(a[0], "the difficulty", 0, BattleDifficulty::GetCurrentDifficultyBasedOnNumberOfTurns(INT32_MAX));
     }
     void SetBluePotionTurns(const Words& a) {
-        Battle().numberOfTurnsThatBluePotionShouldWork = ToIntIn(a[0], "the number of turns", 0, kLargestValue);
+        Battle().numberOfTurnsThatBluePotionShouldWork = ToIntIn(a[0], "the number of turns", -kLargestValue, kLargestValue);
     }
     void SetEffect(const Words& a) {
         auto effect = board_cells::EffectFromText(a[0]);
@@ -757,12 +759,12 @@ const std::vector<CommandRow>& Session::Table() {
         {"board", "", N::Battle, "replace every item of the battle by the 6 lines that follow, row 5 first", &S::Board},
         {"place", "C R CELL", N::Battle, "replace the item of one tile", &S::Place},
         {"set health", "N", N::Battle, "the character's health, through the game's property", &S::SetHealth},
-        {"set maxhealth", "N", N::Battle, "the character's maximum health (1 to 1000000)", &S::SetMaxHealth},
+        {"set maxhealth", "N", N::Battle, "the character's maximum health (0 to 1000000)", &S::SetMaxHealth},
         {"set score", "N", N::Battle, "the battle's score, through the game's property", &S::SetScore},
-        {"set turns", "N", N::Battle, "the number of turns played (0 to 2147483647)", &S::SetTurns},
+        {"set turns", "N", N::Battle, "the number of turns played (up to 2147483647)", &S::SetTurns},
         {"set difficulty", "N", N::Battle, "the difficulty of new monsters", &S::SetDifficulty},
         {"set effect", "NAME", N::Battle, "the character's status effect", &S::SetEffect},
-        {"set bluePotionTurns", "N", N::Battle, "how long the character's healing over time lasts (0 to 1000000)", &S::SetBluePotionTurns},
+        {"set bluePotionTurns", "N", N::Battle, "how long the character's healing over time lasts", &S::SetBluePotionTurns},
         {"set weapon", "CELL|none", N::Battle, "the character's held weapon, or none", &S::SetWeapon},
         {"set character", "ID LEVEL", N::Battle, "the character played and its level", &S::SetCharacter},
         // Input
