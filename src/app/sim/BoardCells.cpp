@@ -1,8 +1,8 @@
 #include "app/sim/BoardCells.h"
 
-#include "app/sim/ScriptNumbers.h"
 #include <sstream>
 
+#include "app/sim/ScriptNumbers.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScreen.h"
