@@ -17,7 +17,7 @@ endforeach()
 gloamvat_library(gv_sdl src/platform/sdl/*.cpp)
 target_link_libraries(gv_sdl PUBLIC gv_engine gv_web_sdl)
 gloamvat_library(gv_sim src/app/sim/*.cpp)
-target_link_libraries(gv_sim PUBLIC gv_game gv_headless)
+target_link_libraries(gv_sim PUBLIC gv_game gv_headless nlohmann_json::nlohmann_json)
 gloamvat_library(gv_web src/platform/web/*.cpp)
 target_link_libraries(gv_web PUBLIC gv_sdl gv_engine)
 

@@ -15,6 +15,7 @@ TEST(PowerCommandsTest, RefusalsNameTheirReason) {
         {"battle 0\npower 1\n", "power slot 1 holds no power"},
         {"battle 0\nholdpower 0\n", "usage: holdpower SLOT SECONDS"},
         {"battle 0\nholdpower 0 -1\n", "a hold lasts 0 to 600 seconds"},
+        {"battle 0\ndt 1e-30\nholdpower 0 1\n", "1 s at a frame time of 1e-30 s needs more than 1000000 frames"},
         {"battle 0\nexpect counter 2 5\n", "power slot 2 holds no power"},
         {"battle 0\nexpect counter 0 many\n", "the counter must be a whole number"},
     };

@@ -20,7 +20,7 @@ TEST(ScenarioRunner, ExpectationsCountAndFailuresNameTheirLine) {
 // prints nothing but its count.
 TEST(ScenarioRunner, AFailureShowsTheBattlesLastStepsOnce) {
     const std::string merge =
-        "battle 0\nboard\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\n"
+        "skiptutorial\nbattle 0\nboard\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\n"
         "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9\nStone:9 Stone:9 Stone:9 Stone:9 Stone:9\n"
         "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9\nBones:1 Bones:1 Stone:9 Stone:9 Stone:9\ndrag 0 0 right\nframes 3\n";
     Result r = RunScenario(merge + "expect turns 5\nexpect turns 6\n");
@@ -38,7 +38,8 @@ TEST(ScenarioRunner, AFailureShowsTheBattlesLastStepsOnce) {
 }
 
 // Every line the runner must refuse, and what it says. The file ends at the error, before the
-// expectation after it; a value the game itself would refuse is refused here too, so nothing
+// expectation after it. A value that the game's own setters and rules take in is let through
+// (tests/scenarios/values_out_of_range.scn); only what the game cannot take is refused, so nothing
 // out of range reaches the game's arithmetic.
 TEST(ScenarioRunner, BadLinesEndTheFileWithAReason) {
     struct Case {
@@ -55,6 +56,7 @@ TEST(ScenarioRunner, BadLinesEndTheFileWithAReason) {
         {battle + "place 0 0 Dragon\n" + then, "ERROR t.scn:2: unknown item type 'Dragon'"},
         {battle + "board\n. . . . .\n. . .\n" + then, "ERROR t.scn:4: a board line needs 5 cells"},
         {"start\nseed 1\ndata /tmp/x\n" + then, "ERROR t.scn:3: data belongs before the game starts"},
+        {"start\nskiptutorial\n" + then, "ERROR t.scn:2: skiptutorial belongs before start"},
         {"screen 100\n" + then, "ERROR t.scn:1: usage: screen W H"},
         // The file itself.
         {"", "ERROR t.scn:0: nothing was checked: the file has no expectation"},
@@ -84,20 +86,22 @@ TEST(ScenarioRunner, BadLinesEndTheFileWithAReason) {
         {"battle -1\n" + then, "ERROR t.scn:1: the level must lie in 0 to 59, not -1"},
         {"battle 60\n" + then, "ERROR t.scn:1: the level must lie in 0 to 59, not 60"},
         {"battle 2147483647\n" + then, "ERROR t.scn:1: the level must lie in 0 to 59, not 2147483647"},
-        {battle + "set character 6 0\n" + then, "ERROR t.scn:2: the character must lie in 0 to 5, not 6"},
-        {battle + "set character 0 15\n" + then, "ERROR t.scn:2: the character's level must lie in 0 to 14, not 15"},
-        {battle + "set maxhealth 20\nset health 21\n" + then, "ERROR t.scn:3: the health must lie in 0 to 20, not 21"},
-        {battle + "set health -1\n" + then, "ERROR t.scn:2: the health must lie in 0 to "},
-        {battle + "set maxhealth 0\n" + then, "ERROR t.scn:2: the maximum health must lie in 1 to 1000000, not 0"},
-        {battle + "set maxhealth 2147483647\n" + then, "ERROR t.scn:2: the maximum health must lie in 1 to 1000000, not 2147483647"},
-        {battle + "set score -5\n" + then, "ERROR t.scn:2: the score must lie in 0 to 1000000000, not -5"},
-        {battle + "set score 2147483647\n" + then, "ERROR t.scn:2: the score must lie in 0 to 1000000000, not 2147483647"},
-        {battle + "set turns -1\n" + then, "ERROR t.scn:2: the number of turns must lie in 0 to 2147483647, not -1"},
+        {battle + "set character 1000001 0\n" + then, "ERROR t.scn:2: the character must lie in -1000000 to 1000000, not 1000001"},
+        {battle + "set character 0 -2147483648\n" + then,
+         "ERROR t.scn:2: the character's level must lie in -1000000 to 1000000, not -2147483648"},
+        {battle + "set health 1000001\n" + then, "ERROR t.scn:2: the health must lie in -1000000 to 1000000, not 1000001"},
+        {battle + "set health -99999999999999999999\n" + then, "ERROR t.scn:2: the health must be a whole number"},
+        {battle + "set maxhealth -1\n" + then, "ERROR t.scn:2: the maximum health must lie in 0 to 1000000, not -1"},
+        {battle + "set maxhealth 2147483647\n" + then, "ERROR t.scn:2: the maximum health must lie in 0 to 1000000, not 2147483647"},
+        {battle + "set score -2147483648\n" + then, "ERROR t.scn:2: the score must lie in -1000000000 to 1000000000, not -2147483648"},
+        {battle + "set score 2147483647\n" + then, "ERROR t.scn:2: the score must lie in -1000000000 to 1000000000, not 2147483647"},
+        {battle + "set turns -1000001\n" + then, "ERROR t.scn:2: the number of turns must lie in -1000000 to 2147483647, not -1000001"},
         {battle + "set difficulty 2147483647\n" + then, "ERROR t.scn:2: the difficulty must lie in 0 to "},
-        {battle + "set bluePotionTurns -3\n" + then, "ERROR t.scn:2: the number of turns must lie in 0 to 1000000, not -3"},
-        {battle + "place 0 0 Coin:2000000000\n" + then, "ERROR t.scn:2: the health in 'Coin:2000000000' must lie in 0 to 1000000"},
-        {battle + "place 0 0 Coin:-5\n" + then, "ERROR t.scn:2: the health in 'Coin:-5' must lie in 0 to 1000000"},
-        {battle + "set weapon Sword1:99999999999\n" + then, "ERROR t.scn:2: the health in 'Sword1:99999999999' must lie in 0 to 1000000"},
+        {battle + "set bluePotionTurns 1000001\n" + then, "ERROR t.scn:2: the number of turns must lie in -1000000 to 1000000, not 1000001"},
+        {battle + "place 0 0 Coin:2000000000\n" + then, "ERROR t.scn:2: the health in 'Coin:2000000000' must lie in -1000000 to 1000000"},
+        {battle + "place 0 0 Coin:-1000001\n" + then, "ERROR t.scn:2: the health in 'Coin:-1000001' must lie in -1000000 to 1000000"},
+        {battle + "set weapon Sword1:99999999999\n" + then,
+         "ERROR t.scn:2: the health in 'Sword1:99999999999' must lie in -1000000 to 1000000"},
         {"button PressPlayButton 2147483647\n" + then, "ERROR t.scn:1: there are 1 visible buttons for 'PressPlayButton', not 2147483647"},
         // Texts on the player must be UTF-8, or every later save would fail.
         {"player gameVersion \xC3\x28\n" + then, "ERROR t.scn:1: the value for 'gameVersion' is not valid UTF-8"},
@@ -116,7 +120,7 @@ TEST(ScenarioRunner, BadLinesEndTheFileWithAReason) {
 // count stops at its largest value, and the largest numbers add up without wrapping.
 TEST(ScenarioRunner, TheLargestValuesAllowedStayInRangeInTheGame) {
     Result r = RunScenario(
-        "battle 59\n"
+        "skiptutorial\nbattle 59\n"
         "set maxhealth 1000000\nset health 1000000\nset score 1000000000\nset turns 2147483646\n"
         "board\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n"
         "Coin:1000000 Coin:1000000 . Coin:1000000 Coin:1000000\n"

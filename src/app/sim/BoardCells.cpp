@@ -1,8 +1,8 @@
 #include "app/sim/BoardCells.h"
 
-#include <cstdlib>
 #include <sstream>
 
+#include "app/sim/ScriptNumbers.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScreen.h"
@@ -126,15 +126,14 @@ Cell Parse(const std::string& text, bool forExpectation) {
     }
     size_t colon = rest.find(':');
     if (colon != std::string::npos) {
-        std::string number = rest.substr(colon + 1);
-        char* end = nullptr;
-        long value = std::strtol(number.c_str(), &end, 10);
-        if (number.empty() || *end) throw CellError{"the health in '" + text + "' is not a whole number"};
-        // The game never makes an item's number negative, and merges add numbers up: a bound far
-        // above the game's own keeps every sum inside 32 bits.
-        if (value < 0 || value > kMaxItemHealth)
-            throw CellError{"the health in '" + text + "' must lie in 0 to " + std::to_string(kMaxItemHealth)};
-        cell.health = static_cast<int>(value);
+        std::optional<long long> value = script_numbers::Whole(rest.substr(colon + 1));
+        if (!value) throw CellError{"the health in '" + text + "' is not a whole number"};
+        // The item's health property keeps a number below 0 at 0, so one is let through to it; merges
+        // add numbers up, and a bound far above the game's own keeps every sum inside 32 bits.
+        if (*value < -kMaxItemHealth || *value > kMaxItemHealth)
+            throw CellError{"the health in '" + text + "' must lie in " + std::to_string(-kMaxItemHealth) + " to " +
+                            std::to_string(kMaxItemHealth)};
+        cell.health = static_cast<int>(*value);
         rest = rest.substr(0, colon);
     }
     auto type = ItemTypeFromName(rest);

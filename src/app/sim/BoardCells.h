@@ -22,7 +22,7 @@ struct Cell {
     std::optional<ItemCurrentEffect> effect;
 };
 
-// The largest number a cell may give an item.
+// The largest number a cell may give an item, and its negative the smallest.
 constexpr int kMaxItemHealth = 1000000;
 
 // Throws CellError for a tile outside the 5 x 6 board.

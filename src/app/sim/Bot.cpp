@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 
+#include "app/sim/ScriptNumbers.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/SimJson.h"
 #include "engine/Camera.h"
@@ -37,9 +39,10 @@ struct Options {
 };
 
 bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
-    char* end = nullptr;
-    value = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && !*end && value >= low && value <= high;
+    std::optional<long long> number = script_numbers::Whole(text);
+    if (!number || *number < low || *number > high) return false;
+    value = *number;
+    return true;
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& why) {
@@ -166,7 +169,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string why;
     if (!ParseOptions(args, options, why)) {
         err << "gloamvat-sim bot: " << why << "\n"
-            << "usage: gloamvat-sim bot --battles N --seed S [--level L] [--character C] [--max-moves M]\n";
+            << "usage: gloamvat-sim bot " << kBotOptions << "\n";
         return 2;
     }
     int died = 0, unfinished = 0;
@@ -243,20 +246,35 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
         else ++unfinished;
         totalTurns += data->numberOfTurnsSinceBattleStart;
         totalScore += data->GameScore();
-        out << "{\"battle\":" << battle << ",\"result\":\"" << result << "\",\"level\":" << options.level
-            << ",\"character\":" << options.character << ",\"turns\":" << data->numberOfTurnsSinceBattleStart
-            << ",\"score\":" << data->GameScore() << ",\"moves\":" << moves << ",\"powers\":" << powersUsed << ",\"gameTime\":" << static_cast<float>(Time::timeAsDouble() - battleStart)
-            << ",\"errors\":" << battleErrors << "}\n";
+        sim_json::Json line;
+        line["battle"] = battle;
+        line["result"] = result;
+        line["level"] = options.level;
+        line["character"] = options.character;
+        line["turns"] = data->numberOfTurnsSinceBattleStart;
+        line["score"] = data->GameScore();
+        line["moves"] = moves;
+        line["powers"] = powersUsed;
+        line["gameTime"] = sim_json::Number(static_cast<float>(Time::timeAsDouble() - battleStart));
+        line["errors"] = battleErrors;
+        out << sim_json::Line(line) << "\n";
     }
-    out << "{\"summary\":true,\"battles\":" << options.battles << ",\"died\":" << died << ",\"unfinished\":" << unfinished
-        << ",\"meanTurns\":" << static_cast<double>(totalTurns) / options.battles
-        << ",\"meanScore\":" << static_cast<double>(totalScore) / options.battles << ",\"errorLines\":" << errorLines
-        << ",\"errorKinds\":[";
-    bool first = true;
-    for (const auto& [line, count] : errorKinds) {
-        out << (first ? "" : ",") << "{\"line\":\"" << sim_json::Escape(line) << "\",\"count\":" << count << "}";
-        first = false;
+    sim_json::Json summary;
+    summary["summary"] = true;
+    summary["battles"] = options.battles;
+    summary["died"] = died;
+    summary["unfinished"] = unfinished;
+    summary["meanTurns"] = sim_json::Number(static_cast<double>(totalTurns) / options.battles);
+    summary["meanScore"] = sim_json::Number(static_cast<double>(totalScore) / options.battles);
+    summary["errorLines"] = errorLines;
+    sim_json::Json kinds = sim_json::Json::array();
+    for (const auto& [text, count] : errorKinds) {
+        sim_json::Json kind;
+        kind["line"] = text;
+        kind["count"] = count;
+        kinds.push_back(kind);
     }
-    out << "]}\n";
+    summary["errorKinds"] = kinds;
+    out << sim_json::Line(summary) << "\n";
     return unfinished == 0 && errorLines == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "app/sim/ScriptNumbers.h"
 #include "game/localisation/Utf8Text.h"
 #include "game/progression/GameData.h"
 
@@ -54,10 +55,9 @@ bool Parse(const std::string& text, bool& v) {
 }
 template <class Int>
 bool ParseInt(const std::string& text, Int& v) {
-    errno = 0;
-    char* end = nullptr;
-    long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end || errno) return false;
+    std::optional<long long> number = script_numbers::Whole(text);
+    if (!number) return false;
+    long long parsed = *number;
     if (parsed < static_cast<long long>(std::numeric_limits<Int>::min()) ||
         parsed > static_cast<long long>(std::numeric_limits<Int>::max()))
         return false;
@@ -67,9 +67,9 @@ bool ParseInt(const std::string& text, Int& v) {
 bool Parse(const std::string& text, int32_t& v) { return ParseInt(text, v); }
 bool Parse(const std::string& text, int64_t& v) { return ParseInt(text, v); }
 bool Parse(const std::string& text, float& v) {
-    char* end = nullptr;
-    v = std::strtof(text.c_str(), &end);
-    return !text.empty() && !*end;
+    std::optional<float> number = script_numbers::Decimal(text);
+    if (number) v = *number;
+    return number.has_value();
 }
 bool Parse(const std::string& text, std::string& v) {
     v = text;

@@ -19,6 +19,14 @@ public:
     int failed() const { return failed_; }
     bool hadError() const { return errors_ > 0; }
 
+    // Every command of the script format, from the runner's own table, in its order: the
+    // command with its arguments ("place C R CELL") and what it does in one line.
+    struct CommandDescription {
+        std::string synopsis;
+        std::string usage;
+    };
+    static std::vector<CommandDescription> Commands();
+
 private:
     std::ostream& out_;
     int passed_ = 0;

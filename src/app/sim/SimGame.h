@@ -20,9 +20,9 @@ public:
     SimGame(const SimGame&) = delete;
     SimGame& operator=(const SimGame&) = delete;
 
-    // A new player (no save file yet) has seen the tutorial, so scripts and the bot play at once;
-    // `player shouldShowTutorial true`, or false here before Start, brings the first-battle
-    // tutorial back.
+    // A new player (no save file yet) has seen the first battle's tutorial, so tests and the bot
+    // play at once; false (set before Start) is the game's own start-up, which the scenario
+    // runner uses unless a script says `skiptutorial`.
     bool newPlayerHasSeenTheTutorial = true;
     // Save files of a temporary folder are kept in memory only (set before Start): for runs that
     // never look at the files, as the bot's battles.

@@ -1,7 +1,8 @@
 #include "app/sim/SimJson.h"
 
+#include <cmath>
 #include <cstdio>
-#include <sstream>
+#include <cstdlib>
 
 #include "app/sim/SimMessages.h"
 #include "engine/Log.h"
@@ -15,94 +16,99 @@
 
 namespace sim_json {
 
+Json Number(double value) {
+    if (!std::isfinite(value)) return nullptr;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    double rounded = std::strtod(text, nullptr);
+    // nlohmann-json writes a double with the fewest digits that read back the same, so the six
+    // digits come out as they are; a whole value would get a ".0", and goes as an integer.
+    if (std::fabs(rounded) < 9.0e15 && rounded == std::trunc(rounded)) return static_cast<long long>(rounded);
+    return rounded;
+}
+
+std::string Line(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 std::string Escape(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out;
+    std::string quoted = Line(text);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 namespace {
-std::string Quote(const std::string& text) { return "\"" + Escape(text) + "\""; }
+Json ItemJson(const Item& item, bool locked) {
+    Json json;
+    json["type"] = ToString(item.thisItemType);
+    json["health"] = item.Health();
+    json["effect"] = ItemCurrentEffectName(item.ThisTtemCurrentEffect());
+    json["locked"] = locked;
+    return json;
+}
 
-std::string ItemJson(const Item* item, bool locked) {
-    std::ostringstream out;
-    out << "{\"type\":" << Quote(ToString(item->thisItemType)) << ",\"health\":" << item->Health()
-        << ",\"effect\":" << Quote(ItemCurrentEffectName(item->ThisTtemCurrentEffect())) << ",\"locked\":" << (locked ? "true" : "false")
-        << "}";
-    return out.str();
+Json BoardJson(BattleData& data) {
+    Json board = Json::array();
+    for (int column = 0; column < 5; ++column) {
+        Json rows = Json::array();
+        for (int row = 0; row < 6; ++row) {
+            Item* item = data.GetItemAtThisCoordinate(column, row);
+            rows.push_back(item ? ItemJson(*item, data.thisTileIsLockedByEnemyArray[column][row]) : Json(nullptr));
+        }
+        board.push_back(rows);
+    }
+    return board;
+}
+
+Json WeaponJson(BattleData& data) {
+    SceneObject* weapon = data.CharacterWeaponObject();
+    Item* item = weapon ? weapon->GetComponent<Item>() : nullptr;
+    if (!item) return nullptr;
+    Json json;
+    json["type"] = ToString(item->thisItemType);
+    json["health"] = item->Health();
+    return json;
+}
+
+Json PowersJson() {
+    Json powers = Json::array();
+    if (BattlePowerLogic* logic = BattlePowerLogic::Instance())
+        for (int32_t slot = 0; slot < BattlePowerLogic::numberOfSlots; ++slot)
+            if (BattlePower* power = logic->BattlePowerInSlot(slot)) {
+                Json json;
+                json["id"] = power->powerID;
+                json["counter"] = power->currentCounter;
+                powers.push_back(json);
+            }
+    return powers;
 }
 }  // namespace
 
 std::string Dump(size_t logFrom) {
-    std::ostringstream out;
     NamesHolder* names = NamesHolder::Instance();
     BattleData* data = BattleData::Instance();
     BattleStateMachine* machine = BattleStateMachine::Instance();
     GameData* gameData = GameData::Instance();
-    out << "{\"screen\":" << Quote(names ? names->ActiveScreenField() : "");
+    Json dump;
+    dump["screen"] = names ? names->ActiveScreenField() : "";
     if (data && machine) {
-        out << ",\"state\":" << Quote(BattleStateName(data->battleState)) << ",\"timers\":[" << machine->programExecutionTimer << ","
-            << machine->programVisualsTimer << "]"
-            << ",\"level\":" << data->currentLevelID << ",\"character\":" << data->characterID
-            << ",\"turn\":" << data->numberOfTurnsSinceBattleStart << ",\"difficulty\":" << data->currentDifficulty
-            << ",\"score\":" << data->GameScore() << ",\"health\":" << data->CurrentCharacterHealth()
-            << ",\"maxHealth\":" << data->maxCharacterHealth << ",\"effect\":" << Quote(ItemCurrentEffectName(data->CharacterCurrentEffect()));
-        SceneObject* weapon = data->CharacterWeaponObject();
-        Item* weaponItem = weapon ? weapon->GetComponent<Item>() : nullptr;
-        if (weaponItem)
-            out << ",\"weapon\":{\"type\":" << Quote(ToString(weaponItem->thisItemType)) << ",\"health\":" << weaponItem->Health() << "}";
-        else
-            out << ",\"weapon\":null";
-        out << ",\"board\":[";
-        for (int column = 0; column < 5; ++column) {
-            out << (column ? ",[" : "[");
-            for (int row = 0; row < 6; ++row) {
-                if (row) out << ",";
-                Item* item = data->GetItemAtThisCoordinate(column, row);
-                if (item)
-                    out << ItemJson(item, data->thisTileIsLockedByEnemyArray[column][row]);
-                else
-                    out << "null";
-            }
-            out << "]";
-        }
-        out << "]";
+        dump["state"] = BattleStateName(data->battleState);
+        dump["timers"] = Json::array({Number(machine->programExecutionTimer), Number(machine->programVisualsTimer)});
+        dump["level"] = data->currentLevelID;
+        dump["character"] = data->characterID;
+        dump["turn"] = data->numberOfTurnsSinceBattleStart;
+        dump["difficulty"] = data->currentDifficulty;
+        dump["score"] = data->GameScore();
+        dump["health"] = data->CurrentCharacterHealth();
+        dump["maxHealth"] = data->maxCharacterHealth;
+        dump["effect"] = ItemCurrentEffectName(data->CharacterCurrentEffect());
+        dump["weapon"] = WeaponJson(*data);
+        dump["board"] = BoardJson(*data);
     }
-    out << ",\"powers\":[";
-    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) {
-        bool first = true;
-        for (int32_t slot = 0; slot < BattlePowerLogic::numberOfSlots; ++slot)
-            if (BattlePower* power = powers->BattlePowerInSlot(slot)) {
-                out << (first ? "" : ",") << "{\"id\":" << power->powerID << ",\"counter\":" << power->currentCounter << "}";
-                first = false;
-            }
-    }
-    out << "]";
-    out << ",\"gold\":" << (gameData ? gameData->goldInPosession : 0);
-    out << ",\"messages\":[";
-    const std::vector<std::string> messages = sim_messages::TakeNewTexts(sim_messages::Reader::Dump);
-    for (size_t i = 0; i < messages.size(); ++i) out << (i ? "," : "") << Quote(messages[i]);
-    out << "]";
-    out << ",\"log\":[";
+    dump["powers"] = PowersJson();
+    dump["gold"] = gameData ? gameData->goldInPosession : 0;
+    dump["messages"] = sim_messages::TakeNewTexts(sim_messages::Reader::Dump);
+    Json log = Json::array();
     const auto& lines = Log::Lines();
-    for (size_t i = logFrom; i < lines.size(); ++i) out << (i > logFrom ? "," : "") << Quote(lines[i]);
-    out << "]}";
-    return out.str();
+    for (size_t i = logFrom; i < lines.size(); ++i) log.push_back(lines[i]);
+    dump["log"] = log;
+    return Line(dump);
 }
 }  // namespace sim_json
