@@ -15,6 +15,7 @@
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/Movement.h"
 #include "support/LogLines.h"
+#include "support/PlayedSounds.h"
 
 struct DeviceFixture : StartedBattle {
     void SetUp() override {
@@ -39,12 +40,7 @@ struct DeviceFixture : StartedBattle {
     }
 
     // How many times a sound started since `from` entries of the audio record.
-    int TimesPlayed(const std::string& clip, size_t from = 0) {
-        const auto& played = game.audio().played;
-        return static_cast<int>(std::count_if(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())),
-                                              played.end(),
-                                              [&](const HeadlessAudio::Played& entry) { return entry.clip == clip; }));
-    }
+    int TimesPlayed(const std::string& clip, size_t from = 0) { return ::TimesPlayed(game.audio(), clip, from); }
     size_t SoundsSoFar() { return game.audio().played.size(); }
     int EffectsSoFar() const { return Graphics1::Instance()->effectsRequested; }
 };

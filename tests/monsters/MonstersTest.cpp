@@ -13,6 +13,7 @@
 #include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
 #include "game/presentation/Graphics1.h"
+#include "support/PlayedSounds.h"
 
 namespace {
 using T = ItemType;
@@ -33,11 +34,8 @@ struct Monsters : StartedBattle {
         Item* item = data->GetItemAtThisCoordinate(column, row);
         return item ? item->thisItemType : T::Null;
     }
-    int TimesPlayed(const std::string& clip, size_t from) {
-        const auto& played = game.audio().played;
-        return static_cast<int>(std::count_if(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())), played.end(),
-                                              [&](const HeadlessAudio::Played& entry) { return entry.clip == clip; }));
-    }
+    // How many times a sound started since `from` entries of the audio record.
+    int TimesPlayed(const std::string& clip, size_t from = 0) { return ::TimesPlayed(game.audio(), clip, from); }
     size_t SoundsSoFar() { return game.audio().played.size(); }
     int EffectsSoFar() { return Graphics1::Instance()->effectsRequested; }
 };

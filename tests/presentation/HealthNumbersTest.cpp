@@ -13,6 +13,7 @@
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/Graphics1.h"
 #include "support/StartedBattle.h"
+#include "support/PlayedSounds.h"
 
 namespace {
 struct Numbers : StartedBattle {
@@ -47,11 +48,8 @@ struct Numbers : StartedBattle {
         game.Move(to);
         game.Release(to);
     }
-    int TimesPlayed(const std::string& clip, size_t from) {
-        int count = 0;
-        for (size_t i = from; i < game.audio().played.size(); ++i) count += game.audio().played[i].clip == clip;
-        return count;
-    }
+    // How many times a sound started since `from` entries of the audio record.
+    int TimesPlayed(const std::string& clip, size_t from = 0) { return ::TimesPlayed(game.audio(), clip, from); }
 };
 
 TEST_F(Numbers, AStrikeShowsTheDamageDealtOnTheMonsterAndFlashesIt) {

@@ -13,6 +13,7 @@
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Weapons.h"
 #include "support/LogLines.h"
+#include "support/PlayedSounds.h"
 
 struct WeaponFixture : StartedBattle {
     void SetUp() override {
@@ -43,9 +44,5 @@ struct WeaponFixture : StartedBattle {
     }
 
     // How many times a sound started since `from` entries of the audio record.
-    int TimesPlayed(const std::string& clip, size_t from = 0) {
-        const auto& played = game.audio().played;
-        return static_cast<int>(std::count_if(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())), played.end(),
-                                              [&](const HeadlessAudio::Played& entry) { return entry.clip == clip; }));
-    }
+    int TimesPlayed(const std::string& clip, size_t from = 0) { return ::TimesPlayed(game.audio(), clip, from); }
 };
