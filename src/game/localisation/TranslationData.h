@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/SingletonMono.h"
+#include "game/localisation/Languages.h"
 #include "game/progression/Array2D.h"
 
 class TranslationData : public SingletonMono<TranslationData> {
@@ -41,6 +43,18 @@ public:
 
     // The language column lookups use: the player's `languageID` (English if no player data).
     static int32_t CurrentLanguageID();
+
+    // Fields a full line has: the key, a note and one text for each language ID up to the last.
+    static constexpr int32_t kFieldsOfAFullLine = Languages::kLastLanguageID - kKeyColumn + 1;
+    // The keys without which a screen shows empty or wrong texts: the main menu's labels and the
+    // keys the game's rules look up by name.
+    static const std::vector<std::string>& KeysTheGameLooksUp();
+    // "" for a sound table; otherwise one sentence of what it lacks: the keys the game looks up
+    // that no line carries, lines without every language's column, NUL bytes in texts.
+    std::string WhatTheTableLacks() const;
+    // Writes one line naming the asset and what it lacks, when it lacks anything (the game calls it
+    // once the table is read at start-up); false when it wrote one.
+    bool ReportWhatTheTableLacks() const;
 
 protected:
     void Awake() override;

@@ -266,7 +266,7 @@ void GameScene::Build() {
     // Managers first: everything below may ask for them.
     SceneObject* managers = NewSceneObject("Managers");
     managers->AddComponent<GameData>();
-    managers->AddComponent<TranslationData>();
+    managers->AddComponent<TranslationData>()->ReportWhatTheTableLacks();
     managers->AddComponent<LanguageFonts>();
     managers->AddComponent<PrefabsAndTextures>();
     managers->AddComponent<Movement>();
