@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -298,6 +299,41 @@ TEST_F(GameDataTest, WhenNoCopyVerifiesTheNewestCopyThatReadsIsUsedAndTheOthersA
         EXPECT_FALSE(Log::Contains("WARNING!")) << c.what;
         EXPECT_EQ(data->GetSerializedCopyOfGameData(), expected) << c.what;
     }
+}
+
+// What earlier runs left is put in order at the next start, and a folder in place of a digest
+// stops failing every save.
+TEST_F(GameDataTest, AStartUpTidiesWhatEarlierRunsLeft) {
+    SerializedGameData saved = savetest::DistinctRecord(3);
+    saved.gameVersion = "1.4.0";
+    for (int copy = 1; copy <= 3; ++copy) Write(copy, saved);
+    for (int i = 1; i <= 50; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/gameSave.dat.damaged-%04d-20270101-000000", i);
+        savetest::WriteAll(persistent.path + name, savetest::Text("old"));
+    }
+    savetest::WriteAll(Copy(2) + ".tmp", savetest::Text("half a save"));
+    std::filesystem::remove(Copy(1) + ".digest");
+    std::filesystem::create_directory(Copy(1) + ".digest");
+
+    GameData* data = Start();
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), saved);
+    EXPECT_EQ(KeptBeside(Copy(1)).size(), static_cast<size_t>(SaveFiles::kKeptDamagedCopies));
+    EXPECT_TRUE(Log::Contains("removed the oldest kept damaged copy " + persistent.path +
+                              "/gameSave.dat.damaged-0047-20270101-000000"));
+    EXPECT_FALSE(std::filesystem::exists(Copy(2) + ".tmp"));
+    EXPECT_TRUE(Log::Contains("removed " + Copy(2) + ".tmp, left by a save that was cut off"));
+    // Copy 1, without a usable digest, gives way to copy 2, which verifies; nothing is kept aside.
+    EXPECT_TRUE(Log::Contains("save copy 2 (" + Copy(2) + ") loaded in place of copy 1"));
+    EXPECT_FALSE(Log::Contains("differs from the copy used"));
+
+    EXPECT_TRUE(data->SaveGameData1());
+    EXPECT_TRUE(std::filesystem::is_regular_file(Copy(1) + ".digest"));
+    data = Start();
+    EXPECT_TRUE(Log::Contains("Game save file 1 load successfull"));
+    EXPECT_FALSE(Log::Contains("WARNING!"));
+    EXPECT_FALSE(Log::Contains("removed"));
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), saved);
 }
 
 TEST_F(GameDataTest, APlayerIsToldOnceWhenTheProgressCouldNotBeSaved) {
