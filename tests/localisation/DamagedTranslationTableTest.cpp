@@ -66,7 +66,9 @@ TEST_F(DamagedTranslationTableTest, EachDamageGivesOneLineNamingTheFileAndWhatIs
     std::string withNul = shipped;
     withNul.insert(withNul.find("##Play##") + 4, std::string(1, '\0'));
     const std::vector<Case> cases = {
-        {"cut in half", shipped.substr(0, shipped.size() / 2),
+        {"cut in half, in the middle of a line",
+         // A few bytes into the note of the first line that starts past the middle.
+         shipped.substr(0, shipped.find("##", shipped.find('\n', shipped.size() / 2) + 1) + 5),
          {"keys the game looks up (play, contracts", "more), whose texts show the first line's", "line lacks language columns"}},
         {"the French column dropped", WithoutField(shipped, 4),
          {"lines lack language columns", "has 17 of the 18 fields", "language ID 25 is not there"}},
