@@ -60,7 +60,9 @@ void GameData::TryToLoadData() {
         // before a save writes over them.
         for (int copy : result.toKeepAside) {
             std::string why;
-            if (!SaveFiles::KeepAside(pathOf(copy), keptAside[copy - 1], why, fileSystem, notes[copy - 1]))
+            if (SaveFiles::KeepDamagedCopy(pathOf(copy), fileSystem, notes[copy - 1], why))
+                keptAside[copy - 1] = notes[copy - 1].keptDamagedCopy;
+            else
                 Log::Write("WARNING! save copy " + std::to_string(copy) + " could not be kept aside: " + why);
         }
     } catch (const std::exception& failure) {

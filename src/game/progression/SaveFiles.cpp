@@ -175,8 +175,8 @@ bool SaveFiles::WriteFileFlushed(const std::string& path, const std::vector<uint
     return true;
 }
 
-bool SaveFiles::KeepAside(const std::string& path, std::string& kept, std::string& error, SaveFileSystem& fileSystem,
-                          SaveNotes& notes) {
+bool SaveFiles::KeepDamagedCopy(const std::string& path, SaveFileSystem& fileSystem, SaveNotes& notes,
+                                std::string& error) {
     const std::string folder = FolderOf(path);
     const std::string name = NameOf(path);
     const std::string prefix = name + kKeptDamagedInfix;
@@ -197,7 +197,7 @@ bool SaveFiles::KeepAside(const std::string& path, std::string& kept, std::strin
         error = "cannot keep the damaged file before writing over it: " + why;
         return false;
     }
-    kept = target;
+    notes.keptDamagedCopy = target;
     PruneKeptCopies(path, NameOf(target), fileSystem, notes);
     return true;
 }
@@ -266,11 +266,15 @@ bool SaveFiles::WriteWithDigest(const std::string& path, const std::vector<uint8
     const std::string digestTemporary = digestPath + kTemporarySuffix;
     // A folder (or anything else that is not a file) in place of the digest would fail every save.
     if (fileSystem.Exists(digestPath) && !fileSystem.IsRegularFile(digestPath)) {
+        SaveNotes digestNotes;
         std::string why;
-        if (!KeepAside(digestPath, notes.keptDamagedDigest, why, fileSystem, notes)) {
+        if (!KeepDamagedCopy(digestPath, fileSystem, digestNotes, why)) {
             error = "something that is not a digest stands in its place and cannot be moved aside: " + why;
             return false;
         }
+        notes.keptDamagedDigest = digestNotes.keptDamagedCopy;
+        notes.removedKeptCopies.insert(notes.removedKeptCopies.end(), digestNotes.removedKeptCopies.begin(),
+                                       digestNotes.removedKeptCopies.end());
     }
     if (!WriteFileFlushed(temporary, bytes, error, fileSystem)) return false;
     if (!WriteFileFlushed(digestTemporary, digest, error, fileSystem)) {
@@ -322,7 +326,7 @@ bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& reco
         if (CopyOnDiskIs(path, bytes, std::vector<uint8_t>(text.begin(), text.end()), fileSystem)) return true;
         const Inspection previous = Inspect(path, fileSystem);
         const bool damaged = previous.state == CopyState::Damaged || previous.digest == DigestCheck::Mismatch;
-        if (damaged && !KeepAside(path, noted.keptDamagedCopy, error, fileSystem, noted)) return false;
+        if (damaged && !KeepDamagedCopy(path, fileSystem, noted, error)) return false;
         // The last save was cut off before its digest was in place. Finish it first: the pending
         // digest is all that vouches for the copy, and this save is about to write over it.
         const std::string digestPath = path + kDigestSuffix;

@@ -109,10 +109,13 @@ public:
     // rename. Something other than a file in place of the digest is kept aside first.
     static bool WriteWithDigest(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
                                 SaveFileSystem& fileSystem, SaveNotes& notes);
-    // Moves the file at `path` aside as the newest kept damaged copy, then removes the oldest kept
-    // copies beyond kKeptDamagedCopies (never the one just kept). `kept` is where it now lies.
-    static bool KeepAside(const std::string& path, std::string& kept, std::string& error, SaveFileSystem& fileSystem,
-                          SaveNotes& notes);
+    // Bytes written to `path` and flushed to the storage (removed again on a failure).
+    static bool WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+                                 SaveFileSystem& fileSystem);
+    // Moves the file at `path` aside as the newest kept damaged copy (notes.keptDamagedCopy), then
+    // removes the oldest kept copies beyond kKeptDamagedCopies, never the one just kept.
+    static bool KeepDamagedCopy(const std::string& path, SaveFileSystem& fileSystem, SaveNotes& notes,
+                                std::string& error);
     // At start-up, before `path` is read: finishes a digest left in its temporary file when it
     // vouches for the file, removes other temporary files of saves cut off earlier and prunes the
     // kept damaged copies of the file and of its digest to the newest kKeptDamagedCopies.
@@ -133,8 +136,6 @@ private:
     // of an unfinished save beside them.
     static bool CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes,
                              const std::vector<uint8_t>& digest, SaveFileSystem& fileSystem);
-    static bool WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
-                                 SaveFileSystem& fileSystem);
     static void PruneKeptCopies(const std::string& path, const std::string& justKept, SaveFileSystem& fileSystem,
                                 SaveNotes& notes);
 };
