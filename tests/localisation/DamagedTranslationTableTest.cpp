@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/scene/GameScene.h"
 #include "localisation/LocalisationFixture.h"
 
 namespace {
@@ -49,10 +50,10 @@ std::string WithoutField(const std::string& table, size_t index) {
 
 TEST_F(DamagedTranslationTableTest, TheGamesOwnTableIsSoundAndHoldsEveryKeyTheGameLooksUp) {
     TranslationData* table = LoadTable(ShippedTable());
-    EXPECT_TRUE(table->ReportWhatTheTableLacks());
-    EXPECT_EQ(table->WhatTheTableLacks(), "");
+    EXPECT_TRUE(table->ReportWhatTheTableLacks(GameScene::TextKeysTheGameLooksUp()));
+    EXPECT_EQ(table->WhatTheTableLacks(GameScene::TextKeysTheGameLooksUp()), "");
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
-    for (const std::string& key : TranslationData::KeysTheGameLooksUp())
+    for (const std::string& key : GameScene::TextKeysTheGameLooksUp())
         EXPECT_GT(table->GetArrayNumberBasedOnThisTextID(key), 0) << key;
 }
 
@@ -86,7 +87,7 @@ TEST_F(DamagedTranslationTableTest, EachDamageGivesOneLineNamingTheFileAndWhatIs
     for (const Case& c : cases) {
         Log::Clear();
         TranslationData* table = LoadTable(c.text);
-        EXPECT_FALSE(table->ReportWhatTheTableLacks()) << c.what;
+        EXPECT_FALSE(table->ReportWhatTheTableLacks(GameScene::TextKeysTheGameLooksUp())) << c.what;
         const std::vector<std::string> lines = ErrorLines();
         ASSERT_EQ(lines.size(), 1u) << c.what;
         EXPECT_EQ(lines[0].rfind("ERROR! translation table \"" + assetFolder.string() +

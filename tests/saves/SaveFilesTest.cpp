@@ -11,6 +11,8 @@
 #include <functional>
 #include <limits>
 
+#include "game/powers/PowerData.h"
+#include "game/progression/CharacterData.h"
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/NrbfWriter.h"
 #include "game/progression/PosixSaveFileSystem.h"
@@ -18,6 +20,12 @@
 #include "game/progression/SaveFiles.h"
 #include "saves/MemoryFileSystem.h"
 #include "saves/SaveTestSupport.h"
+
+// The ranges a loaded record is held to follow the catalogues.
+static_assert(GameDataDefaults::kPowersInTheGame == PowerData::numberOfPowersInTheGame);
+static_assert(GameDataDefaults::kPowerLevelCount == PowerData::numberOfPowerLevels);
+static_assert(GameDataDefaults::kCharacterLevelCount == CharacterData::numberOfCharacterLevels);
+static_assert(GameDataDefaults::kCharacterSkinCount == CharacterData::numberOfSkins);
 
 using savetest::ReplaceFirst;
 using savetest::TempFolder;

@@ -10,9 +10,6 @@
 #include "engine/Log.h"
 #include "game/localisation/ConvertTextData.h"
 #include "game/localisation/Utf8Text.h"
-#include "game/powers/PowerData.h"
-#include "game/progression/AchievementData.h"
-#include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SystemLanguage.h"
 
@@ -154,41 +151,15 @@ void TranslationData::LoadTranslationsFromText(const std::string& text) {
         Log::Write("ERROR! translation table " + Quoted(kAssetPath) + " holds no text lines; every text will be empty");
 }
 
-const std::vector<std::string>& TranslationData::KeysTheGameLooksUp() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> all = {
-            // the main menu and its questions
-            "play", "contracts", "achievements", "recipes", "preferences", "credits", "howToPlay", "resetData", "quit",
-            "resetDataQuestion", "cancel", "quitGameQuestion",
-            // powers, characters, contracts, unlocks, recipes, game over, item information, saves
-            "selectTargetEnemy", "selectMoveDirection", "seelctTargetItem", "selectTargetCoin", "select", "deselect",
-            "selected", "toUnlockGet", "inTheLevel", "strength", "reload", "maxl", "level", "highscore",
-            "characterHealth", "recipe", "contractCompleted", "dunlock", "dungeon", "charUnlocked", "powerUnlocked",
-            "recipeUnlocked", "hscore", "bscore", "monster", "commonWeapon", "vampireWeapon", "poisonedWeapon",
-            "ingredient", "saveFailed"};
-        for (int32_t id = 0; id < CharacterData::numberOfCharactersInTheGame; ++id) {
-            all.push_back(CharacterData::GetCharacterNameBasedOnID(id));
-            all.push_back(CharacterData::GetCharacterNameBasedOnID(id) + "_ABILITY");
-        }
-        for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) {
-            all.push_back(PowerData::GetPowerNameBasedOnPowerID(id));
-            all.push_back(PowerData::GetPowerNameBasedOnPowerID(id) + "_DESCRIPTION");
-        }
-        for (int32_t id = 0; id < AchievementData::numberOfAchievements; ++id) all.push_back("achievement" + std::to_string(id));
-        return all;
-    }();
-    return keys;
-}
-
-bool TranslationData::ReportWhatTheTableLacks() const {
+bool TranslationData::ReportWhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const {
     if (!IsTableLoaded()) return false;  // a missing asset has said so already
-    const std::string lacks = WhatTheTableLacks();
+    const std::string lacks = WhatTheTableLacks(keysTheGameLooksUp);
     if (lacks.empty()) return true;
     Log::Write("ERROR! translation table " + Quoted(Assets::root() + "/" + kAssetPath + ".txt") + " is damaged: " + lacks);
     return false;
 }
 
-std::string TranslationData::WhatTheTableLacks() const {
+std::string TranslationData::WhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const {
     if (!IsTableLoaded()) return "it holds no table";
     std::vector<std::string> parts;
 
@@ -197,7 +168,7 @@ std::string TranslationData::WhatTheTableLacks() const {
     for (int32_t row = 0; row < rows; ++row)
         if (const auto& key = translationsArray(row, kKeyColumn)) present.insert(*key);
     std::vector<std::string> missing;
-    for (const std::string& key : KeysTheGameLooksUp())
+    for (const std::string& key : keysTheGameLooksUp)
         if (!present.count(key)) missing.push_back(key);
     if (!missing.empty()) {
         std::string named;
@@ -205,7 +176,7 @@ std::string TranslationData::WhatTheTableLacks() const {
         for (size_t i = 0; i < shown; ++i) named += (i ? ", " : "") + missing[i];
         if (missing.size() > shown) named += " and " + std::to_string(missing.size() - shown) + " more";
         parts.push_back("it lacks " + std::to_string(missing.size()) + " of the " +
-                        std::to_string(KeysTheGameLooksUp().size()) + " keys the game looks up (" + named +
+                        std::to_string(keysTheGameLooksUp.size()) + " keys the game looks up (" + named +
                         "), whose texts show the first line's");
     }
 

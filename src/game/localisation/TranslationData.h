@@ -46,15 +46,12 @@ public:
 
     // Fields a full line has: the key, a note and one text for each language ID up to the last.
     static constexpr int32_t kFieldsOfAFullLine = Languages::kLastLanguageID - kKeyColumn + 1;
-    // The keys without which a screen shows empty or wrong texts: the main menu's labels and the
-    // keys the game's rules look up by name.
-    static const std::vector<std::string>& KeysTheGameLooksUp();
-    // "" for a sound table; otherwise one sentence of what it lacks: the keys the game looks up
-    // that no line carries, lines without every language's column, NUL bytes in texts.
-    std::string WhatTheTableLacks() const;
+    // "" for a sound table; otherwise one sentence of what it lacks: which of `keysTheGameLooksUp`
+    // no line carries, lines without every language's column, NUL bytes in texts.
+    std::string WhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const;
     // Writes one line naming the asset and what it lacks, when it lacks anything (the game calls it
     // once the table is read at start-up); false when it wrote one.
-    bool ReportWhatTheTableLacks() const;
+    bool ReportWhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const;
 
 protected:
     void Awake() override;

@@ -9,8 +9,6 @@
 
 #include "game/core/CharacterID.h"
 #include "game/localisation/Languages.h"
-#include "game/powers/PowerData.h"
-#include "game/progression/CharacterData.h"
 
 std::vector<bool> GameDataDefaults::FirstOnly(int32_t length) {
     std::vector<bool> flags(static_cast<size_t>(length), false);
@@ -71,13 +69,13 @@ std::optional<GameDataDefaults::FieldRange> GameDataDefaults::RangeOf(const std:
         {"arrayOfContractMaxNumberOfMonstersForEachLevel", {0, kNoEnd}},
         {"arrayOfContractMonsterKillProgressForEachLevel", {0, kNoEnd}},
         {"rewardForCurrentContract", {0, kNoEnd}},
-        {"characterLevel", {0, CharacterData::numberOfCharacterLevels - 1}},
-        {"characterActiveSkin", {0, CharacterData::numberOfSkins - 1}},
+        {"characterLevel", {0, kCharacterLevelCount - 1}},
+        {"characterActiveSkin", {0, kCharacterSkinCount - 1}},
         {"characterSelected", {0, CharacterID::numberOfCharacters - 1}},
         {"IDofCharacterThatIsActiveInCharacterMenu", {0, CharacterID::numberOfCharacters - 1}},
         {"characterHighScore", {0, kNoEnd}},
-        {"IDofPowerThatIsActiveInPowerMenu", {0, PowerData::numberOfPowersInTheGame - 1}},
-        {"powerLevels", {0, PowerData::numberOfPowerLevels - 1}},
+        {"IDofPowerThatIsActiveInPowerMenu", {0, kPowersInTheGame - 1}},
+        {"powerLevels", {0, kPowerLevelCount - 1}},
         {"levelHighScore", {0, kNoEnd}},
         {"achievementProgress", {0, kNoEnd}},
     };

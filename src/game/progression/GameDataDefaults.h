@@ -20,6 +20,7 @@ public:
     static constexpr int32_t kCharacterLevelCount = 15;
     static constexpr int32_t kPowerCount = 20;
     static constexpr int32_t kPowerLevelCount = 10;
+    static constexpr int32_t kPowersInTheGame = 9;  // power IDs 0 to 8, as PowerData has them
     static constexpr int32_t kLevelCount = 60;
     static constexpr int32_t kContractCount = 20;
     static constexpr int32_t kGeneralArrayLength = 20;
