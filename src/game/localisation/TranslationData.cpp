@@ -9,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "game/localisation/ConvertTextData.h"
+#include "game/localisation/Languages.h"
 #include "game/localisation/Utf8Text.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SystemLanguage.h"
@@ -62,6 +63,9 @@ std::string WithLineBreaks(std::string_view field) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Fields a full line has: the key, a note and one text for each language ID up to the last.
+constexpr int32_t kFieldsOfAFullLine = Languages::kLastLanguageID - TranslationData::kKeyColumn + 1;
 
 // "language IDs 20 to 25 are not there", or "language ID 25 is not there".
 std::string MissingLanguages(int32_t first) {
@@ -151,6 +155,50 @@ void TranslationData::LoadTranslationsFromText(const std::string& text) {
         Log::Write("ERROR! translation table " + Quoted(kAssetPath) + " holds no text lines; every text will be empty");
 }
 
+int32_t TranslationData::CurrentLanguageID() {
+    const GameData* gameData = GameData::Instance();
+    return gameData ? gameData->languageID : SystemLanguage::kEnglish;
+}
+
+int32_t TranslationData::GetArrayNumberBasedOnThisTextID(const std::string& key) const {
+    int32_t found = 0;
+    const int32_t rows = translationsArray.GetLength(0);
+    for (int32_t row = 0; row < rows; ++row) {
+        const std::optional<std::string>& cell = translationsArray(row, kKeyColumn);
+        if (cell && *cell == key) found = row;
+    }
+    return found;
+}
+
+std::string TranslationData::GetTextBasedOnTextID(const std::string& key) const {
+    const std::string mappedKey = ConvertTextData::GetTextCodeForThisItem(key);
+    if (!IsTableLoaded()) return "";
+    const int32_t row = GetArrayNumberBasedOnThisTextID(mappedKey);
+    const int32_t column = CurrentLanguageID();
+    // A language ID outside the table has no cell, which shows as an empty text.
+    if (!translationsArray.Contains(row, column)) return "";
+    const std::optional<std::string>& cell = translationsArray(row, column);
+    return cell ? *cell : "";
+}
+
+std::string TranslationData::GetTextBasedOnTextIDLowerCase(const std::string& key) const {
+    return Utf8Text::ToLower(GetTextBasedOnTextID(key));
+}
+
+std::string TranslationData::GetTextBasedOnTextIDUpperCase(const std::string& key) const {
+    return Utf8Text::ToUpper(GetTextBasedOnTextID(key));
+}
+
+void TranslationData::ShowTextArrayAtThisPosition(int32_t row, int32_t column) const {
+    const std::string where = "translationsArray[" + std::to_string(row) + ", " + std::to_string(column) + "]";
+    if (!translationsArray.Contains(row, column)) {
+        Log::Write("ERROR! " + where + " is outside the translation table");
+        return;
+    }
+    const std::optional<std::string>& cell = translationsArray(row, column);
+    Log::Write(where + " = " + (cell ? Quoted(*cell) : std::string("(no text)")));
+}
+
 bool TranslationData::ReportWhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const {
     if (!IsTableLoaded()) return false;  // a missing asset has said so already
     const std::string lacks = WhatTheTableLacks(keysTheGameLooksUp);
@@ -213,48 +261,4 @@ std::string TranslationData::WhatTheTableLacks(const std::vector<std::string>& k
     std::string joined;
     for (size_t i = 0; i < parts.size(); ++i) joined += (i ? "; " : "") + parts[i];
     return joined;
-}
-
-int32_t TranslationData::CurrentLanguageID() {
-    const GameData* gameData = GameData::Instance();
-    return gameData ? gameData->languageID : SystemLanguage::kEnglish;
-}
-
-int32_t TranslationData::GetArrayNumberBasedOnThisTextID(const std::string& key) const {
-    int32_t found = 0;
-    const int32_t rows = translationsArray.GetLength(0);
-    for (int32_t row = 0; row < rows; ++row) {
-        const std::optional<std::string>& cell = translationsArray(row, kKeyColumn);
-        if (cell && *cell == key) found = row;
-    }
-    return found;
-}
-
-std::string TranslationData::GetTextBasedOnTextID(const std::string& key) const {
-    const std::string mappedKey = ConvertTextData::GetTextCodeForThisItem(key);
-    if (!IsTableLoaded()) return "";
-    const int32_t row = GetArrayNumberBasedOnThisTextID(mappedKey);
-    const int32_t column = CurrentLanguageID();
-    // A language ID outside the table has no cell, which shows as an empty text.
-    if (!translationsArray.Contains(row, column)) return "";
-    const std::optional<std::string>& cell = translationsArray(row, column);
-    return cell ? *cell : "";
-}
-
-std::string TranslationData::GetTextBasedOnTextIDLowerCase(const std::string& key) const {
-    return Utf8Text::ToLower(GetTextBasedOnTextID(key));
-}
-
-std::string TranslationData::GetTextBasedOnTextIDUpperCase(const std::string& key) const {
-    return Utf8Text::ToUpper(GetTextBasedOnTextID(key));
-}
-
-void TranslationData::ShowTextArrayAtThisPosition(int32_t row, int32_t column) const {
-    const std::string where = "translationsArray[" + std::to_string(row) + ", " + std::to_string(column) + "]";
-    if (!translationsArray.Contains(row, column)) {
-        Log::Write("ERROR! " + where + " is outside the translation table");
-        return;
-    }
-    const std::optional<std::string>& cell = translationsArray(row, column);
-    Log::Write(where + " = " + (cell ? Quoted(*cell) : std::string("(no text)")));
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/core/SingletonMono.h"
-#include "game/localisation/Languages.h"
 #include "game/progression/Array2D.h"
 
 class TranslationData : public SingletonMono<TranslationData> {
@@ -44,8 +43,6 @@ public:
     // The language column lookups use: the player's `languageID` (English if no player data).
     static int32_t CurrentLanguageID();
 
-    // Fields a full line has: the key, a note and one text for each language ID up to the last.
-    static constexpr int32_t kFieldsOfAFullLine = Languages::kLastLanguageID - kKeyColumn + 1;
     // "" for a sound table; otherwise one sentence of what it lacks: which of `keysTheGameLooksUp`
     // no line carries, lines without every language's column, NUL bytes in texts.
     std::string WhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const;
