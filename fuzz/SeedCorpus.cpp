@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     const SerializedGameData distinct = savetest::DistinctRecord(1);
     write("valid-new-player.dat", Bytes(newPlayer));
     write("valid-every-member-set.dat", Bytes(distinct));
-    write("valid-blank-record.dat", Bytes(SerializedGameData{}));
+    SerializedGameData blank;
+    blank.languageID = 10;  // the one field of a blank record that the game cannot use as 0
+    write("valid-blank-record.dat", Bytes(blank));
     SerializedGameData shortArrays = distinct;
     shortArrays.characterUnlocked = {false, true};
     shortArrays.characterSkinUnlocked = Array2D<bool>(0, 30);
@@ -52,6 +54,15 @@ int main(int argc, char** argv) {
     SerializedGameData manyRecipes = newPlayer;
     manyRecipes.listOfUnlockedAlchemyRecipes.assign(GameDataDefaults::kMaxUnlockedRecipes + 1, "Sword2");
     write("damaged-too-many-recipes.dat", savetest::UnboundedBytes(manyRecipes));
+
+    // Values the game cannot use.
+    write("damaged-blank-record-language-0.dat", Bytes(SerializedGameData{}));
+    SerializedGameData outOfRange = newPlayer;
+    outOfRange.characterSelected = 999;
+    write("damaged-character-999.dat", Bytes(outOfRange));
+    outOfRange = newPlayer;
+    outOfRange.characterLevel[0] = 999;
+    write("damaged-character-level-999.dat", Bytes(outOfRange));
 
     const std::vector<uint8_t> good = Bytes(distinct);
     write("damaged-cut-in-half.dat", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2));

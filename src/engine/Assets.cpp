@@ -53,7 +53,14 @@ void ReadAtlasList(Registry& registry) {
     if (registry.generatedRoot.empty()) return;
     std::filesystem::path folder = std::filesystem::path(registry.generatedRoot) / "Atlases";
     std::ifstream in(folder / "atlas.txt");
-    if (!in) return;
+    if (!in) {
+        std::error_code error;
+        const bool folderThere = std::filesystem::is_directory(folder, error);
+        Log::Write("WARNING! the texture atlas list " + (folder / "atlas.txt").string() +
+                   (folderThere ? " cannot be read" : " is missing with its folder") +
+                   "; pictures the atlases hold are drawn as stand-ins");
+        return;
+    }
     std::string line;
     int number = 0, bad = 0;
     while (std::getline(in, line)) {

@@ -3,9 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -52,6 +54,15 @@ bool Platform::OpenURL(const std::string& url) {
         Log::Write("WARNING! could not start the web browser");
         return false;
     }
+#ifndef __EMSCRIPTEN__  // the page opens addresses through the browser and has no child processes
+    // The opener ends once it has handed the address on; a thread that waits for it collects it, so
+    // that no finished child stays behind in the process table however long the game runs.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+#endif
     return true;
 }
 

@@ -122,9 +122,17 @@ TEST_F(TextureAtlas, ADamagedListLosesOnlyItsBadLinesAndFilesComeFirst) {
     Assets::SetRoot(previousRoot);
     Assets::ClearRegistrations();
 
-    // No list at all: no atlas pictures, and no complaint.
-    Log::Clear();
-    Assets::SetGeneratedRoot((std::filesystem::path(folder.path) / "nothing").string());
-    EXPECT_EQ(Assets::AtlasPictureCount(), 0u);
-    EXPECT_EQ(Log::Lines().size(), 0u);
+    // No list: no atlas pictures (stand-ins are drawn), and one line that names the list.
+    std::filesystem::create_directories(std::filesystem::path(folder.path) / "empty/Atlases");
+    const std::vector<std::pair<std::string, std::string>> missing = {
+        {"nothing", "is missing with its folder"}, {"empty", "cannot be read"}};
+    for (const auto& [root, why] : missing) {
+        Log::Clear();
+        Assets::SetGeneratedRoot((std::filesystem::path(folder.path) / root).string());
+        EXPECT_EQ(Assets::AtlasPictureCount(), 0u) << root;
+        const std::string list = (std::filesystem::path(folder.path) / root / "Atlases/atlas.txt").string();
+        EXPECT_EQ(Log::Lines(), (std::vector<std::string>{"WARNING! the texture atlas list " + list + " " + why +
+                                                          "; pictures the atlases hold are drawn as stand-ins"}))
+            << root;
+    }
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -54,6 +57,16 @@ protected:
     std::string Copy(int copy) const {
         return SaveFiles::PathOfCopy(copy, persistent.path, application.path);
     }
+    // The damaged copies kept beside the file at `path`.
+    static std::vector<std::string> KeptBeside(const std::string& path) {
+        const std::filesystem::path file(path);
+        const std::string prefix = file.filename().string() + ".damaged-";
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) kept.push_back(entry.path().string());
+        std::sort(kept.begin(), kept.end());
+        return kept;
+    }
     void Write(int copy, const SerializedGameData& record) {
         std::string error;
         ASSERT_TRUE(SaveFiles::SaveCopy(Copy(copy), record, error)) << error;
@@ -69,9 +82,9 @@ protected:
 TEST_F(GameDataTest, FirstStartWithoutFilesAppliesTheDefaults) {
     GameData* data = Start();
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(Log::Contains("Error loading main game save file"));
-    EXPECT_TRUE(Log::Contains("setting default values"));
-    EXPECT_FALSE(Log::Contains("Game save file 1 load successfull"));
+    // Nothing failed, so nothing says so: one line that a new player starts, then the defaults'.
+    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{"no save files yet: a new player starts",
+                                                      "setting default values"}));
     EXPECT_EQ(data->goldInPosession, 0);
     EXPECT_TRUE(data->characterUnlocked[0]);
     EXPECT_TRUE(data->powerUnlocked[0]);
@@ -164,26 +177,24 @@ TEST_F(GameDataTest, OnlyTheThirdCopyLeftIsStillUsed) {
     EXPECT_FALSE(Log::Contains("setting default values"));
 }
 
-TEST_F(GameDataTest, WhenEveryCopyIsDamagedTheOriginalsAreKeptBeforeTheNewPlayerIsSaved) {
+TEST_F(GameDataTest, WhenEveryCopyIsUnreadableTheOriginalsAreKeptBeforeTheNewPlayerIsSaved) {
     std::vector<std::vector<uint8_t>> originals;
     for (int copy = 1; copy <= 3; ++copy) {
         SerializedGameData record = savetest::DistinctRecord(copy);
         Write(copy, record);
         std::vector<uint8_t> bytes = savetest::ReadAll(Copy(copy));
-        bytes[bytes.size() / 3] ^= 0x04;  // one bit, caught by the digest
+        bytes.resize(bytes.size() / 3);  // cut short: no reader can make a record of it
         savetest::WriteAll(Copy(copy), bytes);
         originals.push_back(bytes);
     }
     GameData* data = Start();
+    EXPECT_TRUE(Log::Contains("Error loading main game save file"));
     EXPECT_TRUE(Log::Contains("setting default values"));
     // The switch to the main menu that follows a start saves copies 1 and 2.
     EXPECT_TRUE(data->SaveGameData1());
     EXPECT_TRUE(data->SaveGameData2());
     for (int copy = 1; copy <= 2; ++copy) {
-        const std::string name = std::filesystem::path(Copy(copy)).filename().string() + ".damaged-";
-        std::vector<std::string> kept;
-        for (const auto& entry : std::filesystem::directory_iterator(persistent.path))
-            if (entry.path().filename().string().rfind(name, 0) == 0) kept.push_back(entry.path().string());
+        const std::vector<std::string> kept = KeptBeside(Copy(copy));
         ASSERT_EQ(kept.size(), 1u) << "copy " << copy;
         EXPECT_EQ(savetest::ReadAll(kept[0]), originals[static_cast<size_t>(copy - 1)]);
         EXPECT_TRUE(Log::Contains("WARNING! save copy " + std::to_string(copy) + " was damaged; kept it as " +
@@ -191,6 +202,138 @@ TEST_F(GameDataTest, WhenEveryCopyIsDamagedTheOriginalsAreKeptBeforeTheNewPlayer
     }
     // Copy 3 was not written, so it stays as it was.
     EXPECT_EQ(savetest::ReadAll(Copy(3)), originals[2]);
+}
+
+// Damage that leaves no copy matching its digest, with the copies' own bytes still readable: the
+// player keeps the progress (the newest copy that reads, two that agree first), the log says so,
+// and whatever was not used is kept aside before a save writes over it.
+TEST_F(GameDataTest, WhenNoCopyVerifiesTheNewestCopyThatReadsIsUsedAndTheOthersAreKeptAside) {
+    const SerializedGameData older = savetest::DistinctRecord(1), newer = savetest::DistinctRecord(2);
+    auto flipOneBit = [](std::vector<uint8_t> bytes) {
+        // Whether or not the copy still reads after it, it is older than copy 2.
+        bytes[bytes.size() / 2] ^= 0x01;
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int expectedCopy;             // the copy whose bytes are used
+        SerializedGameData expected;  // the record that must load
+        std::vector<int> keptAside;   // copies moved aside at start-up
+    };
+    auto everyDigest = [this](const std::function<void(const std::string&)>& damage) {
+        return [this, damage] {
+            for (int copy = 1; copy <= 3; ++copy) damage(Copy(copy) + ".digest");
+        };
+    };
+    const std::vector<Case> cases = {
+        {"every digest removed", everyDigest([](const std::string& d) { std::filesystem::remove(d); }), 1, newer, {3}},
+        {"every digest empty", everyDigest([](const std::string& d) { savetest::WriteAll(d, {}); }), 1, newer, {3}},
+        {"every digest cut short", everyDigest([](const std::string& d) {
+             std::vector<uint8_t> text = savetest::ReadAll(d);
+             text.resize(text.size() - 3);
+             savetest::WriteAll(d, text);
+         }),
+         1, newer, {3}},
+        {"every digest garbled", everyDigest([](const std::string& d) { savetest::WriteAll(d, savetest::Text("\x00\x00 zz")); }),
+         1, newer, {3}},
+        {"every digest a folder", everyDigest([](const std::string& d) {
+             std::filesystem::remove(d);
+             std::filesystem::create_directory(d);
+         }),
+         1, newer, {3}},
+        {"every digest well formed but of other bytes",
+         everyDigest([](const std::string& d) { savetest::WriteAll(d, savetest::Text("crc32c 0BADF00D length 12\n")); }), 1,
+         newer, {3}},
+        {"copy 1 flipped without its digest, copy 2 without its digest, copy 3 gone",
+         [&] {
+             savetest::WriteAll(Copy(1), flipOneBit(savetest::ReadAll(Copy(1))));
+             std::filesystem::remove(Copy(1) + ".digest");
+             std::filesystem::remove(Copy(2) + ".digest");
+             std::filesystem::remove(Copy(3));
+             // Copy 2 was written after copy 1.
+             std::filesystem::last_write_time(Copy(2), std::filesystem::last_write_time(Copy(1)) +
+                                                              std::chrono::seconds(5));
+         },
+         2, newer, {1}},
+    };
+    for (const Case& c : cases) {
+        // Copies 1 and 2 hold the newer record, copy 3 (written at the preferences screen) the older.
+        for (const auto& entry : std::filesystem::directory_iterator(persistent.path)) std::filesystem::remove_all(entry);
+        for (const auto& entry : std::filesystem::directory_iterator(application.path)) std::filesystem::remove_all(entry);
+        SerializedGameData newest = newer, oldest = older;
+        newest.gameVersion = oldest.gameVersion = "1.4.0";
+        Write(3, oldest);
+        Write(1, newest);
+        Write(2, newest);
+        std::map<int, std::vector<uint8_t>> before;
+        for (int copy = 1; copy <= 3; ++copy) before[copy] = savetest::ReadAll(Copy(copy));
+        c.damage();
+        std::map<int, std::vector<uint8_t>> damaged;
+        for (int copy = 1; copy <= 3; ++copy)
+            if (std::filesystem::exists(Copy(copy))) damaged[copy] = savetest::ReadAll(Copy(copy));
+
+        GameData* data = Start();
+        SerializedGameData expected = c.expected;
+        expected.gameVersion = "1.4.0";
+        EXPECT_EQ(data->GetSerializedCopyOfGameData(), expected) << c.what;
+        EXPECT_FALSE(Log::Contains("setting default values")) << c.what;
+        EXPECT_TRUE(Log::Contains("WARNING! no save copy matches its digest; copy " + std::to_string(c.expectedCopy) +
+                                  " is used as the newest copy that reads"))
+            << c.what;
+        for (int copy = 1; copy <= 3; ++copy) {
+            const std::vector<std::string> kept = KeptBeside(Copy(copy));
+            const bool shouldBeKept = std::count(c.keptAside.begin(), c.keptAside.end(), copy) > 0;
+            ASSERT_EQ(kept.size(), shouldBeKept ? 1u : 0u) << c.what << ": copy " << copy;
+            if (!shouldBeKept) continue;
+            EXPECT_EQ(savetest::ReadAll(kept[0]), damaged[copy]) << c.what;
+            EXPECT_TRUE(Log::Contains("WARNING! save copy " + std::to_string(copy) +
+                                      " differs from the copy used; kept it as " + kept[0]))
+                << c.what;
+        }
+        // The screen switch after the start writes copies 1 and 2 with digests that verify again.
+        EXPECT_TRUE(data->SaveGameData1()) << c.what;
+        EXPECT_TRUE(data->SaveGameData2()) << c.what;
+        data = Start();
+        EXPECT_TRUE(Log::Contains("Game save file 1 load successfull")) << c.what;
+        EXPECT_FALSE(Log::Contains("WARNING!")) << c.what;
+        EXPECT_EQ(data->GetSerializedCopyOfGameData(), expected) << c.what;
+    }
+}
+
+// What earlier runs left is put in order at the next start, and a folder in place of a digest
+// stops failing every save.
+TEST_F(GameDataTest, AStartUpTidiesWhatEarlierRunsLeft) {
+    SerializedGameData saved = savetest::DistinctRecord(3);
+    saved.gameVersion = "1.4.0";
+    for (int copy = 1; copy <= 3; ++copy) Write(copy, saved);
+    for (int i = 1; i <= 50; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/gameSave.dat.damaged-%04d-20270101-000000", i);
+        savetest::WriteAll(persistent.path + name, savetest::Text("old"));
+    }
+    savetest::WriteAll(Copy(2) + ".tmp", savetest::Text("half a save"));
+    std::filesystem::remove(Copy(1) + ".digest");
+    std::filesystem::create_directory(Copy(1) + ".digest");
+
+    GameData* data = Start();
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), saved);
+    EXPECT_EQ(KeptBeside(Copy(1)).size(), static_cast<size_t>(SaveFiles::kKeptDamagedCopies));
+    EXPECT_TRUE(Log::Contains("removed the oldest kept damaged copy " + persistent.path +
+                              "/gameSave.dat.damaged-0047-20270101-000000"));
+    EXPECT_FALSE(std::filesystem::exists(Copy(2) + ".tmp"));
+    EXPECT_TRUE(Log::Contains("removed " + Copy(2) + ".tmp, left by a save that was cut off"));
+    // Copy 1, without a usable digest, gives way to copy 2, which verifies; nothing is kept aside.
+    EXPECT_TRUE(Log::Contains("save copy 2 (" + Copy(2) + ") loaded in place of copy 1"));
+    EXPECT_FALSE(Log::Contains("differs from the copy used"));
+
+    EXPECT_TRUE(data->SaveGameData1());
+    EXPECT_TRUE(std::filesystem::is_regular_file(Copy(1) + ".digest"));
+    data = Start();
+    EXPECT_TRUE(Log::Contains("Game save file 1 load successfull"));
+    EXPECT_FALSE(Log::Contains("WARNING!"));
+    EXPECT_FALSE(Log::Contains("removed"));
+    EXPECT_EQ(data->GetSerializedCopyOfGameData(), saved);
 }
 
 TEST_F(GameDataTest, APlayerIsToldOnceWhenTheProgressCouldNotBeSaved) {

@@ -1,6 +1,7 @@
-// A copy that does not load is kept beside under a name with the time before a save writes over
-// it; only a few are kept, the oldest going first; a copy that loads, or none at all, is simply
-// replaced.
+// A copy that does not load is kept beside under a name with a number the game counts up and the
+// time before a save writes over it; only a few are kept, the oldest (by that number) going first,
+// never the one just kept, at each keeping and at each start-up; a copy that loads, or none at all,
+// is simply replaced. Saves cut off earlier leave nothing behind once the game has started again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,9 +43,10 @@ TEST_F(KeptDamagedCopiesTest, ADamagedCopyIsKeptWithItsBytesBeforeItIsWrittenOve
     ASSERT_EQ(Kept().size(), 1u);
     EXPECT_EQ(notes.keptDamagedCopy, Kept()[0]);
     EXPECT_EQ(savetest::ReadAll(Kept()[0]), damaged);
-    // The name carries the time: gameSave.dat.damaged-YYYYMMDD-HHMMSS.
+    // The name carries the number and the time: gameSave.dat.damaged-NNNN-YYYYMMDD-HHMMSS.
     const std::string name = std::filesystem::path(Kept()[0]).filename().string();
-    EXPECT_EQ(name.size(), std::string("gameSave.dat.damaged-20250131-235959").size()) << name;
+    EXPECT_EQ(name.size(), std::string("gameSave.dat.damaged-0001-20250131-235959").size()) << name;
+    EXPECT_EQ(name.rfind("gameSave.dat.damaged-0001-", 0), 0u) << name;
     EXPECT_TRUE(notes.removedKeptCopies.empty());
     SerializedGameData read;
     ASSERT_TRUE(SaveFiles::LoadCopy(Copy(), read, error)) << error;
@@ -98,4 +100,120 @@ TEST_F(KeptDamagedCopiesTest, ACopyThatCannotBeKeptIsNotWrittenOver) {
     EXPECT_NE(error.find("keep"), std::string::npos) << error;
     EXPECT_EQ(savetest::ReadAll(Copy()), damaged);
     EXPECT_FALSE(std::filesystem::exists(Copy() + ".tmp"));
+}
+
+// Names left by older builds, by hand or under a clock set back: the copy just kept is always the
+// newest, and the oldest by number go first.
+TEST_F(KeptDamagedCopiesTest, TheCopyJustKeptIsNeverTheOneRemoved) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;     // names already beside the copy
+        std::vector<std::string> removed;    // which of them go when one more is kept
+        std::string keptNumber;              // the number the new one gets
+    };
+    const std::vector<Case> cases = {
+        {"older builds' names, with times after today's",
+         {"gameSave.dat.damaged-20990101-000000", "gameSave.dat.damaged-20990101-000000-02",
+          "gameSave.dat.damaged-20980101-000000"},
+         {"gameSave.dat.damaged-20980101-000000"},
+         "0001"},
+        {"numbered names whose times run backwards (the clock was set back)",
+         {"gameSave.dat.damaged-0001-20990101-000000", "gameSave.dat.damaged-0002-20500101-000000",
+          "gameSave.dat.damaged-0003-20000101-000000"},
+         {"gameSave.dat.damaged-0001-20990101-000000"},
+         "0004"},
+        {"names made by hand",
+         {"gameSave.dat.damaged-zzz", "gameSave.dat.damaged-9999", "gameSave.dat.damaged-0012-x"},
+         {"gameSave.dat.damaged-0012-x"},
+         "0001"},
+        {"a high number made by hand",
+         {"gameSave.dat.damaged-0041-20990101-000000"}, {}, "0042"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& old : Kept()) std::filesystem::remove(old);
+        for (const std::string& name : c.before) savetest::WriteAll(folder.File(name), savetest::Text(name));
+        savetest::WriteAll(Copy(), savetest::Text("damaged now"));
+        SaveFiles::SaveNotes notes;
+        std::string error;
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(), record, error, PosixSaveFileSystem::Shared(), &notes)) << error;
+        ASSERT_FALSE(notes.keptDamagedCopy.empty()) << c.what;
+        EXPECT_EQ(savetest::ReadAll(notes.keptDamagedCopy), savetest::Text("damaged now")) << c.what;
+        EXPECT_EQ(std::filesystem::path(notes.keptDamagedCopy).filename().string().rfind(
+                      "gameSave.dat.damaged-" + c.keptNumber + "-", 0),
+                  0u)
+            << c.what << ": " << notes.keptDamagedCopy;
+        std::vector<std::string> removed;
+        for (const std::string& path : notes.removedKeptCopies)
+            removed.push_back(std::filesystem::path(path).filename().string());
+        EXPECT_EQ(removed, c.removed) << c.what;
+        EXPECT_EQ(Kept().size(), std::min<size_t>(c.before.size() + 1, SaveFiles::kKeptDamagedCopies)) << c.what;
+    }
+}
+
+TEST_F(KeptDamagedCopiesTest, AStartUpPrunesTheKeptCopiesAndRemovesWhatCutOffSavesLeft) {
+    for (int i = 1; i <= 50; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "gameSave.dat.damaged-%04d-20270101-000000", i);
+        savetest::WriteAll(folder.File(name), savetest::Text(name));
+        savetest::WriteAll(folder.File(std::string("gameSave.dat.digest.damaged-") + (name + 21)), {});
+    }
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(), record, error)) << error;
+    // Left by saves killed before their first rename.
+    savetest::WriteAll(Copy() + ".tmp", savetest::Text("half a new copy"));
+    savetest::WriteAll(Copy() + ".digest.tmp", savetest::Text("crc32c 00000000 length 1\n"));
+
+    SaveFiles::SaveNotes notes;
+    SaveFiles::TidyAfterEarlierSaves(Copy(), PosixSaveFileSystem::Shared(), notes);
+    const std::vector<std::string> kept = Kept();
+    ASSERT_EQ(kept.size(), static_cast<size_t>(SaveFiles::kKeptDamagedCopies));
+    EXPECT_EQ(std::filesystem::path(kept.front()).filename().string(), "gameSave.dat.damaged-0048-20270101-000000");
+    EXPECT_EQ(std::filesystem::path(kept.back()).filename().string(), "gameSave.dat.damaged-0050-20270101-000000");
+    EXPECT_EQ(notes.removedKeptCopies.size(), 2u * (50 - SaveFiles::kKeptDamagedCopies));
+    EXPECT_FALSE(std::filesystem::exists(Copy() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(Copy() + ".digest.tmp"));
+    EXPECT_EQ(notes.removedTemporaryFiles.size(), 2u);
+    SerializedGameData read;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(), read, error)) << error;
+    EXPECT_EQ(read, record);
+
+    // A digest waiting in its temporary file that vouches for the copy in place is put in place.
+    const std::vector<uint8_t> digest = savetest::ReadAll(Copy() + ".digest");
+    std::filesystem::rename(Copy() + ".digest", Copy() + ".digest.tmp");
+    savetest::WriteAll(Copy() + ".digest", savetest::Text("crc32c 00000000 length 1\n"));
+    notes = {};
+    SaveFiles::TidyAfterEarlierSaves(Copy(), PosixSaveFileSystem::Shared(), notes);
+    EXPECT_EQ(notes.finishedDigest, Copy() + ".digest");
+    EXPECT_EQ(savetest::ReadAll(Copy() + ".digest"), digest);
+    EXPECT_FALSE(std::filesystem::exists(Copy() + ".digest.tmp"));
+    EXPECT_TRUE(notes.removedKeptCopies.empty());
+}
+
+TEST_F(KeptDamagedCopiesTest, SomethingInPlaceOfTheDigestIsMovedAsideAndTheDigestWritten) {
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(), record, error)) << error;
+    std::filesystem::remove(Copy() + ".digest");
+    std::filesystem::create_directory(Copy() + ".digest");
+    savetest::WriteAll(Copy() + ".digest/inside", savetest::Text("kept with its folder"));
+    // The copy reads as one without a digest, and still loads.
+    SerializedGameData read;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(), read, error)) << error;
+    EXPECT_EQ(read, record);
+
+    const SerializedGameData next = savetest::DistinctRecord(2);
+    for (int save = 0; save < 2; ++save) {
+        SaveFiles::SaveNotes notes;
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(), next, error, PosixSaveFileSystem::Shared(), &notes)) << error;
+        if (save == 0) {
+            ASSERT_FALSE(notes.keptDamagedDigest.empty());
+            EXPECT_TRUE(std::filesystem::is_directory(notes.keptDamagedDigest));
+            EXPECT_EQ(savetest::ReadAll(notes.keptDamagedDigest + "/inside"), savetest::Text("kept with its folder"));
+        } else {
+            EXPECT_TRUE(notes.keptDamagedDigest.empty());
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(Copy() + ".digest"));
+        EXPECT_FALSE(std::filesystem::exists(Copy() + ".digest.tmp"));
+        EXPECT_EQ(SaveFiles::ReadCopy(Copy(), read, error), SaveFiles::CopyState::Loaded) << error;
+        EXPECT_EQ(read, next);
+    }
 }

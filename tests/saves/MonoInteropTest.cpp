@@ -146,9 +146,13 @@ protected:
         return output;
     }
 
+    // The record's bytes alone: the format is what the runtime must read, even for a record (a
+    // blank one) whose values the game itself would refuse to save.
     void Save(const std::string& path, const SerializedGameData& record) {
+        std::vector<uint8_t> bytes;
         std::string error;
-        ASSERT_TRUE(SaveFiles::SaveCopy(path, record, error)) << error;
+        ASSERT_TRUE(record.Serialize(bytes, error)) << error;
+        savetest::WriteAll(path, bytes);
     }
     SerializedGameData Load(const std::string& path) {
         SerializedGameData record;

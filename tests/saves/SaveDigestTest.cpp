@@ -56,3 +56,28 @@ TEST(SaveDigest, Crc32cAgreesWithTheBitByBitDefinitionAtEveryLengthAndStart) {
     std::snprintf(expected, sizeof expected, "crc32c %08X length 200\n", BitByBitCrc32c(bytes.data(), bytes.size()));
     EXPECT_EQ(SaveDigest::Text(bytes), expected);
 }
+
+TEST(SaveDigest, OnlyTheDigestsOwnFormIsWellFormed) {
+    const std::vector<uint8_t> bytes = {1, 2, 3};
+    EXPECT_TRUE(SaveDigest::IsWellFormed(SaveDigest::Text(bytes)));
+    EXPECT_TRUE(SaveDigest::IsWellFormed("crc32c 0123ABCD length 0\n"));
+    EXPECT_TRUE(SaveDigest::IsWellFormed("crc32c FFFFFFFF length 18446744073709551615\n"));
+    const std::vector<std::string> notADigest = {
+        "",
+        "\n",
+        "crc32c",
+        "crc32c 0123ABCD length 12",        // cut before its line end
+        "crc32c 0123ABC length 12\n",       // seven hex digits
+        "crc32c 0123ABCDE length 12\n",     // nine
+        "crc32c 0123abcd length 12\n",      // lower case, which Text never writes
+        "crc32c 0123AB@D length 12\n",      // one bit off in a letter
+        "crc32c 0123ABCD length \n",
+        "crc32c 0123ABCD length 012\n",
+        "crc32c 0123ABCD length 12\n\n",
+        "crc32c 0123ABCD length 1x\n",
+        "CRC32C 0123ABCD length 12\n",
+        std::string("crc32c 0123ABCD length 12\n\0", 27),
+        "crc32c 0123ABCD length 123456789012345678901\n",
+    };
+    for (const std::string& text : notADigest) EXPECT_FALSE(SaveDigest::IsWellFormed(text)) << text;
+}

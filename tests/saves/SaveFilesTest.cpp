@@ -9,13 +9,23 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
+#include "game/powers/PowerData.h"
+#include "game/progression/CharacterData.h"
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/NrbfWriter.h"
 #include "game/progression/PosixSaveFileSystem.h"
+#include "game/progression/SaveDigest.h"
 #include "game/progression/SaveFiles.h"
 #include "saves/MemoryFileSystem.h"
 #include "saves/SaveTestSupport.h"
+
+// The ranges a loaded record is held to follow the catalogues.
+static_assert(GameDataDefaults::kPowersInTheGame == PowerData::numberOfPowersInTheGame);
+static_assert(GameDataDefaults::kPowerLevelCount == PowerData::numberOfPowerLevels);
+static_assert(GameDataDefaults::kCharacterLevelCount == CharacterData::numberOfCharacterLevels);
+static_assert(GameDataDefaults::kCharacterSkinCount == CharacterData::numberOfSkins);
 
 using savetest::ReplaceFirst;
 using savetest::TempFolder;
@@ -345,33 +355,129 @@ TEST_F(SaveFilesTest, AnyFlippedBitMakesACopyWithADigestDamagedAndTheNextCopyLoa
     EXPECT_EQ(SaveFiles::LoadFirstReadable("/p", "/a", memory).copyUsed, 1);
 }
 
-TEST_F(SaveFilesTest, WithoutADigestAFlippedByteLeavesEitherAnUnreadableCopyOrOneWithOneValueChanged) {
-    // Copies from a build before digests: only the format's own checks stand.
-    SaveAll(second);
+TEST_F(SaveFilesTest, ACopyWithoutADigestIsUsedOnlyWhenNoCopyVerifies) {
+    // Copy 1 as a build before digests left it, each byte in turn flipped.
     const std::vector<uint8_t> good = Serialized(first);
-    std::filesystem::remove(Copy(1) + ".digest");
-    size_t unreadable = 0;
-    for (size_t at = 0; at < good.size(); ++at) {
-        std::vector<uint8_t> bytes = good;
-        bytes[at] ^= 0xFF;
-        savetest::WriteAll(Copy(1), bytes);
-        const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
-        if (result.copyUsed == 2) {
-            ++unreadable;
-            EXPECT_EQ(result.record, second);
-            continue;
+    for (bool secondVerifies : {true, false}) {
+        std::filesystem::remove(Copy(2));
+        std::filesystem::remove(Copy(2) + ".digest");
+        if (secondVerifies) SaveAll(second);
+        std::filesystem::remove(Copy(1) + ".digest");
+        std::filesystem::remove(Copy(3));
+        size_t unreadable = 0;
+        for (size_t at = 0; at < good.size(); ++at) {
+            std::vector<uint8_t> bytes = good;
+            bytes[at] ^= 0xFF;
+            savetest::WriteAll(Copy(1), bytes);
+            const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+            if (secondVerifies) {
+                // Whatever copy 1 now reads as, the copy that verifies wins.
+                ASSERT_EQ(result.copyUsed, 2) << "flip at " << at;
+                ASSERT_TRUE(result.verified);
+                ASSERT_EQ(result.record, second) << "flip at " << at;
+                ASSERT_TRUE(result.toKeepAside.empty());
+                continue;
+            }
+            // Only the format's own checks stand: either the copy does not read (and nothing
+            // does), or it reads, as the last resort, with one value changed at most (a flip in the
+            // list's change count, or from one "true" byte to another, changes nothing).
+            if (result.copyUsed == 0) {
+                ++unreadable;
+                continue;
+            }
+            ASSERT_EQ(result.copyUsed, 1) << "flip at " << at;
+            EXPECT_FALSE(result.verified);
+            int differing = 0;
+            SerializedGameData::ForEachMember([&](const char*, auto pointer) {
+                if (!(result.record.*pointer == first.*pointer)) ++differing;
+            });
+            EXPECT_LE(differing, 1) << "flip at " << at;
         }
-        // A flip inside a value: the copy reads, and differs from what was saved in that value at most
-        // (a flip in the list's change count, or from one "true" byte to another, changes nothing).
-        ASSERT_EQ(result.copyUsed, 1) << "flip at " << at;
-        int differing = 0;
-        SerializedGameData::ForEachMember([&](const char*, auto pointer) {
-            if (!(result.record.*pointer == first.*pointer)) ++differing;
-        });
-        EXPECT_LE(differing, 1) << "flip at " << at;
+        if (!secondVerifies) {
+            EXPECT_GT(unreadable, 0u);
+            EXPECT_LT(unreadable, good.size());
+        }
     }
-    EXPECT_GT(unreadable, 0u);
-    EXPECT_LT(unreadable, good.size());
+}
+
+TEST_F(SaveFilesTest, ACopyWithAValueTheGameCannotUseIsDamagedAndTheNextCopyLoads) {
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* field;  // the field the reason must name
+        std::function<void(SerializedGameData&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"characterSelected", [](SerializedGameData& r) { r.characterSelected = 999; }},
+        {"characterSelected", [](SerializedGameData& r) { r.characterSelected = -1; }},
+        {"characterSelected", [](SerializedGameData& r) { r.characterSelected = 6; }},
+        {"IDofCharacterThatIsActiveInCharacterMenu", [](SerializedGameData& r) { r.IDofCharacterThatIsActiveInCharacterMenu = 7; }},
+        {"characterLevel[0]", [](SerializedGameData& r) { r.characterLevel[0] = 999; }},
+        {"characterLevel[19]", [](SerializedGameData& r) { r.characterLevel[19] = -1; }},
+        {"characterLevel[0]", [](SerializedGameData& r) { r.characterLevel[0] = 15; }},
+        {"characterActiveSkin[2]", [](SerializedGameData& r) { r.characterActiveSkin[2] = 15; }},
+        {"IDofPowerThatIsActiveInPowerMenu", [](SerializedGameData& r) { r.IDofPowerThatIsActiveInPowerMenu = 9; }},
+        {"powerLevels[3]", [](SerializedGameData& r) { r.powerLevels[3] = 10; }},
+        {"languageID", [](SerializedGameData& r) { r.languageID = 9; }},
+        {"languageID", [](SerializedGameData& r) { r.languageID = 26; }},
+        {"languageID", [](SerializedGameData& r) { r.languageID = 0; }},
+        {"soundLevelFromZeroToOne", [=](SerializedGameData& r) { r.soundLevelFromZeroToOne = notANumber; }},
+        {"musicLevelFromZeroToOne", [](SerializedGameData& r) { r.musicLevelFromZeroToOne = 1.5f; }},
+        {"goldInPosession", [](SerializedGameData& r) { r.goldInPosession = -1; }},
+        {"levelHighScore[59]", [](SerializedGameData& r) { r.levelHighScore[59] = -5; }},
+        {"characterHighScore[1]", [](SerializedGameData& r) { r.characterHighScore[1] = -5; }},
+        {"arrayOfContractMaxNumberOfMonstersForEachLevel[4]",
+         [](SerializedGameData& r) { r.arrayOfContractMaxNumberOfMonstersForEachLevel[4] = -2; }},
+        {"arrayOfContractMonsterKillProgressForEachLevel[0]",
+         [](SerializedGameData& r) { r.arrayOfContractMonsterKillProgressForEachLevel[0] = -2; }},
+        {"rewardForCurrentContract[0]", [](SerializedGameData& r) { r.rewardForCurrentContract[0] = -40; }},
+        {"achievementProgress[16]", [](SerializedGameData& r) { r.achievementProgress[16] = -1; }},
+    };
+    for (const Case& c : cases) {
+        SaveAll(second);
+        SerializedGameData bad = first;
+        c.change(bad);
+        // Written with a digest that matches, as a build that did not check would have written it.
+        const std::vector<uint8_t> bytes = Serialized(bad);
+        savetest::WriteAll(Copy(1), bytes);
+        savetest::WriteAll(Copy(1) + ".digest", Text(SaveDigest::Text(bytes)));
+
+        SerializedGameData read;
+        std::string error;
+        EXPECT_EQ(SaveFiles::ReadCopy(Copy(1), read, error), SaveFiles::CopyState::Damaged) << c.field;
+        EXPECT_NE(error.find(std::string(c.field) + " is "), std::string::npos) << c.field << ": " << error;
+        const SaveFiles::LoadResult result = SaveFiles::LoadFirstReadable(persistent.path, application.path);
+        EXPECT_EQ(result.copyUsed, 2) << c.field;
+        EXPECT_EQ(result.record, second) << c.field;
+        // With no other copy, it is still not used: the game could not play with it.
+        std::filesystem::remove(Copy(2));
+        std::filesystem::remove(Copy(3));
+        EXPECT_EQ(SaveFiles::LoadFirstReadable(persistent.path, application.path).copyUsed, 0) << c.field;
+        // Nor does the game ever write such a record over a copy.
+        EXPECT_FALSE(SaveFiles::SaveCopy(Copy(2), bad, error)) << c.field;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(Copy(2)));
+        // At the next save the copy is kept aside before it is written over.
+        SaveFiles::SaveNotes notes;
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), second, error, PosixSaveFileSystem::Shared(), &notes)) << error;
+        ASSERT_FALSE(notes.keptDamagedCopy.empty()) << c.field;
+        EXPECT_EQ(savetest::ReadAll(notes.keptDamagedCopy), bytes);
+        std::filesystem::remove(notes.keptDamagedCopy);
+    }
+    // The edges themselves are usable.
+    SerializedGameData edges = first;
+    edges.characterSelected = 5;
+    edges.characterLevel[0] = 14;
+    edges.powerLevels[8] = 9;
+    edges.IDofPowerThatIsActiveInPowerMenu = 8;
+    edges.languageID = 25;
+    edges.soundLevelFromZeroToOne = 0.0f;
+    edges.musicLevelFromZeroToOne = 1.0f;
+    edges.goldInPosession = 0;
+    std::string error;
+    ASSERT_TRUE(SaveFiles::SaveCopy(Copy(1), edges, error)) << error;
+    SerializedGameData read;
+    ASSERT_TRUE(SaveFiles::LoadCopy(Copy(1), read, error)) << error;
+    EXPECT_EQ(read, edges);
 }
 
 TEST_F(SaveFilesTest, ShortArraysInALoadedCopyArePadded) {

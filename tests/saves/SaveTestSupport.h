@@ -8,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "game/progression/GameDataDefaults.h"
 #include "game/progression/SerializedGameData.h"
 #include "support/TempFolder.h"
 
@@ -88,7 +90,8 @@ inline void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes)
 }
 
 // A record in which every member differs from a new player's value and from every other record
-// made with another `seed`; its arrays are at least as long as the game's.
+// made with another `seed` (in a field with a range of usable values, as far as the range allows);
+// its arrays are at least as long as the game's, and every value is one the game can use.
 inline SerializedGameData DistinctRecord(int seed = 1) {
     SerializedGameData record;
     int index = 0;
@@ -96,7 +99,19 @@ inline SerializedGameData DistinctRecord(int seed = 1) {
         auto& member = record.*pointer;
         using T = std::remove_reference_t<decltype(member)>;
         const int k = ++index + 100 * seed;
-        if constexpr (std::is_same_v<T, std::string>) {
+        const std::optional<GameDataDefaults::FieldRange> range = GameDataDefaults::RangeOf(name);
+        const bool bounded = range && range->highest < 1e9;
+        const int span = bounded ? static_cast<int>(range->highest - range->lowest) + 1 : 0;
+        if (range && std::is_same_v<T, float>) {
+            if constexpr (std::is_same_v<T, float>) member = (static_cast<float>(k % 9) + 0.5f) / 10.0f;
+        } else if (bounded && (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>)) {
+            // Never the lowest value, which is what a new player has in these fields.
+            if constexpr (std::is_same_v<T, int32_t>)
+                member = static_cast<int32_t>(range->lowest) + 1 + k % (span - 1);
+        } else if (range && std::is_same_v<T, std::vector<int32_t>>) {
+            if constexpr (std::is_same_v<T, std::vector<int32_t>>)
+                for (int i = 0; i < 60 + k % 7; ++i) member.push_back(bounded ? (i + k) % span : (i + 1) * k);
+        } else if constexpr (std::is_same_v<T, std::string>) {
             member = std::string(name) + " v" + std::to_string(k) + " \xC3\xA9\xE2\x82\xAC";
         } else if constexpr (std::is_same_v<T, bool>) {
             member = (k % 2) == 0;

@@ -2,13 +2,14 @@
 // on disk: the record it wrote, a missing file as missing, and the last of two saves.
 #include <gtest/gtest.h>
 
+#include "game/progression/GameDataDefaults.h"
 #include "game/progression/MemorySaveFileSystem.h"
 #include "game/progression/SaveFiles.h"
 #include "game/progression/SerializedGameData.h"
 
 TEST(MemorySaveFileSystem, SavesReadBackAsWrittenAndAMissingFileIsMissing) {
     MemorySaveFileSystem files;
-    SerializedGameData record, read;
+    SerializedGameData record = GameDataDefaults::NewPlayerRecord("1.4.0", 10), read;
     std::string error;
     EXPECT_FALSE(SaveFiles::LoadCopy("/saves/gameSave.dat", read, error, files));
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;

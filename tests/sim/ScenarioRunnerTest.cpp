@@ -106,6 +106,13 @@ TEST(ScenarioRunner, BadLinesEndTheFileWithAReason) {
         // Texts on the player must be UTF-8, or every later save would fail.
         {"player gameVersion \xC3\x28\n" + then, "ERROR t.scn:1: the value for 'gameVersion' is not valid UTF-8"},
         {"player gameVersion \xC0\x80\n" + then, "ERROR t.scn:1: the value for 'gameVersion' is not valid UTF-8"},
+        // Values the game cannot use, refused as a save holding them is.
+        {"player characterSelected 999\n" + then, "ERROR t.scn:1: characterSelected is 999, outside 0 to 5, which the game cannot use"},
+        {"player characterSelected -1\n" + then, "ERROR t.scn:1: characterSelected is -1, outside 0 to 5"},
+        {"player characterLevel[0] 999\n" + then, "ERROR t.scn:1: characterLevel[0] is 999, outside 0 to 14"},
+        {"player powerLevels[2] 10\n" + then, "ERROR t.scn:1: powerLevels[2] is 10, outside 0 to 9"},
+        {"player languageID 26\n" + then, "ERROR t.scn:1: languageID is 26, outside 10 to 25"},
+        {"player goldInPosession -1\n" + then, "ERROR t.scn:1: goldInPosession is -1, outside 0 to any higher number"},
     };
     for (const Case& c : cases) {
         Result r = RunScenario(c.script);

@@ -8,6 +8,7 @@
 #include "app/sim/ScriptNumbers.h"
 #include "game/localisation/Utf8Text.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataDefaults.h"
 
 namespace player_fields {
 namespace {
@@ -209,6 +210,14 @@ bool Write(GameData& data, const std::string& name, const std::string& value, st
         return false;
     }
     std::string copy = value;
-    return Run(data, name, true, copy, why);
+    // A value the game cannot use (a character, power or language that does not exist, a level
+    // beyond the tables, a count below zero) is refused, as a save file holding it would be.
+    const SerializedGameData before = data.GetSerializedCopyOfGameData();
+    if (!Run(data, name, true, copy, why)) return false;
+    const std::string outOfRange = GameDataDefaults::FieldOutOfRange(data.GetSerializedCopyOfGameData());
+    if (outOfRange.empty()) return true;
+    data.CopyDataFromSerializedData(before);
+    why = outOfRange + ", which the game cannot use";
+    return false;
 }
 }  // namespace player_fields

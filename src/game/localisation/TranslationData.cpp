@@ -1,6 +1,7 @@
 #include "game/localisation/TranslationData.h"
 
 #include <algorithm>
+#include <set>
 
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "game/localisation/ConvertTextData.h"
+#include "game/localisation/Languages.h"
 #include "game/localisation/Utf8Text.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SystemLanguage.h"
@@ -61,6 +63,17 @@ std::string WithLineBreaks(std::string_view field) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Fields a full line has: the key, a note and one text for each language ID up to the last.
+constexpr int32_t kFieldsOfAFullLine = Languages::kLastLanguageID - TranslationData::kKeyColumn + 1;
+
+// "language IDs 20 to 25 are not there", or "language ID 25 is not there".
+std::string MissingLanguages(int32_t first) {
+    if (first >= Languages::kLastLanguageID)
+        return "language ID " + std::to_string(Languages::kLastLanguageID) + " is not there";
+    return "language IDs " + std::to_string(first) + " to " + std::to_string(Languages::kLastLanguageID) +
+           " are not there";
+}
 
 }  // namespace
 
@@ -184,4 +197,68 @@ void TranslationData::ShowTextArrayAtThisPosition(int32_t row, int32_t column) c
     }
     const std::optional<std::string>& cell = translationsArray(row, column);
     Log::Write(where + " = " + (cell ? Quoted(*cell) : std::string("(no text)")));
+}
+
+bool TranslationData::ReportWhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const {
+    if (!IsTableLoaded()) return false;  // a missing asset has said so already
+    const std::string lacks = WhatTheTableLacks(keysTheGameLooksUp);
+    if (lacks.empty()) return true;
+    Log::Write("ERROR! translation table " + Quoted(Assets::root() + "/" + kAssetPath + ".txt") + " is damaged: " + lacks);
+    return false;
+}
+
+std::string TranslationData::WhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const {
+    if (!IsTableLoaded()) return "it holds no table";
+    std::vector<std::string> parts;
+
+    std::set<std::string> present;
+    const int32_t rows = translationsArray.GetLength(0);
+    for (int32_t row = 0; row < rows; ++row)
+        if (const auto& key = translationsArray(row, kKeyColumn)) present.insert(*key);
+    std::vector<std::string> missing;
+    for (const std::string& key : keysTheGameLooksUp)
+        if (!present.count(key)) missing.push_back(key);
+    if (!missing.empty()) {
+        std::string named;
+        const size_t shown = std::min<size_t>(missing.size(), 8);
+        for (size_t i = 0; i < shown; ++i) named += (i ? ", " : "") + missing[i];
+        if (missing.size() > shown) named += " and " + std::to_string(missing.size() - shown) + " more";
+        parts.push_back("it lacks " + std::to_string(missing.size()) + " of the " +
+                        std::to_string(keysTheGameLooksUp.size()) + " keys the game looks up (" + named +
+                        "), whose texts show the first line's");
+    }
+
+    int32_t shortLines = 0, firstShort = -1, fieldsOfFirstShort = 0, linesWithNul = 0, firstWithNul = -1;
+    for (int32_t row = 0; row < rows; ++row) {
+        if (!translationsArray(row, kKeyColumn)) continue;
+        int32_t fields = 0;
+        bool nul = false;
+        for (int32_t column = kKeyColumn; column < translationsArray.GetLength(1); ++column) {
+            const auto& cell = translationsArray(row, column);
+            if (!cell) continue;
+            fields = column - kKeyColumn + 1;
+            nul = nul || cell->find('\0') != std::string::npos;
+        }
+        if (fields < kFieldsOfAFullLine && shortLines++ == 0) {
+            firstShort = row;
+            fieldsOfFirstShort = fields;
+        }
+        if (nul && linesWithNul++ == 0) firstWithNul = row;
+    }
+    auto lineName = [&](int32_t row) {
+        return "line " + std::to_string(row) + " (" + Quoted(*translationsArray(row, kKeyColumn)) + ")";
+    };
+    if (shortLines > 0)
+        parts.push_back(std::to_string(shortLines) + (shortLines == 1 ? " line lacks" : " lines lack") +
+                        " language columns (" + lineName(firstShort) +
+                        " has " + std::to_string(fieldsOfFirstShort) + " of the " + std::to_string(kFieldsOfAFullLine) +
+                        " fields: the key, a note and 16 languages; " + MissingLanguages(kKeyColumn + fieldsOfFirstShort) +
+                        "), so those show empty texts");
+    if (linesWithNul > 0)
+        parts.push_back(std::to_string(linesWithNul) + (linesWithNul == 1 ? " line holds" : " lines hold") +
+                        " NUL bytes (the first is " + lineName(firstWithNul) +
+                        "), where no text may");
+    std::string joined;
+    for (size_t i = 0; i < parts.size(); ++i) joined += (i ? "; " : "") + parts[i];
+    return joined;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/SingletonMono.h"
 #include "game/progression/Array2D.h"
@@ -41,6 +42,13 @@ public:
 
     // The language column lookups use: the player's `languageID` (English if no player data).
     static int32_t CurrentLanguageID();
+
+    // "" for a sound table; otherwise one sentence of what it lacks: which of `keysTheGameLooksUp`
+    // no line carries, lines without every language's column, NUL bytes in texts.
+    std::string WhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const;
+    // Writes one line naming the asset and what it lacks, when it lacks anything (the game calls it
+    // once the table is read at start-up); false when it wrote one.
+    bool ReportWhatTheTableLacks(const std::vector<std::string>& keysTheGameLooksUp) const;
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "game/progression/GameData.h"
 
+#include <array>
 #include <exception>
 
 #include "engine/Log.h"
@@ -40,19 +41,54 @@ void GameData::SetLanguageToSystem() {
 
 void GameData::TryToLoadData() {
     const GameDataPlatform& platform = GameDataPlatform::Current();
+    SaveFileSystem& fileSystem = platform.FileSystem();
+    auto pathOf = [&](int copy) {
+        return SaveFiles::PathOfCopy(copy, platform.persistentDataPath, platform.applicationDataPath);
+    };
     SaveFiles::LoadResult result;
+    std::array<SaveFiles::SaveNotes, SaveFiles::kCopyCount> notes;
+    std::array<std::string, SaveFiles::kCopyCount> keptAside;
+    bool firstStart = false;
     try {
-        result = SaveFiles::LoadFirstReadable(platform.persistentDataPath, platform.applicationDataPath,
-                                              platform.FileSystem());
+        firstStart = true;
+        for (int copy = 1; copy <= SaveFiles::kCopyCount; ++copy) {
+            SaveFiles::TidyAfterEarlierSaves(pathOf(copy), fileSystem, notes[copy - 1]);
+            if (SaveFiles::AnyTraceOfASave(pathOf(copy), fileSystem)) firstStart = false;
+        }
+        result = SaveFiles::LoadFirstReadable(platform.persistentDataPath, platform.applicationDataPath, fileSystem);
+        // Nothing verified: the copies not used may hold what the player had, so they go aside
+        // before a save writes over them.
+        for (int copy : result.toKeepAside) {
+            std::string why;
+            if (SaveFiles::KeepDamagedCopy(pathOf(copy), fileSystem, notes[copy - 1], why))
+                keptAside[copy - 1] = notes[copy - 1].keptDamagedCopy;
+            else
+                Log::Write("WARNING! save copy " + std::to_string(copy) + " could not be kept aside: " + why);
+        }
     } catch (const std::exception& failure) {
+        firstStart = false;
         result = SaveFiles::LoadResult{};
         for (auto& state : result.states) state = SaveFiles::CopyState::Damaged;
         for (auto& error : result.errors) error = failure.what();
+    }
+    for (const SaveFiles::SaveNotes& noted : notes) {
+        if (!noted.finishedDigest.empty())
+            Log::Write("put the digest " + noted.finishedDigest + " of a save that was cut off in place");
+        for (const std::string& removed : noted.removedTemporaryFiles)
+            Log::Write("removed " + removed + ", left by a save that was cut off");
+        for (const std::string& removed : noted.removedKeptCopies)
+            Log::Write("removed the oldest kept damaged copy " + removed);
+    }
+    if (firstStart) {
+        Log::Write("no save files yet: a new player starts");
+        SetDefaultValues();
+        return;
     }
     // One line for every copy that did not load, with the reason.
     for (int copy = 1; copy <= SaveFiles::kCopyCount; ++copy) {
         const SaveFiles::CopyState state = result.states[copy - 1];
         const std::string& why = result.errors[copy - 1];
+        if (copy == result.copyUsed) continue;
         if (state == SaveFiles::CopyState::Damaged)
             Log::Write("WARNING! save copy " + std::to_string(copy) + " is damaged and was not loaded: " + why);
         else if (state == SaveFiles::CopyState::Missing)
@@ -63,13 +99,20 @@ void GameData::TryToLoadData() {
     } else {
         Log::Write("Error loading main game save file");
         if (result.copyUsed != 0)
-            Log::Write("save copy " + std::to_string(result.copyUsed) + " (" +
-                       SaveFiles::PathOfCopy(result.copyUsed, platform.persistentDataPath,
-                                             platform.applicationDataPath) +
+            Log::Write("save copy " + std::to_string(result.copyUsed) + " (" + pathOf(result.copyUsed) +
                        ") loaded in place of copy 1");
         else
             Log::Write("no save copy could be loaded; the player starts anew");
     }
+    if (result.copyUsed != 0 && !result.verified) {
+        const std::string& why = result.errors[result.copyUsed - 1];
+        Log::Write("WARNING! no save copy matches its digest; copy " + std::to_string(result.copyUsed) +
+                   " is used as the newest copy that reads" + (why.empty() ? "" : " (" + why + ")"));
+    }
+    for (int copy = 1; copy <= SaveFiles::kCopyCount; ++copy)
+        if (!keptAside[copy - 1].empty())
+            Log::Write("WARNING! save copy " + std::to_string(copy) + " differs from the copy used; kept it as " +
+                       keptAside[copy - 1]);
     if (result.copyUsed != 0)
         CopyDataFromSerializedData(result.record);
     else

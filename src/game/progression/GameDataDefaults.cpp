@@ -1,7 +1,14 @@
 #include "game/progression/GameDataDefaults.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <sstream>
 #include <type_traits>
+
+#include "game/core/CharacterID.h"
+#include "game/localisation/Languages.h"
 
 std::vector<bool> GameDataDefaults::FirstOnly(int32_t length) {
     std::vector<bool> flags(static_cast<size_t>(length), false);
@@ -50,4 +57,65 @@ void GameDataDefaults::PadArraysToGameSizes(SerializedGameData& record) {
                 member.insert(member.end(), wanted.begin() + member.size(), wanted.end());
         }
     });
+}
+
+std::optional<GameDataDefaults::FieldRange> GameDataDefaults::RangeOf(const std::string& member) {
+    constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+    static const std::map<std::string, FieldRange> ranges = {
+        {"goldInPosession", {0, kNoEnd}},
+        {"soundLevelFromZeroToOne", {0, 1}},
+        {"musicLevelFromZeroToOne", {0, 1}},
+        {"languageID", {Languages::kFirstLanguageID, Languages::kLastLanguageID}},
+        {"arrayOfContractMaxNumberOfMonstersForEachLevel", {0, kNoEnd}},
+        {"arrayOfContractMonsterKillProgressForEachLevel", {0, kNoEnd}},
+        {"rewardForCurrentContract", {0, kNoEnd}},
+        {"characterLevel", {0, kCharacterLevelCount - 1}},
+        {"characterActiveSkin", {0, kCharacterSkinCount - 1}},
+        {"characterSelected", {0, CharacterID::numberOfCharacters - 1}},
+        {"IDofCharacterThatIsActiveInCharacterMenu", {0, CharacterID::numberOfCharacters - 1}},
+        {"characterHighScore", {0, kNoEnd}},
+        {"IDofPowerThatIsActiveInPowerMenu", {0, kPowersInTheGame - 1}},
+        {"powerLevels", {0, kPowerLevelCount - 1}},
+        {"levelHighScore", {0, kNoEnd}},
+        {"achievementProgress", {0, kNoEnd}},
+    };
+    const auto found = ranges.find(member);
+    if (found == ranges.end()) return std::nullopt;
+    return found->second;
+}
+
+namespace {
+
+template <class Number>
+std::string OutOfRange(const std::string& name, Number value, const GameDataDefaults::FieldRange& range) {
+    // A NaN fails both comparisons and so is out of range too.
+    const double asDouble = static_cast<double>(value);
+    if (asDouble >= range.lowest && asDouble <= range.highest) return "";
+    std::ostringstream text;
+    text << name << " is " << value << ", outside " << range.lowest << " to ";
+    if (std::isinf(range.highest))
+        text << "any higher number";
+    else
+        text << range.highest;
+    return text.str();
+}
+
+}  // namespace
+
+std::string GameDataDefaults::FieldOutOfRange(const SerializedGameData& record) {
+    std::string why;
+    SerializedGameData::ForEachMember([&](const char* name, auto pointer) {
+        if (!why.empty()) return;
+        const std::optional<FieldRange> range = RangeOf(name);
+        if (!range) return;
+        const auto& member = record.*pointer;
+        using T = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
+        if constexpr (std::is_arithmetic_v<T>) {
+            why = OutOfRange(name, member, *range);
+        } else if constexpr (std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<float>>) {
+            for (size_t i = 0; i < member.size() && why.empty(); ++i)
+                why = OutOfRange(std::string(name) + "[" + std::to_string(i) + "]", member[i], *range);
+        }
+    });
+    return why;
 }

@@ -4,6 +4,7 @@
 // than the game's sizes, and to bound what the save files may hold. Every value comes from the one
 // list of fields in PlayerRecord.h.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     static constexpr int32_t kCharacterLevelCount = 15;
     static constexpr int32_t kPowerCount = 20;
     static constexpr int32_t kPowerLevelCount = 10;
+    static constexpr int32_t kPowersInTheGame = 9;  // power IDs 0 to 8, as PowerData has them
     static constexpr int32_t kLevelCount = 60;
     static constexpr int32_t kContractCount = 20;
     static constexpr int32_t kGeneralArrayLength = 20;
@@ -48,6 +50,19 @@ public:
 
     // A whole new player's record, with this version text and language.
     static SerializedGameData NewPlayerRecord(const std::string& gameVersion, int32_t languageID);
+
+    // The values the game can use in a field of a loaded record (in every entry of an array): IDs
+    // that name a character, power or language, levels and skins inside the catalogue's tables,
+    // volumes from 0 to 1, and gold, scores and counts that are never below 0. Fields without a
+    // range (reserved slots, texts, flags) take any value their type holds.
+    struct FieldRange {
+        double lowest;
+        double highest;
+    };
+    static std::optional<FieldRange> RangeOf(const std::string& member);
+    // "" when every field with a range is inside it; otherwise the first that is not, as
+    // "characterLevel[0] is 999, outside 0 to 14".
+    static std::string FieldOutOfRange(const SerializedGameData& record);
 
     // Lengthens every array (and the skin table in either dimension) that is shorter than the
     // game's size, filling the new entries with what a new player has there; entries that are

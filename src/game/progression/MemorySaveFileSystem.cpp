@@ -18,6 +18,7 @@ bool MemorySaveFileSystem::ReadFile(const std::string& path, size_t maxBytes, st
 
 bool MemorySaveFileSystem::CreateFile(const std::string& path, int& handle, std::string&) {
     files[path].clear();
+    written_[path] = ++writes_;
     handle = nextHandle_++;
     open_[handle] = path;
     return true;
@@ -30,6 +31,7 @@ bool MemorySaveFileSystem::WriteAll(int handle, const uint8_t* data, size_t size
         return false;
     }
     auto& bytes = files[open->second];
+    written_[open->second] = ++writes_;
     bytes.insert(bytes.end(), data, data + size);
     return true;
 }
@@ -55,10 +57,20 @@ bool MemorySaveFileSystem::Rename(const std::string& from, const std::string& to
     std::vector<uint8_t> bytes = std::move(file->second);
     files.erase(file);
     files[to] = std::move(bytes);
+    written_[to] = written_[from];
+    written_.erase(from);
     return true;
 }
 
-void MemorySaveFileSystem::Remove(const std::string& path) { files.erase(path); }
+void MemorySaveFileSystem::Remove(const std::string& path) {
+    files.erase(path);
+    written_.erase(path);
+}
+
+int64_t MemorySaveFileSystem::LastWritten(const std::string& path) {
+    const auto found = written_.find(path);
+    return found == written_.end() ? 0 : found->second;
+}
 
 // A folder exists as soon as a file lies in it, as the folders the game writes into always do.
 bool MemorySaveFileSystem::Exists(const std::string& path) {

@@ -22,11 +22,14 @@ public:
     bool IsRegularFile(const std::string& path) override { return files.count(path) != 0; }
     bool Exists(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) override;
+    int64_t LastWritten(const std::string& path) override;  // the order of the writes: 1, 2, ...
 
     // Every file by its path; tests read and damage them here.
     std::map<std::string, std::vector<uint8_t>> files;
 
 private:
     std::map<int, std::string> open_;  // handle -> path
+    std::map<std::string, int64_t> written_;  // path -> when it was last written
+    int64_t writes_ = 0;
     int nextHandle_ = 1;
 };

@@ -179,3 +179,9 @@ std::vector<std::string> PosixSaveFileSystem::List(const std::string& folder) {
     ::closedir(dir);
     return names;
 }
+
+int64_t PosixSaveFileSystem::LastWritten(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return 0;
+    return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}

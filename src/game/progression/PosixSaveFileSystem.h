@@ -19,4 +19,5 @@ public:
     bool IsRegularFile(const std::string& path) override;
     bool Exists(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) override;
+    int64_t LastWritten(const std::string& path) override;  // nanoseconds of the modification time
 };

@@ -1,6 +1,7 @@
 #include "game/progression/SaveDigest.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -51,4 +52,22 @@ std::string SaveDigest::Text(const std::vector<uint8_t>& bytes) {
 
 bool SaveDigest::Matches(const std::string& text, const std::vector<uint8_t>& bytes) {
     return text == Text(bytes);
+}
+
+bool SaveDigest::IsWellFormed(const std::string& text) {
+    static const std::string kStart = "crc32c ", kLength = " length ";
+    if (text.compare(0, kStart.size(), kStart) != 0) return false;
+    size_t at = kStart.size();
+    for (size_t i = 0; i < 8; ++i, ++at)
+        if (at >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at])) ||
+            std::islower(static_cast<unsigned char>(text[at])))
+            return false;
+    if (text.compare(at, kLength.size(), kLength) != 0) return false;
+    at += kLength.size();
+    const size_t digits = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+    const size_t count = at - digits;
+    // At most 20 digits (a size_t); no leading zero, as Text never writes one.
+    if (count == 0 || count > 20 || (count > 1 && text[digits] == '0')) return false;
+    return at + 1 == text.size() && text[at] == '\n';
 }

@@ -20,4 +20,9 @@ public:
     // Whether `text` is a well-formed digest of exactly these bytes. Anything else (another
     // length, another checksum, a damaged digest file) does not match.
     static bool Matches(const std::string& text, const std::vector<uint8_t>& bytes);
+
+    // Whether `text` has the digest's form at all, whatever bytes it vouches for. A file without
+    // that form (empty, cut short, garbled) says nothing about its copy, where a well-formed digest
+    // that does not match says the copy changed.
+    static bool IsWellFormed(const std::string& text);
 };

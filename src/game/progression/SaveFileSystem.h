@@ -31,4 +31,10 @@ public:
     virtual bool Exists(const std::string& path) = 0;
     // The names of the entries in `folder` (without the folder); empty when it cannot be read.
     virtual std::vector<std::string> List(const std::string& folder) = 0;
+    // When the file at `path` was last written, in a unit of the file system's own that only
+    // compares one file with another; 0 when unknown.
+    virtual int64_t LastWritten(const std::string& path) {
+        (void)path;
+        return 0;
+    }
 };

@@ -24,6 +24,7 @@
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/TranslationData.h"
 #include "game/powers/BattlePowerLogic.h"
+#include "game/powers/PowerData.h"
 #include "game/presentation/CameraAspectScript.h"
 #include "game/presentation/EffectTemplates.h"
 #include "game/presentation/Graphics1.h"
@@ -35,7 +36,9 @@
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenClips.h"
 #include "game/presentation/SoundAndMusic.h"
+#include "game/progression/AchievementData.h"
 #include "game/progression/AchievementLogic.h"
+#include "game/progression/CharacterData.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataPlatform.h"
@@ -238,6 +241,32 @@ void BuildOtherScreens(NamesHolder& names) {
 }
 }  // namespace
 
+const std::vector<std::string>& GameScene::TextKeysTheGameLooksUp() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all = {
+            // the main menu and its questions
+            "play", "contracts", "achievements", "recipes", "preferences", "credits", "howToPlay", "resetData", "quit",
+            "resetDataQuestion", "cancel", "quitGameQuestion",
+            // powers, characters, contracts, unlocks, recipes, game over, item information, saves
+            "selectTargetEnemy", "selectMoveDirection", "seelctTargetItem", "selectTargetCoin", "select", "deselect",
+            "selected", "toUnlockGet", "inTheLevel", "strength", "reload", "maxl", "level", "highscore",
+            "characterHealth", "recipe", "contractCompleted", "dunlock", "dungeon", "charUnlocked", "powerUnlocked",
+            "recipeUnlocked", "hscore", "bscore", "monster", "commonWeapon", "vampireWeapon", "poisonedWeapon",
+            "ingredient", "saveFailed"};
+        for (int32_t id = 0; id < CharacterData::numberOfCharactersInTheGame; ++id) {
+            all.push_back(CharacterData::GetCharacterNameBasedOnID(id));
+            all.push_back(CharacterData::GetCharacterNameBasedOnID(id) + "_ABILITY");
+        }
+        for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) {
+            all.push_back(PowerData::GetPowerNameBasedOnPowerID(id));
+            all.push_back(PowerData::GetPowerNameBasedOnPowerID(id) + "_DESCRIPTION");
+        }
+        for (int32_t id = 0; id < AchievementData::numberOfAchievements; ++id) all.push_back("achievement" + std::to_string(id));
+        return all;
+    }();
+    return keys;
+}
+
 void GameScene::Build() {
     // The coin-and-coin recipe belongs to the character of the battle being played.
     AlchemyRecipes::SetCharacterIDSource([] {
@@ -266,7 +295,7 @@ void GameScene::Build() {
     // Managers first: everything below may ask for them.
     SceneObject* managers = NewSceneObject("Managers");
     managers->AddComponent<GameData>();
-    managers->AddComponent<TranslationData>();
+    managers->AddComponent<TranslationData>()->ReportWhatTheTableLacks(TextKeysTheGameLooksUp());
     managers->AddComponent<LanguageFonts>();
     managers->AddComponent<PrefabsAndTextures>();
     managers->AddComponent<Movement>();
