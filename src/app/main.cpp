@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/battle/LevelData.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"

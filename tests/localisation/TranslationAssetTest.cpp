@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/localisation/ConvertTextData.h"
 #include "game/localisation/Utf8Text.h"
 #include "game/powers/PowerData.h"

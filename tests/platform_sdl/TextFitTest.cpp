@@ -16,7 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/core/CharacterID.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/powers/PowerData.h"
 #include "game/presentation/PrefabsAndTextures.h"

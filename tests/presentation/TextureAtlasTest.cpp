@@ -11,7 +11,7 @@
 #include "engine/Assets.h"
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/powers/PowerData.h"
 #include "game/progression/CharacterData.h"
 

@@ -10,7 +10,7 @@
 #include "game/alchemy/Recipe.h"
 #include "game/alchemy/RecipeType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class AlchemyLogic : public SingletonMono<AlchemyLogic> {
 public:

@@ -15,7 +15,7 @@
 #include "game/core/Direction.h"
 #include "game/core/ItemCurrentEffect.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class Item;
 

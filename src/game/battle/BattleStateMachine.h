@@ -17,7 +17,7 @@
 #include "game/core/BattleState.h"
 #include "game/core/BoardSize.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class Item;
 class Recipe;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class TypeAndDifficultyGen : public SingletonMono<TypeAndDifficultyGen> {
 public:

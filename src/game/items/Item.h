@@ -8,7 +8,7 @@
 #include "game/core/DamageType.h"
 #include "game/core/ItemCurrentEffect.h"
 #include "game/items/ItemIdleAnimationType.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class ItemNamesHolder;
 

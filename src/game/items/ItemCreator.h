@@ -5,7 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class ItemCreator : public SingletonMono<ItemCreator> {
 public:

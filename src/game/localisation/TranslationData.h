@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/core/SingletonMono.h"
-#include "game/progression/Array2D.h"
+#include "game/core/Array2D.h"
 
 class TranslationData : public SingletonMono<TranslationData> {
 public:

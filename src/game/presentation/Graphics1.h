@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "game/core/Direction.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class Graphics1 : public SingletonMono<Graphics1> {
 public:

@@ -8,7 +8,7 @@
 #include "engine/Assets.h"
 #include "engine/Sprite.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 struct PrefabData {
     std::string prefabName;

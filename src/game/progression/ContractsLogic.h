@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class ContractsLogic : public SingletonMono<ContractsLogic> {
 public:

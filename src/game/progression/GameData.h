@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/SingletonMono.h"
-#include "game/progression/Array2D.h"
+#include "game/core/Array2D.h"
 #include "game/progression/PlayerRecord.h"
 #include "game/progression/SerializedGameData.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/progression/PlayerRecord.h"
 #include "game/progression/SerializedGameData.h"
 #include "game/progression/SystemLanguage.h"

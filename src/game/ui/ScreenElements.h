@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class ScreenElements {
 public:
