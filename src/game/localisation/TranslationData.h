@@ -41,6 +41,10 @@ public:
 
     // The language column lookups use: the player's `languageID` (English if no player data).
     static int32_t CurrentLanguageID();
+    // The player record lives above the translation table; it installs where its language is read
+    // (before the game starts). Until one is installed, lookups answer in English.
+    using LanguageSource = int32_t (*)();
+    static void SetLanguageSource(LanguageSource source);
 
 protected:
     void Awake() override;

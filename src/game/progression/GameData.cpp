@@ -3,13 +3,24 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "game/localisation/SystemLanguage.h"
+#include "game/localisation/TranslationData.h"
 #include "game/progression/GameDataCatalogues.h"
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
-#include "game/progression/SystemLanguage.h"
-#include "game/localisation/TranslationData.h"
 #include "game/ui/MessageManager.h"
+
+namespace {
+// Texts answer in the language of the player record; the first lookup may create the record.
+int32_t PlayersLanguageID() {
+    const GameData* gameData = GameData::Instance();
+    return gameData ? gameData->languageID : SystemLanguage::kEnglish;
+}
+// Installed while the program starts, before any text is looked up.
+[[maybe_unused]] const bool kPlayersLanguageInstalled =
+    (TranslationData::SetLanguageSource(&PlayersLanguageID), true);
+}  // namespace
 
 void GameData::Awake() {
     Initiate();

@@ -10,7 +10,7 @@
 #include "game/core/ItemType.h"
 #include "game/progression/PlayerRecord.h"
 #include "game/progression/SerializedGameData.h"
-#include "game/progression/SystemLanguage.h"
+#include "game/localisation/SystemLanguage.h"
 
 class GameDataDefaults {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/progression/SaveFileSystem.h"
-#include "game/progression/SystemLanguage.h"
+#include "game/localisation/SystemLanguage.h"
 
 class GameDataPlatform {
 public:
