@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "game/battle/LevelData.h"
+#include "game/progression/LevelData.h"
 #include "game/core/ItemType.h"
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"

@@ -11,7 +11,7 @@
 #include "game/core/ItemType.h"
 #include "game/localisation/ConvertTextData.h"
 #include "game/localisation/Utf8Text.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/progression/CharacterData.h"
 #include "localisation/LocalisationFixture.h"
 

@@ -18,7 +18,7 @@
 #include "game/core/CharacterID.h"
 #include "game/core/ItemType.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/CharacterData.h"

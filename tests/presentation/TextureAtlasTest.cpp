@@ -12,7 +12,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
 #include "game/core/ItemType.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/progression/CharacterData.h"
 
 namespace {

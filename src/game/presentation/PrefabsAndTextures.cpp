@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 

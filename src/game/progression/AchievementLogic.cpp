@@ -6,10 +6,9 @@
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/battle/BattleData.h"
 #include "game/items/Monsters.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/GameData.h"
-#include "game/ui/MessageManager.h"
+#include "game/progression/Notice.h"
 
 namespace {
 constexpr int32_t kScreenCleared = 0;
@@ -57,13 +56,11 @@ void AchievementLogic::CompleteThisAchievementID(int32_t achievementID) {
     if (data->achievementUnlocked[static_cast<size_t>(achievementID)]) return;
     data->achievementUnlocked[static_cast<size_t>(achievementID)] = true;
 
-    MessageData message;
-    message.messageType = MessageData::MessageType::Generic;
-    message.messageText = AchievementData::GetThisAchievementString(achievementID);
-    message.itemTypeForRecipeMessage = ItemType::AchievementItem;
-    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
-        message.spriteForGenericMessage = pictures->GetSpriteForTheItemOfThisType(ItemType::AchievementItem);
-    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    Notice notice;
+    notice.text = AchievementData::GetThisAchievementString(achievementID);
+    notice.itemType = ItemType::AchievementItem;
+    notice.picture = Notice::Picture::Item;
+    Notice::Post(notice);
 
     data->SaveGameData1();
 }

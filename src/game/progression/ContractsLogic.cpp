@@ -7,10 +7,9 @@
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/localisation/TranslationData.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/MessageManager.h"
+#include "game/progression/Notice.h"
 
 namespace {
 // A monster with more ingredients behind it than this is too advanced for a contract.
@@ -51,13 +50,11 @@ void ContractsLogic::IncreaseContractKillCountIfItWasAContractMonster(ItemType t
     progress += 1;
     if (progress != required) return;
 
-    MessageData message;
-    message.messageType = MessageData::MessageType::Generic;
-    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("contractCompleted");
-    message.itemTypeForRecipeMessage = ItemType::ContractItem;
-    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
-        message.spriteForGenericMessage = pictures->GetSpriteForTheItemOfThisType(ItemType::ContractItem);
-    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    Notice notice;
+    if (TranslationData* texts = TranslationData::Instance()) notice.text = texts->GetTextBasedOnTextID("contractCompleted");
+    notice.itemType = ItemType::ContractItem;
+    notice.picture = Notice::Picture::Item;
+    Notice::Post(notice);
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ContractHasBeenCompleted();
 }
 

@@ -8,8 +8,8 @@
 #include "game/progression/GameDataCatalogues.h"
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/GameDataPlatform.h"
+#include "game/progression/Notice.h"
 #include "game/progression/SaveFiles.h"
-#include "game/ui/MessageManager.h"
 
 namespace {
 // Texts answer in the language of the player record; the first lookup may create the record.
@@ -115,10 +115,10 @@ bool GameData::SaveCopy(int copy, const char* failureLine) {
 void GameData::TellThePlayerTheSaveFailed() {
     if (playerWasToldASaveFailed) return;
     playerWasToldASaveFailed = true;
-    MessageData message;
-    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("saveFailed");
-    if (message.messageText.empty()) message.messageText = "Your progress could not be saved.";
-    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    Notice notice;
+    if (TranslationData* texts = TranslationData::Instance()) notice.text = texts->GetTextBasedOnTextID("saveFailed");
+    if (notice.text.empty()) notice.text = "Your progress could not be saved.";
+    Notice::Post(notice);
 }
 
 bool GameData::SaveGameData1() {

@@ -1,6 +1,6 @@
 // A new player's character, power and level data: each catalogue writes its own.
-#include "game/battle/LevelData.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/LevelData.h"
+#include "game/progression/PowerData.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCatalogues.h"

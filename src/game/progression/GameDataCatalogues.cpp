@@ -1,7 +1,7 @@
 #include "game/progression/GameDataCatalogues.h"
 
-#include "game/battle/LevelData.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/LevelData.h"
+#include "game/progression/PowerData.h"
 #include "game/progression/CharacterData.h"
 
 // The catalogue tables come from the character, power and level catalogues.

@@ -15,7 +15,7 @@
 #include "game/localisation/TextController111.h"
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/TextLayout.h"
 #include "game/scene/SceneBuilding.h"

@@ -4,7 +4,7 @@
 
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"

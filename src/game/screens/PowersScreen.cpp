@@ -2,7 +2,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenParameters.h"
