@@ -1,14 +1,17 @@
 #include "game/battle/BattleData.h"
 
 #include <cassert>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
+#include "game/items/Monsters.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/Graphics1.h"
+#include "game/progression/AchievementLogic.h"
 #include "game/progression/UnlockManager.h"
 
 void BattleData::NullifyBattleData() {
@@ -209,3 +212,16 @@ void BattleData::RemoveItemObjectFromTheMapList(SceneObject* object) {
             for (int32_t r = 0; r < kReadRows; ++r)
                 if (readGrid_[c][r] == object) readGrid_[c][r] = FirstInListAt(c - 1, r - 1);
 }
+
+namespace {
+// The achievements below ask whether a monster is left on the board.
+std::optional<bool> AnEnemyIsOnTheBoard() {
+    BattleData* battle = BattleData::Instance();
+    if (!battle) return std::nullopt;
+    for (const ObjectRef& object : battle->listOfAllItemObjectsOnTheMap)
+        if (SceneObject* itemObject = object.get(); itemObject && itemObject->GetComponent<EnemyItem>()) return true;
+    return false;
+}
+[[maybe_unused]] const bool kEnemyQueryInstalled =
+    (AchievementLogic::SetEnemyOnTheBoardQuery(&AnEnemyIsOnTheBoard), true);
+}  // namespace
