@@ -23,6 +23,8 @@ class Item;
 using LockArray = std::array<std::array<bool, 7>, 5>;
 using ItemTypeFieldArray = std::vector<std::vector<ItemType>>;
 
+class BattleDataListener;
+
 class BattleData : public SingletonMono<BattleData> {
 public:
     BattleState battleState = BattleState::CREATING_LEVEL;
@@ -49,6 +51,10 @@ public:
     bool battleWasSettled = false;
 
     void NullifyBattleData();
+
+    // The views of the health and the score, set when the scene is built; none in a scene
+    // without a battle screen.
+    static void SetListener(BattleDataListener* listener);
 
     int32_t CurrentCharacterHealth() const { return currentCharacterHealth; }
     void SetCurrentCharacterHealth(int32_t value);
@@ -110,4 +116,5 @@ private:
     ObjectRef characterWeaponObject;
     int32_t gameScore = 0;
     ItemCurrentEffect characterCurrentEffect = ItemCurrentEffect::NoEffect;
+    static BattleDataListener* listener;
 };

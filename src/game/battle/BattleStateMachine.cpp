@@ -11,7 +11,6 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/AdsManager.h"
 
 namespace {
 std::string Seconds(double seconds) {
@@ -256,6 +255,5 @@ Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
             newHighScore = data->GameScore() > gameData->levelHighScore[level];
     }
     if (showGameOverPanel) showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
-    if (AdsManager* ads = AdsManager::Instance())
-        if (ads->timeSinceLastAdInSeconds > ads->timeInSecondsForAdsBeforeNewLevel) ads->ShowAdWithoutCheckingTimeCondition();
+    if (gameOverPanelWasShown) gameOverPanelWasShown();
 }

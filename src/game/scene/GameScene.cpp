@@ -24,6 +24,7 @@
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/TranslationData.h"
 #include "game/powers/BattlePowerLogic.h"
+#include "game/presentation/BattleScreenView.h"
 #include "game/presentation/CameraAspectScript.h"
 #include "game/presentation/EffectTemplates.h"
 #include "game/presentation/Graphics1.h"
@@ -244,6 +245,8 @@ void GameScene::Build() {
         BattleData* data = BattleData::Instance();
         return data ? data->characterID : 0;
     });
+    // The battle record shows its health and score changes through the battle screen's view.
+    BattleData::SetListener(&BattleScreenView::Shared());
 #ifdef GLOAMVAT_GENERATED_ASSET_DIR
     if (Assets::generatedRoot().empty()) Assets::SetGeneratedRoot(GLOAMVAT_GENERATED_ASSET_DIR);
 #endif
