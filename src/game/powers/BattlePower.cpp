@@ -8,8 +8,8 @@
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/SoundAndMusic.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -16,10 +16,10 @@
 #include "game/powers/BattlePower.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 constexpr int32_t kColumns = 5;

@@ -34,7 +34,7 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PlaceholderArt.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenClips.h"
+#include "game/ui/ScreenClips.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/ContractsLogic.h"

@@ -8,7 +8,7 @@
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
+#include "game/presentation/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

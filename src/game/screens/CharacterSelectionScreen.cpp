@@ -6,13 +6,13 @@
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 #include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

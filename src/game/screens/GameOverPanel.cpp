@@ -8,12 +8,12 @@
 #include "game/battle/LevelCreator.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/NumberChangeAnimation.h"
-#include "game/ui/ScreenElements.h"
 
 void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool trueIfNewHighScore) {
     Present(score, levelID, trueIfNewHighScore);

@@ -17,7 +17,7 @@
 #include "game/screens/UnlockPowerGroup.h"
 #include "game/screens/UpgradePowers.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
+#include "game/presentation/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

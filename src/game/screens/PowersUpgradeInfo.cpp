@@ -9,7 +9,7 @@
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
+#include "game/presentation/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -2,8 +2,8 @@
 
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/ui/RefreshableScreen.h"
-#include "game/ui/ScreenElements.h"
 
 void TutorialPanel::ShowTutorialOnTheFirstGameStart() { ShowTutorial(); }
 
