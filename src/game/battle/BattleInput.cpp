@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
 #include "game/core/BoardSize.h"
@@ -17,7 +18,6 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/SoundAndMusic.h"
@@ -224,7 +224,7 @@ void BattleInput::TryToActivateItem() {
             break;
         }
         case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:
-            if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->ClickOnAnItemWhenPowerIsPending(pressed);
+            if (const BattlePowers* powers = BattlePowers::Installed()) powers->ClickOnAnItemWhenPowerIsPending(pressed);
             break;
         default:
             if (locked) return;

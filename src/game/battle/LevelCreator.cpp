@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/battle/BattleData.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BoardSize.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/localisation/TranslationData.h"
-#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
@@ -23,7 +23,7 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
     if (!data || !machine || !creator) return;
 
     if (LevelDestroyer* destroyer = LevelDestroyer::Instance()) destroyer->DestroyRoomInstantly();
-    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->PlaceAndInitiateBattlePowers();
+    if (const BattlePowers* powers = BattlePowers::Installed()) powers->PlaceAndInitiateBattlePowers();
     data->NullifyBattleData();
     data->currentLevelID = levelID;
     data->characterID = gameData ? gameData->characterSelected : 0;
@@ -83,5 +83,5 @@ void LevelDestroyer::DestroyRoomInstantly() {
             Destroy(child);
         }
     }
-    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->RemoveAllPowerObjects();
+    if (const BattlePowers* powers = BattlePowers::Installed()) powers->RemoveAllPowerObjects();
 }

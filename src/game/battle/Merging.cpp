@@ -5,6 +5,7 @@
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/CharacterID.h"
 #include "game/items/Bombs.h"
@@ -14,7 +15,6 @@
 #include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
 #include "game/items/Weapons.h"
-#include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
@@ -86,7 +86,7 @@ std::string Describe(const Item* item) {
 }
 
 void DecreasePowers() {
-    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->DecreasePowerValues(1);
+    if (const BattlePowers* powers = BattlePowers::Installed()) powers->DecreasePowerValues(1);
 }
 
 void VampireGains(int32_t amount) {

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
@@ -402,3 +403,26 @@ void BattlePowerLogic::ExplodeThisCoin(SceneObject* itemObject) {
         if (Item* hit = data->GetItemAtThisCoordinate(column + offset[0], row + offset[1]))
             hit->GetThisMuchDamage(damage, {static_cast<float>(offset[0]), static_cast<float>(offset[1])}, DamageType::Explosion);
 }
+
+namespace {
+// The battle below reaches its powers through this.
+class InstalledBattlePowers final : public BattlePowers {
+public:
+    void PlaceAndInitiateBattlePowers() const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->PlaceAndInitiateBattlePowers();
+    }
+    void RemoveAllPowerObjects() const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->RemoveAllPowerObjects();
+    }
+    void DecreasePowerValues(int32_t amount) const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->DecreasePowerValues(amount);
+    }
+    void ClickOnAnItemWhenPowerIsPending(SceneObject* itemObject) const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->ClickOnAnItemWhenPowerIsPending(itemObject);
+    }
+};
+
+const InstalledBattlePowers installedBattlePowers;
+// Installed while the program starts, before the first battle is built.
+[[maybe_unused]] const bool kBattlePowersInstalled = (BattlePowers::Install(&installedBattlePowers), true);
+}  // namespace
