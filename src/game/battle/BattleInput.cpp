@@ -12,6 +12,7 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
@@ -20,7 +21,6 @@
 #include "game/items/Weapons.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 
 namespace {
@@ -204,8 +204,7 @@ void BattleInput::TryToMergeItems(Vector3 pointerWorldPosition) {
         accepted();
     } else {
         StopAndPlayAnimation(SpriteShiftHolder(pressed), "CannotMove");
-        if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->MergeFailure)
-            sounds->MergeFailure->PlayAttachedSound(1, 1);
+        PlayGameSound(GameSound::MergeFailure);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/ItemNamesHolder.h"
@@ -10,7 +11,6 @@
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/Movement.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
 // The item a knocked monster trades places with, seen from where the monster stands now; none
@@ -138,7 +138,7 @@ void BattleStateMachine::TurnCoinsintoGems(const BoardBoolGrid& marked) {
             Item* coin = object ? object->GetComponent<Item>() : nullptr;
             if (!coin) continue;
             if (!anyReplaced)
-                if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Gem) sounds->Gem->PlayAttachedSound(1, 1);
+                PlayGameSound(GameSound::Gem);
             anyReplaced = true;
             ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Ruby, coin->Health());
         }

@@ -8,6 +8,7 @@
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/CharacterID.h"
+#include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/Devices.h"
@@ -16,7 +17,6 @@
 #include "game/items/Monsters.h"
 #include "game/items/Weapons.h"
 #include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
@@ -70,11 +70,6 @@ bool BattleStateMachine::IsThisItemObjectGold(SceneObject* itemObject) const {
     return item && item->thisItemType == ItemType::Coin;
 }
 namespace {
-void PlayMergeSound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 bool Waiting() {
     BattleData* data = BattleData::Instance();
     return data && data->battleState == BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING;
@@ -121,13 +116,13 @@ void BattleStateMachine::MergeTwoItems(Item* item1, Item* item2, const Recipe* r
     if (firstIsCoin || secondIsCoin) {
         int32_t value = (firstIsCoin ? item1->Health() : 0) + (secondIsCoin ? item2->Health() : 0);
         ShowGoldPopup(item2->column, item2->row, ItemType::Coin, value);
-        PlayMergeSound(&SoundAndMusic::Coin);
+        PlayGameSound(GameSound::Coin);
     }
     int32_t column1 = item1->column, row1 = item1->row, column2 = item2->column, row2 = item2->row;
     ItemCurrentEffect effect1 = item1->ThisTtemCurrentEffect(), effect2 = item2->ThisTtemCurrentEffect();
     if (AlchemySaveData* discoveries = AlchemySaveData::Instance())
         discoveries->UnlockThisRecipeIfItIsNotUnlocked(*recipe, data->currentLevelID);
-    PlayMergeSound(&SoundAndMusic::MergeSuccess);
+    PlayGameSound(GameSound::MergeSuccess);
     item1->GiveGoldWhenActivatedOrMerged();
     item1->RechargePowersWhenActivatedOrMerged();
     item2->GiveGoldWhenActivatedOrMerged();
@@ -170,7 +165,7 @@ void BattleStateMachine::MergeTwoItems(Item* item1, Item* item2, const Recipe* r
 
 void BattleStateMachine::MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Item* item2) {
     if (!Waiting() || !item1 || !item2) return;
-    PlayMergeSound(&SoundAndMusic::Gem);
+    PlayGameSound(GameSound::Gem);
     int32_t mergeColumn = 0, mergeRow = 0;
     if (item1->thisItemType == ItemType::Ruby) {
         if (item2->thisItemType != ItemType::Coin && item2->thisItemType != ItemType::Ruby) {
@@ -202,7 +197,7 @@ void BattleStateMachine::MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Ite
 
 void BattleStateMachine::MergeWeaponAndTools(Item* item1, Item* item2) {
     if (!Waiting() || !item1 || !item2) return;
-    PlayMergeSound(&SoundAndMusic::MergeSuccess);
+    PlayGameSound(GameSound::MergeSuccess);
     int32_t mergeColumn = 0, mergeRow = 0;
     if (item1->thisItemType == ItemType::Tools || item1->thisItemType == ItemType::ToolsGold) {
         if (item2->GetComponent<WeaponItem>()) item2->SetHealth(item2->Health() + item1->Health());

@@ -6,19 +6,14 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BoardSize.h"
 #include "game/core/CharacterID.h"
+#include "game/core/GameSound.h"
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
-void Play(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 // Every tile, column by column, looked up at the moment it is visited, from a reading of the
 // board that is read again after every visit that says it may have changed the board.
 template <class Visit>
@@ -107,7 +102,7 @@ void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
     for (auto& ref : list) {
         Item* item = ref ? ref->GetComponent<Item>() : nullptr;
         if (!item) continue;
-        Play(&SoundAndMusic::MonsterHit);
+        PlayGameSound(GameSound::MonsterHit);
         if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowMonsterClawsSheetAndParticles(item->column, item->row);
         item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
     }
@@ -125,7 +120,7 @@ void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t colum
         // mushrooms and jellyfish catch fire, a fire element feeds on it. Nobody pays it back.
         enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, 1, {0, 1}, DamageType::Fire);
         if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireImpactAtThisCoordinate(c, row);
-        Play(&SoundAndMusic::FireWandHit);
+        PlayGameSound(GameSound::FireWandHit);
     }
 }
 
@@ -152,7 +147,7 @@ void BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData() {
         for (auto& ref : list) {
             Item* item = ref ? ref->GetComponent<Item>() : nullptr;
             if (!item) continue;
-            Play(&SoundAndMusic::Sword1);
+            PlayGameSound(GameSound::Sword1);
             if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(item->column, item->row);
             item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
         }

@@ -10,6 +10,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/ItemNamesHolder.h"
@@ -19,14 +20,8 @@
 #include "game/items/Weapons.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/Movement.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
-void PlaySound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 SceneObject* ObjectAt(int32_t column, int32_t row) {
     BattleData* data = BattleData::Instance();
     return data ? data->GetItemObjectAtThisCoordinate(column, row) : nullptr;
@@ -151,9 +146,9 @@ void Box::ClickOnThisItem() {
 void Box::ShowDeathEffect() {
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowWoodExplosion(column, row);
 }
-void Box::PlayDeathSound() { PlaySound(&SoundAndMusic::BoxBreak); }
+void Box::PlayDeathSound() { PlayGameSound(GameSound::BoxBreak); }
 void Box::ShowActivationEffect() { ShowDeathEffect(); }
-void Box::PlayActivationSound() { PlaySound(&SoundAndMusic::BoxBreak); }
+void Box::PlayActivationSound() { PlayGameSound(GameSound::BoxBreak); }
 
 // Random::Range excludes its upper end: Range(1, 3) is 1 or 2.
 NewItemData Box::GetRandomItemData() {
@@ -301,7 +296,7 @@ void CrystalCannonGold::DiscoverTiles() {
 void CrystalCannonLightning::ShootLightning(SceneObject* target, int32_t damage) {
     BattleStateMachine* machine = BattleStateMachine::Instance();
     if (!target || !machine) return;
-    PlaySound(&SoundAndMusic::LightningGold);
+    PlayGameSound(GameSound::LightningGold);
     std::vector<ObjectRef> struck{ObjectRef(target)};
     for (int ring = 0; ring < 10; ++ring) machine->SpreadTheLightning(struck, damage);
 }
@@ -320,7 +315,7 @@ void Flamethrower::ClickOnThisItem() { BurnTheTilesInFrontAndDisappear(); }
 
 void Flamethrower::BurnTheTilesInFrontAndDisappear() {
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireWandShotAtThisCoordinate(column, row, facingDirection);
-    PlaySound(&SoundAndMusic::FireWandFire);
+    PlayGameSound(GameSound::FireWandFire);
     Step step = StepOf(facingDirection);
     Vector2 direction = Movement::GetDirectionV2FromDirection(facingDirection);
     // Each tile is looked at when the flame reaches it: a monster killed nearer leaves its drop.
@@ -349,7 +344,7 @@ int32_t Ore::GetInitialHealth() { return Random::Range(1, 5); }
 
 void Ore::ClickOnThisItem() {
     int32_t value = Health();
-    PlaySound(&SoundAndMusic::Coin);
+    PlayGameSound(GameSound::Coin);
     AddToTheScore(value);
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, ItemType::Coin, value);
     ItemType nextStage = ItemType::Null;

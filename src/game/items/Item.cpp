@@ -9,18 +9,11 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/Movement.h"
-#include "game/presentation/SoundAndMusic.h"
-
-namespace {
-void PlaySound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-}  // namespace
 
 ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }
 
@@ -116,9 +109,9 @@ void Item::SetStartingEffect() { SetThisTtemCurrentEffect(ItemCurrentEffect::NoE
 int32_t Item::GetInitialHealth() { return 1; }
 void Item::SetIdleAnimationType() { itemIdleAnimationType = ItemIdleAnimationType::UpAndDown; }
 void Item::ShowDeathEffect() { ShowSnandardColorsDeathEffect(); }
-void Item::PlayDeathSound() { PlaySound(&SoundAndMusic::DefaultItemActivation); }
+void Item::PlayDeathSound() { PlayGameSound(GameSound::DefaultItemActivation); }
 void Item::ShowActivationEffect() { ShowSnandardColorsDeathEffect(); }
-void Item::PlayActivationSound() { PlaySound(&SoundAndMusic::DefaultItemActivation); }
+void Item::PlayActivationSound() { PlayGameSound(GameSound::DefaultItemActivation); }
 
 void Item::ShowHealthIfItShouldBeShown() {
     ItemNamesHolder* names = namesHolder();
@@ -181,13 +174,13 @@ void Item::ExecuteStatusEffectAfterMerge() {
     Graphics1* graphics = Graphics1::Instance();
     if (ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsBurning) {
         if (graphics) graphics->ShowFireImpactAtThisCoordinate(column, row);
-        PlaySound(&SoundAndMusic::FireWandHit);
+        PlayGameSound(GameSound::FireWandHit);
         GetThisMuchDamage(1, {0, 1}, DamageType::Fire);
         numberOfTimesCurrentStatusHasBeenApplied += 1;
     }
     if (ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsPoisoned) {
         if (graphics) graphics->ShowPoisonEffectAtThisCoordinate(column, row);
-        PlaySound(&SoundAndMusic::PoisonEffect);
+        PlayGameSound(GameSound::PoisonEffect);
         GetThisMuchDamage(1, {0, 1}, DamageType::Poison);
         numberOfTimesCurrentStatusHasBeenApplied += 1;
     }

@@ -3,10 +3,10 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/TypeAndDifficultyGen.h"
+#include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 
 void UndiscoveredTile::ClickOnThisItem() {
@@ -26,8 +26,7 @@ void UndiscoveredTile::ShowDeathEffect() {
 void UndiscoveredTile::ShowActivationEffect() { ShowDeathEffect(); }
 
 void UndiscoveredTile::PlayDeathSound() {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Undiscovered1)
-        sounds->Undiscovered1->PlayAttachedSound(1, 1);
+    PlayGameSound(GameSound::Undiscovered1);
 }
 
 void UndiscoveredTile::PlayActivationSound() { PlayDeathSound(); }

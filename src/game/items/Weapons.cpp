@@ -11,19 +11,14 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/presentation/AnimationCalls.h"
 #include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
-void Play(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 bool IsOnTheBoard(BattleData* data, SceneObject* object) {
     return std::any_of(data->listOfAllItemObjectsOnTheMap.begin(), data->listOfAllItemObjectsOnTheMap.end(),
                        [&](const ObjectRef& ref) { return ref.get() == object; });
@@ -81,7 +76,7 @@ bool WeaponItem::IsHeldByTheCharacter() const {
 void WeaponItem::GiveThisWeaponToCharacter() {
     BattleData* data = BattleData::Instance();
     if (!data || IsHeldByTheCharacter()) return;
-    Play(&SoundAndMusic::NewWeapon);
+    PlayGameSound(GameSound::NewWeapon);
     SceneObject* self = gameObject();
 
     // The weapon in hand goes back onto the tile this one leaves.
@@ -179,7 +174,7 @@ int32_t WeaponItem::DamageAgainstThisEnemy(SceneObject* enemyObject) const {
 
 void Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::Sword1);
+        PlayGameSound(GameSound::Sword1);
         Item* enemy = EnemyOf(enemyObject);
         if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(enemy->column, enemy->row);
     }
@@ -200,7 +195,7 @@ void SwordCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* 
 
 void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::ClubHit);
+        PlayGameSound(GameSound::ClubHit);
         QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Left);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -218,7 +213,7 @@ void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(Sce
 // ---- Hammers ----------------------------------------------------------------------------------
 
 void Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) Play(&SoundAndMusic::ThrowHitSound);
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) PlayGameSound(GameSound::ThrowHitSound);
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
@@ -236,7 +231,7 @@ void Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enem
 
 void Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::Whip);
+        PlayGameSound(GameSound::Whip);
         QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Up);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -249,7 +244,7 @@ void WhipCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObj
 
 void WhipLightning::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::Whip);
+        PlayGameSound(GameSound::Whip);
         SendLightningChainFromThisEnemy(enemyObject, GetAttackValue(enemyObject));
     }
     Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -266,7 +261,7 @@ void Lasso::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* ene
 // ---- Scythes ----------------------------------------------------------------------------------
 
 void Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    Play(&SoundAndMusic::Sythe);
+    PlayGameSound(GameSound::Sythe);
     HitEnemyAndAjacentEnemies(enemyObject);
 }
 
@@ -298,7 +293,7 @@ void ScytheCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject*
 // ---- Fire wands -------------------------------------------------------------------------------
 
 void FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    Play(&SoundAndMusic::FireWandFire);
+    PlayGameSound(GameSound::FireWandFire);
     if (enemyObject && !EnemyOf(enemyObject)) return;
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
     BattleData* data = BattleData::Instance();
@@ -329,7 +324,7 @@ int32_t FireWandLightning::GetAttackValue(SceneObject* enemyObject) { return Dam
 
 void LightningSpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
-    Play(&SoundAndMusic::LightningGold);
+    PlayGameSound(GameSound::LightningGold);
     EnemyItem* enemy = EnemyOf(enemyObject);
     int32_t attack = GetAttackValue(enemyObject);
     Vector2 direction = DirectionTowardsThisEnemy(*enemy);
@@ -363,7 +358,7 @@ void PoisonBottle::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObje
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
     EnemyItem* enemy = EnemyOf(enemyObject);
     enemy->SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsPoisoned);
-    Play(&SoundAndMusic::PoisonBottle);
+    PlayGameSound(GameSound::PoisonBottle);
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
     int32_t damage = DamageAgainstThisEnemy(enemyObject);
     Vector2 direction = DirectionTowardsThisEnemy(*enemy);
@@ -375,7 +370,7 @@ void PoisonBottle::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObje
 void PoisonBottlePurple::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
     EnemyItem* enemy = EnemyOf(enemyObject);
-    Play(&SoundAndMusic::PoisonBottle);
+    PlayGameSound(GameSound::PoisonBottle);
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
     // Brings the monster down to 1, or finishes one that has only 1; the bottle's number plays no part.
     int32_t targetHealth = enemy->Health();

@@ -10,6 +10,7 @@
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/GameSound.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
@@ -18,7 +19,6 @@
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenElements.h"
-#include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 
@@ -27,11 +27,6 @@ constexpr int32_t kColumns = 5;
 constexpr int32_t kRows = 6;
 // Where a button sits on its slot: in front of the slot's own picture.
 const Vector3 kOnTheSlot{0, 0, -5};
-
-void Play(SoundObject* SoundAndMusic::*field) {
-    SoundAndMusic* sounds = SoundAndMusic::Instance();
-    if (sounds && sounds->*field) (sounds->*field)->PlayAttachedSound(1, 1);
-}
 
 bool IsClosedTile(const Item& item) { return item.thisItemType == ItemType::UndiscoveredTile; }
 bool IsMonster(const Item& item) { return item.GetComponent<EnemyItem>() != nullptr; }
@@ -149,7 +144,7 @@ bool BattlePowerLogic::ThisPowerWasActivatedByClickingOnIt(int32_t powerID) {
     // A dead character's battle is settled once by the game-over panel; a power used now would
     // run the death check, and with it the settling, a second time.
     if (!data || data->battleState == BattleState::SHOWING_GAME_OVER_PANEL) return false;
-    Play(&SoundAndMusic::PowerActivation);
+    PlayGameSound(GameSound::PowerActivation);
     switch (powerID) {
         case 0: HealTheCharacter(); break;
         case 1: OpenLockedTiles(); break;
@@ -337,7 +332,7 @@ void BattlePowerLogic::ChainLightningOnThisItem(SceneObject* itemObject) {
     BattleStateMachine* machine = BattleStateMachine::Instance();
     if (!monster || !IsMonster(*monster) || !machine) return;
     machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "BattlePowerLogic/ChainLightning");
-    Play(&SoundAndMusic::LightningGold);
+    PlayGameSound(GameSound::LightningGold);
     const int32_t damage = CurrentStrengthOfPower(2);
     HitWithTheRule(*monster, damage, DamageType::Electricity);
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(itemObject, false);
@@ -363,7 +358,7 @@ void BattlePowerLogic::KillThisEnemyInOneHit(SceneObject* itemObject) {
     Item* monster = ItemOf(itemObject);
     if (!monster || !IsMonster(*monster)) return;
     if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(monster->column, monster->row);
-    Play(&SoundAndMusic::Sword1);
+    PlayGameSound(GameSound::Sword1);
     HitWithTheRule(*monster, monster->Health(), DamageType::Electricity);
 }
 
@@ -391,7 +386,7 @@ void BattlePowerLogic::ExplodeThisCoin(SceneObject* itemObject) {
     machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "BattlePowerLogic/CoinExplosion");
     const int32_t damage = std::max(1, CurrentStrengthOfPower(8));
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->BombHasBeenExploded();
-    Play(&SoundAndMusic::Bomb);
+    PlayGameSound(GameSound::Bomb);
     const int32_t column = coin->column, row = coin->row;
     if (Graphics1* graphics = Graphics1::Instance()) {
         graphics->ShowBombExplosion(column, row);
