@@ -7,6 +7,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/CharacterID.h"
 #include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
@@ -16,7 +17,6 @@
 #include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/Graphics1.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
@@ -99,7 +99,7 @@ void TakeTheTileOf(Item* item1, Item* item2) {
 }
 
 void ShowGoldPopup(int32_t column, int32_t row, ItemType type, int32_t value) {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, type, value);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, type, value);
 }
 }  // namespace
 

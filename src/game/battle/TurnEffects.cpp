@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
 #include "game/core/CharacterID.h"
 #include "game/core/GameSound.h"
@@ -11,7 +12,6 @@
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
-#include "game/presentation/Graphics1.h"
 
 namespace {
 // Every tile, column by column, looked up at the moment it is visited, from a reading of the
@@ -103,7 +103,7 @@ void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
         Item* item = ref ? ref->GetComponent<Item>() : nullptr;
         if (!item) continue;
         PlayGameSound(GameSound::MonsterHit);
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowMonsterClawsSheetAndParticles(item->column, item->row);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowMonsterClawsSheetAndParticles(item->column, item->row);
         item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
     }
 }
@@ -119,7 +119,7 @@ void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t colum
         // The fire goes through the monster's own answer to fire, as a fire wand's does: trees,
         // mushrooms and jellyfish catch fire, a fire element feeds on it. Nobody pays it back.
         enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, 1, {0, 1}, DamageType::Fire);
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireImpactAtThisCoordinate(c, row);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireImpactAtThisCoordinate(c, row);
         PlayGameSound(GameSound::FireWandHit);
     }
 }
@@ -148,7 +148,7 @@ void BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData() {
             Item* item = ref ? ref->GetComponent<Item>() : nullptr;
             if (!item) continue;
             PlayGameSound(GameSound::Sword1);
-            if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(item->column, item->row);
+            if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(item->column, item->row);
             item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
         }
     }
@@ -203,7 +203,7 @@ void BattleStateMachine::SpreadTheLightning(std::vector<ObjectRef>& struck, int3
                 if (!enemy || contains(ring, neighbour) || contains(struck, neighbour)) continue;
                 enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, attackValue, {0, 1},
                                                                                                    DamageType::Electricity);
-                if (Graphics1* graphics = Graphics1::Instance()) {
+                if (BattleEffects* graphics = BattleEffects::Find()) {
                     graphics->ShowLightHitEffectOnThisItem(neighbour, false);
                     graphics->ShowYellowLightningFromThisItemToThisItem(source, neighbour);
                 }

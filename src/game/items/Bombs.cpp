@@ -6,13 +6,13 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/Coins.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
 #include "game/items/Potions.h"
-#include "game/presentation/Graphics1.h"
 #include "game/progression/AchievementLogic.h"
 
 namespace {
@@ -40,7 +40,7 @@ void Bomb::ClickOnThisItem() {
 
 void Bomb::ShowExplosionAndCameraShake() {
     PlayGameSound(GameSound::Bomb);
-    if (Graphics1* graphics = Graphics1::Instance()) {
+    if (BattleEffects* graphics = BattleEffects::Find()) {
         graphics->ShowBombExplosion(column, row);
         graphics->ShowCameraShakeAnimation1();
     }

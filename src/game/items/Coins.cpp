@@ -6,8 +6,8 @@
 
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
-#include "game/presentation/Graphics1.h"
 
 namespace {
 // Random::Range excludes its upper end: 1 .. 4.
@@ -24,7 +24,7 @@ void AddToTheScore(int32_t amount) {
 
 // The tap of both: figure, sound, pay, then the default removal.
 void PayOnTap(Item& item, GameSound sound) {
-    if (Graphics1* graphics = Graphics1::Instance())
+    if (BattleEffects* graphics = BattleEffects::Find())
         graphics->ShowCoinUpPrefabWithThisTypeAndValue(item.column, item.row, item.thisItemType, item.Health());
     PlayGameSound(sound);
     item.GiveGoldWhenActivatedOrMerged();

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
@@ -18,7 +19,6 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/Graphics1.h"
 #include "game/presentation/Movement.h"
 
 namespace {
@@ -144,7 +144,7 @@ void Box::ClickOnThisItem() {
 }
 
 void Box::ShowDeathEffect() {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowWoodExplosion(column, row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowWoodExplosion(column, row);
 }
 void Box::PlayDeathSound() { PlayGameSound(GameSound::BoxBreak); }
 void Box::ShowActivationEffect() { ShowDeathEffect(); }
@@ -314,7 +314,7 @@ Vector3 Flamethrower::GetItemSpriteShift() { return {0, 0, 0}; }
 void Flamethrower::ClickOnThisItem() { BurnTheTilesInFrontAndDisappear(); }
 
 void Flamethrower::BurnTheTilesInFrontAndDisappear() {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireWandShotAtThisCoordinate(column, row, facingDirection);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireWandShotAtThisCoordinate(column, row, facingDirection);
     PlayGameSound(GameSound::FireWandFire);
     Step step = StepOf(facingDirection);
     Vector2 direction = Movement::GetDirectionV2FromDirection(facingDirection);
@@ -346,7 +346,7 @@ void Ore::ClickOnThisItem() {
     int32_t value = Health();
     PlayGameSound(GameSound::Coin);
     AddToTheScore(value);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, ItemType::Coin, value);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, ItemType::Coin, value);
     ItemType nextStage = ItemType::Null;
     if (thisItemType == ItemType::Ore1) nextStage = ItemType::Ore2;
     else if (thisItemType == ItemType::Ore2) nextStage = ItemType::Ore3;

@@ -9,10 +9,10 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Graphics1.h"
 #include "game/presentation/Movement.h"
 
 ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }
@@ -68,7 +68,7 @@ void Item::ShowActivationEffectAndSound() {
 
 void Item::ShowSnandardColorsDeathEffect() {
     Log::Write("showing color explosion");
-    if (Graphics1* graphics = Graphics1::Instance())
+    if (BattleEffects* graphics = BattleEffects::Find())
         graphics->ShowItemStandardColorExplosionAtThisCoordinate(column, row, thisItemColor);
 }
 
@@ -141,7 +141,7 @@ void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToT
     health = health - damageValue > 0 ? health - damageValue : 0;
     WriteHealthTexts();
     if (health < before)
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, health - before);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, health - before);
     if (health > 0) {
         ItemNamesHolder* names = namesHolder();
         Movement* movement = Movement::Instance();
@@ -162,7 +162,7 @@ void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToT
 void Item::GetThisMuchHealth(int32_t healing, Vector2, DamageType) {
     health += healing;
     WriteHealthTexts();
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, healing);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, healing);
     if (ItemNamesHolder* names = namesHolder()) StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemHealScale");
 }
 
@@ -171,7 +171,7 @@ void Item::RechargePowersWhenActivatedOrMerged() {}
 void Item::ExecuteLogicAfterNewTurn() {}
 
 void Item::ExecuteStatusEffectAfterMerge() {
-    Graphics1* graphics = Graphics1::Instance();
+    BattleEffects* graphics = BattleEffects::Find();
     if (ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsBurning) {
         if (graphics) graphics->ShowFireImpactAtThisCoordinate(column, row);
         PlayGameSound(GameSound::FireWandHit);

@@ -5,11 +5,11 @@
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/Character.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
-#include "game/presentation/Graphics1.h"
 
 namespace {
-Graphics1* Effects() { return Graphics1::Instance(); }
+BattleEffects* Effects() { return BattleEffects::Find(); }
 }  // namespace
 
 // ---- Shared by every monster ------------------------------------------------------------------
@@ -39,7 +39,7 @@ int32_t EnemyItem::ReceiveAtMostThisMonstersHealth(int32_t damageValue, Vector2 
 
 int32_t EnemyItem::CatchFireAndReceive(int32_t damageValue, Vector2 direction, DamageType damageType) {
     if (damageType == DamageType::Fire) {
-        if (Graphics1* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
+        if (BattleEffects* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
         PlayGameSound(GameSound::FireWandHit);
         // Setting the effect again restarts its tick count.
         SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsBurning);
@@ -58,7 +58,7 @@ int32_t EnemyItem::RandomHealthUpToDifficultyPlus(int32_t lowest, int32_t aboveD
 
 int32_t SkeletonCommon::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 4); }
 void SkeletonCommon::ShowDeathEffect() {
-    if (Graphics1* graphics = Effects()) graphics->ShowSkeletonExplosion(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowSkeletonExplosion(column, row);
 }
 void SkeletonCommon::PlayDeathSound() { PlayGameSound(GameSound::SkeletonDeath); }
 void SkeletonCommon::ShowActivationEffect() { ShowDeathEffect(); }
@@ -78,7 +78,7 @@ ItemType ZombieExploding::GetBombItemTypeIfThisItemIsAMine() { return ItemType::
 
 int32_t Tree::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 4); }
 void Tree::ShowDeathEffect() {
-    if (Graphics1* graphics = Effects()) graphics->ShowTreeExplosion(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowTreeExplosion(column, row);
 }
 void Tree::PlayDeathSound() { PlayGameSound(GameSound::TreeBreak); }
 void Tree::ShowActivationEffect() { ShowDeathEffect(); }
@@ -92,7 +92,7 @@ int32_t Tree::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyTo
 
 int32_t FireElement::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(3, 9); }
 void FireElement::ShowDeathEffect() {
-    if (Graphics1* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
 }
 void FireElement::PlayDeathSound() { PlayGameSound(GameSound::FireElementDeath); }
 void FireElement::ShowActivationEffect() { ShowDeathEffect(); }
@@ -103,7 +103,7 @@ int32_t FireElement::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThis
                                                                                                  DamageType damageType) {
     if (damageType != DamageType::Fire) return ReceiveAtMostThisMonstersHealth(damageValue, direction, damageType);
     GetThisMuchHealth(1, {0, 1}, DamageType::Fire);
-    if (Graphics1* graphics = Effects()) graphics->ShowFireImplosionAtThisCoordinate(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowFireImplosionAtThisCoordinate(column, row);
     // The flame is swallowed whole, so the fire weapon wears out by its full strike.
     return std::max(0, damageValue);
 }

@@ -8,9 +8,9 @@
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
 #include "game/items/Monsters.h"
-#include "game/presentation/Graphics1.h"
 
 namespace {
 constexpr int32_t kColumns = 5;
@@ -99,7 +99,7 @@ void SkeletonHeadSpell::DealDamageToRandomSkeleton() {
             if (alreadyStruck) continue;
             skeleton->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
             PlayGameSound(GameSound::Sword1);
-            if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(c, r);
+            if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(c, r);
             listOfSkeletonsThatHaveReceivedDamage.push_back(ObjectRef(object));
             return;
         }

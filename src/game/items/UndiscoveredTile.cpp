@@ -3,9 +3,9 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/TypeAndDifficultyGen.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
-#include "game/presentation/Graphics1.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 
@@ -20,7 +20,7 @@ ItemType UndiscoveredTile::GetNextItemTypeForThisType() {
 }
 
 void UndiscoveredTile::ShowDeathEffect() {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowUndiscoveredBreak1AtThisCoordinate(column, row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowUndiscoveredBreak1AtThisCoordinate(column, row);
 }
 
 void UndiscoveredTile::ShowActivationEffect() { ShowDeathEffect(); }

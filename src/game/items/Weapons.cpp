@@ -10,13 +10,13 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Graphics1.h"
 
 namespace {
 bool IsOnTheBoard(BattleData* data, SceneObject* object) {
@@ -176,7 +176,7 @@ void Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* ene
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
         PlayGameSound(GameSound::Sword1);
         Item* enemy = EnemyOf(enemyObject);
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(enemy->column, enemy->row);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(enemy->column, enemy->row);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
@@ -274,7 +274,7 @@ void Scythe::HitEnemyAndAjacentEnemies(SceneObject* enemyObject) {
     BattleData* data = BattleData::Instance();
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSytheSheetAndParticles(column, row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSytheSheetAndParticles(column, row);
     int32_t damage = DamageAgainstThisEnemy(enemyObject);
     for (int32_t side : {column + 1, column - 1}) {
         SceneObject* object = data->GetItemObjectAtThisCoordinate(side, row);
@@ -299,7 +299,7 @@ void FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* 
     BattleData* data = BattleData::Instance();
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireWandShotAtThisCoordinate(column, row, Direction::UP);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireWandShotAtThisCoordinate(column, row, Direction::UP);
     int32_t damage = DamageAgainstThisEnemy(enemyObject);
     // The flame goes on up through two more tiles, burning the monsters there for free.
     for (int32_t above : {row + 1, row + 2}) {
@@ -330,7 +330,7 @@ void LightningSpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneOb
     Vector2 direction = DirectionTowardsThisEnemy(*enemy);
     int32_t dealt = enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, attack, direction,
                                                                                                         DamageType::Electricity);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(enemyObject, false);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowLightHitEffectOnThisItem(enemyObject, false);
     GetThisMuchDamage(dealt, direction * -1.0f, DamageType::EnemyClaws);
     // The struck monster stays readable until the frame ends, so the chain starts from its tile
     // even when the strike killed it.
@@ -359,7 +359,7 @@ void PoisonBottle::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObje
     EnemyItem* enemy = EnemyOf(enemyObject);
     enemy->SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsPoisoned);
     PlayGameSound(GameSound::PoisonBottle);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
     int32_t damage = DamageAgainstThisEnemy(enemyObject);
     Vector2 direction = DirectionTowardsThisEnemy(*enemy);
     enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, damage, direction, DamageType::Sword);
@@ -371,7 +371,7 @@ void PoisonBottlePurple::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(Sce
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
     EnemyItem* enemy = EnemyOf(enemyObject);
     PlayGameSound(GameSound::PoisonBottle);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
     // Brings the monster down to 1, or finishes one that has only 1; the bottle's number plays no part.
     int32_t targetHealth = enemy->Health();
     int32_t damage = targetHealth >= 2 ? targetHealth - 1 : 1;

@@ -10,13 +10,13 @@
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/powers/BattlePower.h"
-#include "game/presentation/Graphics1.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
@@ -323,7 +323,7 @@ void BattlePowerLogic::DamageAllMergedEnemies() {
             Item* item = data->GetItemAtThisCoordinate(column, row);
             if (!item || !IsMonster(*item) || alchemy->GetListOfTwoIngredientsToCreateThisitemType(item->thisItemType).size() <= 1) continue;
             HitWithTheRule(*item, damage, DamageType::Explosion);
-            if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPurpleOrbExplosion(column, row);
+            if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowPurpleOrbExplosion(column, row);
         }
 }
 
@@ -335,7 +335,7 @@ void BattlePowerLogic::ChainLightningOnThisItem(SceneObject* itemObject) {
     PlayGameSound(GameSound::LightningGold);
     const int32_t damage = CurrentStrengthOfPower(2);
     HitWithTheRule(*monster, damage, DamageType::Electricity);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(itemObject, false);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowLightHitEffectOnThisItem(itemObject, false);
     std::vector<ObjectRef> struck{ObjectRef(itemObject)};
     for (int wave = 0; wave < 10; ++wave) machine->SpreadTheLightning(struck, damage);
 }
@@ -357,7 +357,7 @@ void BattlePowerLogic::ShiftTheRowOrColumnOfThisItem(SceneObject* itemObject) {
 void BattlePowerLogic::KillThisEnemyInOneHit(SceneObject* itemObject) {
     Item* monster = ItemOf(itemObject);
     if (!monster || !IsMonster(*monster)) return;
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(monster->column, monster->row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(monster->column, monster->row);
     PlayGameSound(GameSound::Sword1);
     HitWithTheRule(*monster, monster->Health(), DamageType::Electricity);
 }
@@ -388,7 +388,7 @@ void BattlePowerLogic::ExplodeThisCoin(SceneObject* itemObject) {
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->BombHasBeenExploded();
     PlayGameSound(GameSound::Bomb);
     const int32_t column = coin->column, row = coin->row;
-    if (Graphics1* graphics = Graphics1::Instance()) {
+    if (BattleEffects* graphics = BattleEffects::Find()) {
         graphics->ShowBombExplosion(column, row);
         graphics->ShowCameraShakeAnimation1();
     }

@@ -199,3 +199,11 @@ void Graphics1::ShowCameraShakeAnimation1() {
         animation->Play("ShakeLeftRight");
     }
 }
+
+namespace {
+// The rules below find the effects through this.
+BattleEffects* FindGraphics1() { return Graphics1::Instance(); }
+
+// Installed while the program starts, before the first effect.
+[[maybe_unused]] const bool kBattleEffectsInstalled = (BattleEffects::SetFinder(&FindGraphics1), true);
+}  // namespace
