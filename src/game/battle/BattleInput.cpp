@@ -11,6 +11,7 @@
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/AnimationCalls.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/Devices.h"
@@ -19,7 +20,6 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 

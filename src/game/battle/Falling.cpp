@@ -2,14 +2,14 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/AnimationCalls.h"
+#include "game/core/BoardMovement.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/UndiscoveredTile.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Movement.h"
 #include "game/presentation/PrefabsAndTextures.h"
 
 namespace {
@@ -31,7 +31,7 @@ SceneObject* KnockBackPartner(const BattleData& data, SceneObject* monster, Knoc
 }  // namespace
 
 void BattleStateMachine::SlideToTile(SceneObject* itemObject, int32_t column, int32_t row) {
-    Movement* movement = Movement::Instance();
+    BoardMovement* movement = BoardMovement::Find();
     if (!movement || !itemObject) return;
     StartRoutine(movement->MoveObjectToPositionInSetTime(ObjectRef(itemObject),
                                                          ItemPositions::GetLocalPosV3ForThisColumnAndRow(column, row), 0.2f, 0));

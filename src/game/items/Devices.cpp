@@ -10,6 +10,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleEffects.h"
+#include "game/core/BoardMovement.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
@@ -19,7 +20,6 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/Movement.h"
 
 namespace {
 SceneObject* ObjectAt(int32_t column, int32_t row) {
@@ -40,7 +40,7 @@ struct Step {
     int32_t rows;
 };
 Step StepOf(Direction direction) {
-    Vector2 vector = Movement::GetDirectionV2FromDirection(direction);
+    Vector2 vector = BoardMovement::GetDirectionV2FromDirection(direction);
     return {static_cast<int32_t>(vector.x), static_cast<int32_t>(vector.y)};
 }
 
@@ -106,7 +106,7 @@ void DefaultTapUnlessAlreadyGone(Item& item) {
 // Turns the item picture, the one OrientSpriteAccordingToDirection sets, over 0.2 s.
 void TurnPictureTowards(Item& item, Direction direction) {
     ItemNamesHolder* names = item.namesHolder();
-    Movement* movement = Movement::Instance();
+    BoardMovement* movement = BoardMovement::Find();
     if (!names || !names->itemSprite || !movement) return;
     item.StartRoutine(
         movement->RotateObjectInDesiredDirectionInSetTime(ObjectRef(names->itemSprite->gameObject()), direction, 0.2f, 0));
@@ -198,19 +198,19 @@ void Crystal::ClickOnThisItem() {
 // A crystal keeps its direction through the turn it was made in.
 void Crystal::ExecuteLogicAfterNewTurn() {
     if (numberOfTurnsThisItemExists <= 1) return;
-    moveDirection = Movement::GetDirectionRotated90DegreesCW(moveDirection);
+    moveDirection = BoardMovement::GetDirectionRotated90DegreesCW(moveDirection);
     TurnPictureTowards(*this, moveDirection);
 }
 
 void Crystal::OrientSpriteAccordingToDirection() {
     ItemNamesHolder* names = namesHolder();
     if (!names || !names->itemSprite) return;
-    names->itemSprite->gameObject()->localRotation = Movement::GetQuaternionFromDirection(moveDirection);
+    names->itemSprite->gameObject()->localRotation = BoardMovement::GetQuaternionFromDirection(moveDirection);
 }
 
 // The hit line lies across the push: a crystal pushing its row sideways hits its column.
 void Crystal2::ClickOnThisItem() {
-    Direction across = Movement::GetDirectionRotated90DegreesCW(moveDirection);
+    Direction across = BoardMovement::GetDirectionRotated90DegreesCW(moveDirection);
     if (across == Direction::LEFT || across == Direction::RIGHT) {
         for (int32_t c = 0; c < BoardSize::columns; ++c) DealDamageToEnemyInThisCoordinate(c, row);
     } else if (across == Direction::UP || across == Direction::DOWN) {
@@ -244,7 +244,7 @@ void CrystalCannon::ExecuteLogicAfterNewTurn() {
     Shoot();
     // A cannon that its target broke has turned into a coin and turns no more.
     if (Health() <= 0 || numberOfTurnsThisItemExists <= 1) return;
-    moveDirection = Movement::GetDirectionRotated90DegreesCW(moveDirection);
+    moveDirection = BoardMovement::GetDirectionRotated90DegreesCW(moveDirection);
     TurnPictureTowards(*this, moveDirection);
 }
 
@@ -258,9 +258,9 @@ void CrystalCannon::Shoot() {
     DiscoverTiles();
 
     // Recoil: the picture jumps back against the shot and returns.
-    Vector2 direction = Movement::GetDirectionV2FromDirection(moveDirection);
+    Vector2 direction = BoardMovement::GetDirectionV2FromDirection(moveDirection);
     ItemNamesHolder* names = namesHolder();
-    Movement* movement = Movement::Instance();
+    BoardMovement* movement = BoardMovement::Find();
     if (names && names->itemSprite && movement) {
         SceneObject* picture = names->itemSprite->gameObject();
         Vector3 rest = picture->localPosition;
@@ -317,7 +317,7 @@ void Flamethrower::BurnTheTilesInFrontAndDisappear() {
     if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireWandShotAtThisCoordinate(column, row, facingDirection);
     PlayGameSound(GameSound::FireWandFire);
     Step step = StepOf(facingDirection);
-    Vector2 direction = Movement::GetDirectionV2FromDirection(facingDirection);
+    Vector2 direction = BoardMovement::GetDirectionV2FromDirection(facingDirection);
     // Each tile is looked at when the flame reaches it: a monster killed nearer leaves its drop.
     for (int32_t distance = 1; distance <= 3; ++distance)
         if (EnemyItem* enemy = EnemyAt(column + distance * step.columns, row + distance * step.rows))
@@ -328,7 +328,7 @@ void Flamethrower::BurnTheTilesInFrontAndDisappear() {
 
 void Flamethrower::ExecuteLogicAfterNewTurn() {
     if (numberOfTurnsThisItemExists <= 1) return;
-    facingDirection = Movement::GetDirectionRotated90DegreesCW(facingDirection);
+    facingDirection = BoardMovement::GetDirectionRotated90DegreesCW(facingDirection);
     TurnPictureTowards(*this, facingDirection);
 }
 

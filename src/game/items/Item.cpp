@@ -9,11 +9,11 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
+#include "game/core/BoardMovement.h"
 #include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Movement.h"
 
 ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }
 
@@ -144,7 +144,7 @@ void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToT
         if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, health - before);
     if (health > 0) {
         ItemNamesHolder* names = namesHolder();
-        Movement* movement = Movement::Instance();
+        BoardMovement* movement = BoardMovement::Find();
         if (names && names->spriteHolderForShiftAnimation && movement) {
             auto wayPoints = std::make_shared<std::vector<Vector3>>(
                 std::vector<Vector3>{{0.4f * direction.x, 0.4f * direction.y, 0}, {0, 0, 0}});

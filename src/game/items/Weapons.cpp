@@ -10,13 +10,13 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
+#include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
-#include "game/presentation/AnimationCalls.h"
 
 namespace {
 bool IsOnTheBoard(BattleData* data, SceneObject* object) {

@@ -5,9 +5,9 @@
 #include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/core/AnimationCalls.h"
 #include "game/core/GameSound.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/AnimationCalls.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenElements.h"
 

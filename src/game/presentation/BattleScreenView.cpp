@@ -1,7 +1,7 @@
 #include "game/presentation/BattleScreenView.h"
 
 #include "game/battle/BattleScreen.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/Graphics1.h"
 
 BattleScreenView& BattleScreenView::Shared() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenElements.h"

@@ -6,7 +6,7 @@
 #include "engine/Renderers.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"

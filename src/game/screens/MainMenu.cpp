@@ -7,7 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "game/alchemy/AlchemySaveData.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenElements.h"

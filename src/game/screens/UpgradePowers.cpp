@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"

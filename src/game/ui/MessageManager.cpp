@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/alchemy/AlchemySaveData.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/progression/Notice.h"

@@ -8,7 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/ScreenElements.h"
 
 float NumberChangeAnimation::TimeToCount(int32_t startingValue, int32_t endValue, float timeToChangeAllValues) {
