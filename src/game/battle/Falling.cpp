@@ -3,6 +3,7 @@
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
 #include "game/core/AnimationCalls.h"
+#include "game/core/BattleAssets.h"
 #include "game/core/BoardMovement.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
@@ -10,7 +11,6 @@
 #include "game/items/ItemCreator.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/UndiscoveredTile.h"
-#include "game/presentation/PrefabsAndTextures.h"
 
 namespace {
 // The item a knocked monster trades places with, seen from where the monster stands now; none
@@ -74,7 +74,7 @@ bool BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemO
     item->PlaceItemSpriteAtTheCorrectLocalPosition();
     if (auto* tile = itemObject->GetComponent<UndiscoveredTile>(); tile && !data->thisTileIsLockedByEnemyArray[column][row]) {
         ItemNamesHolder* names = tile->namesHolder();
-        PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+        BattleAssets* catalogue = BattleAssets::Find();
         if (names && names->itemSprite && catalogue) names->itemSprite->sprite = catalogue->GetUndiscoveredUnlockedTileSprite();
     }
     return true;

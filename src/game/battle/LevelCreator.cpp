@@ -7,11 +7,11 @@
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleAssets.h"
 #include "game/core/BoardSize.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/localisation/TranslationData.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 
@@ -55,7 +55,7 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
 
     BattleScreen* screen = BattleScreen::Instance();
     if (screen && screen->characterSprite)
-        if (PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance())
+        if (BattleAssets* catalogue = BattleAssets::Find())
             screen->characterSprite->sprite = catalogue->GetSpriteOfCharacterWithThisID(data->characterID);
 
     machine->RedrawLocksOnUndiscoveredTiles();

@@ -3,10 +3,10 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/TypeAndDifficultyGen.h"
+#include "game/core/BattleAssets.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 
 void UndiscoveredTile::ClickOnThisItem() {
@@ -37,7 +37,7 @@ void UndiscoveredTile::ShowHealthIfItShouldBeShown() {
 
 void UndiscoveredTile::ShowUndiscoveredTileSprite() {
     BattleData* data = BattleData::Instance();
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    BattleAssets* catalogue = BattleAssets::Find();
     ItemNamesHolder* names = namesHolder();
     if (!data || !catalogue || !names) return;
     bool locked = data->ThisTileIsLocked(column, row);

@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/core/AnimationCalls.h"
+#include "game/core/BattleAssets.h"
 #include "game/core/GameSound.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenElements.h"
 
 namespace {
@@ -18,7 +18,7 @@ using UI = ScreenElements;
 void BattlePower::ShowThisPowerAtStart() { ShowPowerSpriteAndRefreshTexts(); }
 
 void BattlePower::ShowPowerSpriteAndRefreshTexts() {
-    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) UI::SetSprite(powerSprite, pictures->GetSpriteForThisPowerID(powerID));
+    if (BattleAssets* pictures = BattleAssets::Find()) UI::SetSprite(powerSprite, pictures->GetSpriteForThisPowerID(powerID));
     RefreshTexts();
 }
 

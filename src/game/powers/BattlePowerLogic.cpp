@@ -10,6 +10,7 @@
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleAssets.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
 #include "game/items/Item.h"
@@ -17,7 +18,6 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/powers/BattlePower.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
@@ -87,7 +87,7 @@ void BattlePowerLogic::PlaceAndInitiateBattlePowers() {
 }
 
 void BattlePowerLogic::CreateNewBattlePower(int32_t slot, int32_t powerID) {
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    BattleAssets* catalogue = BattleAssets::Find();
     GameData* data = GameData::Instance();
     if (!catalogue || !data || slot < 0 || static_cast<size_t>(slot) >= powerPlaceholderArray.size()) return;
     SceneObject* button = Instantiate(catalogue->GetBattlePowerPrefab());

@@ -92,3 +92,11 @@ const Template* PrefabsAndTextures::GetBurningParticlesPrefab() { return GetThis
 const Template* PrefabsAndTextures::GetUndiscoveredTileBreakEffect1() {
     return GetThisPrefab("Prefabs/VFX/Particles/Hit/UndiscoveredStoneBreak1");
 }
+
+namespace {
+// Items, the battle and the powers below find their pictures through this.
+BattleAssets* FindPrefabsAndTextures() { return PrefabsAndTextures::Instance(); }
+
+// Installed while the program starts, before the first picture.
+[[maybe_unused]] const bool kBattleAssetsInstalled = (BattleAssets::SetFinder(&FindPrefabsAndTextures), true);
+}  // namespace
