@@ -12,8 +12,8 @@
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
 #include "game/core/ItemType.h"
-#include "game/progression/PowerData.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/PowerData.h"
 
 namespace {
 using T = ItemType;

@@ -15,6 +15,7 @@
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
 #include "game/localisation/TranslationData.h"
+#include "game/scene/GameServices.h"
 #include "game/ui/MessageManager.h"
 #include "saves/SaveTestSupport.h"
 
@@ -23,6 +24,7 @@ namespace {
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallGameServices();
         Log::Clear();
         SetLocale("uk_UA.UTF-8");
         GameDataPlatform& platform = GameDataPlatform::Current();

@@ -42,8 +42,6 @@ public:
 };
 
 const TableRecipeBook tableRecipeBook;
-// Installed while the program starts, before any contract is drawn.
-[[maybe_unused]] const bool kRecipeBookInstalled = (RecipeBook::Install(&tableRecipeBook), true);
 }  // namespace
 
 void AlchemyLogic::FillDictionariesIfMissing() {
@@ -162,3 +160,5 @@ std::vector<ItemType> AlchemyLogic::GetListOfAllIngredientsToCreateThisitemType(
     auto found = dictionary_listOfAllItemTypeIngredientsOfRecipes.find(itemType);
     return found == dictionary_listOfAllItemTypeIngredientsOfRecipes.end() ? std::vector<ItemType>{} : found->second;
 }
+
+void AlchemyLogic::InstallAsRecipeBook() { RecipeBook::Install(&tableRecipeBook); }

@@ -212,6 +212,6 @@ std::optional<bool> AnEnemyIsOnTheBoard() {
         if (SceneObject* itemObject = object.get(); itemObject && itemObject->GetComponent<EnemyItem>()) return true;
     return false;
 }
-[[maybe_unused]] const bool kEnemyQueryInstalled =
-    (AchievementLogic::SetEnemyOnTheBoardQuery(&AnEnemyIsOnTheBoard), true);
 }  // namespace
+
+void BattleData::InstallAsBoardOfTheAchievements() { AchievementLogic::SetEnemyOnTheBoardQuery(&AnEnemyIsOnTheBoard); }

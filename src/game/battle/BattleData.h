@@ -14,8 +14,8 @@
 #include "game/core/BattleState.h"
 #include "game/core/Direction.h"
 #include "game/core/ItemCurrentEffect.h"
-#include "game/core/SingletonMono.h"
 #include "game/core/ItemType.h"
+#include "game/core/SingletonMono.h"
 
 class Item;
 
@@ -27,6 +27,10 @@ class BattleDataListener;
 
 class BattleData : public SingletonMono<BattleData> {
 public:
+    // Makes this what the achievements below ask of the board (a monster left on it);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBoardOfTheAchievements();
+
     BattleState battleState = BattleState::CREATING_LEVEL;
     int32_t maxCharacterHealth = 0;
     std::vector<ObjectRef> listOfAllItemObjectsOnTheMap;

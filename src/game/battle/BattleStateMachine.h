@@ -16,8 +16,8 @@
 #include "game/battle/StepLabel.h"
 #include "game/core/BattleState.h"
 #include "game/core/BoardSize.h"
-#include "game/core/SingletonMono.h"
 #include "game/core/ItemType.h"
+#include "game/core/SingletonMono.h"
 
 class Item;
 class Recipe;

@@ -114,5 +114,6 @@ public:
 };
 
 const GeneratorBasicTypes generatorBasicTypes;
-[[maybe_unused]] const bool kBasicTypesInstalled = (LevelBasicTypes::Install(&generatorBasicTypes), true);
 }  // namespace
+
+void TypeAndDifficultyGen::InstallAsLevelBasicTypes() { LevelBasicTypes::Install(&generatorBasicTypes); }

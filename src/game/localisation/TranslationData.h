@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "game/core/SingletonMono.h"
 #include "game/core/Array2D.h"
+#include "game/core/SingletonMono.h"
 
 class TranslationData : public SingletonMono<TranslationData> {
 public:

@@ -418,6 +418,6 @@ public:
 };
 
 const InstalledBattlePowers installedBattlePowers;
-// Installed while the program starts, before the first battle is built.
-[[maybe_unused]] const bool kBattlePowersInstalled = (BattlePowers::Install(&installedBattlePowers), true);
 }  // namespace
+
+void BattlePowerLogic::InstallAsBattlePowers() { BattlePowers::Install(&installedBattlePowers); }

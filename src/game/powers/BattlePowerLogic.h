@@ -17,6 +17,10 @@ class Item;
 
 class BattlePowerLogic : public SingletonMono<BattlePowerLogic> {
 public:
+    // Makes this the powers the battle below reaches (BattlePowers);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBattlePowers();
+
     static constexpr int32_t numberOfSlots = 3;
     static constexpr int32_t emptySlot = 99;
 

@@ -203,7 +203,6 @@ void Graphics1::ShowCameraShakeAnimation1() {
 namespace {
 // The rules below find the effects through this.
 BattleEffects* FindGraphics1() { return Graphics1::Instance(); }
-
-// Installed while the program starts, before the first effect.
-[[maybe_unused]] const bool kBattleEffectsInstalled = (BattleEffects::SetFinder(&FindGraphics1), true);
 }  // namespace
+
+void Graphics1::InstallAsBattleEffects() { BattleEffects::SetFinder(&FindGraphics1); }

@@ -8,11 +8,15 @@
 #include "engine/SceneObject.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/Direction.h"
-#include "game/core/SingletonMono.h"
 #include "game/core/ItemType.h"
+#include "game/core/SingletonMono.h"
 
 class Graphics1 : public SingletonMono<Graphics1>, public BattleEffects {
 public:
+    // Makes this the effects the rules below find (BattleEffects);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBattleEffects();
+
     void ShowCharacterHealingEffect();
     void ShowItemStandardColorExplosionAtThisCoordinate(int32_t column, int32_t row, Color color) override;
     void ShowFireImpactAtThisCoordinate(int32_t column, int32_t row) override;

@@ -121,7 +121,6 @@ Routine Movement::RotateObjectInDesiredDirectionInSetTime(ObjectRef object, Dire
 namespace {
 // Items and the battle below find their movements through this.
 BoardMovement* FindMovement() { return Movement::Instance(); }
-
-// Installed while the program starts, before the first movement.
-[[maybe_unused]] const bool kBoardMovementInstalled = (BoardMovement::SetFinder(&FindMovement), true);
 }  // namespace
+
+void Movement::InstallAsBoardMovement() { BoardMovement::SetFinder(&FindMovement); }

@@ -14,6 +14,10 @@
 
 class Movement : public SingletonMono<Movement>, public BoardMovement {
 public:
+    // Makes this the board movements the rules below find (BoardMovement);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBoardMovement();
+
     using JumpCallback = std::function<void(int32_t targetTileColumn, int32_t targetTileRow)>;
 
     // World position, at `speed` units per second.

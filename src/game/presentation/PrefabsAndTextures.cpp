@@ -2,9 +2,9 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
-#include "game/progression/PowerData.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
+#include "game/progression/PowerData.h"
 
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetThisSprite(const std::string& path) {
     for (const auto& record : spriteDataList)
@@ -96,7 +96,6 @@ const Template* PrefabsAndTextures::GetUndiscoveredTileBreakEffect1() {
 namespace {
 // Items, the battle and the powers below find their pictures through this.
 BattleAssets* FindPrefabsAndTextures() { return PrefabsAndTextures::Instance(); }
-
-// Installed while the program starts, before the first picture.
-[[maybe_unused]] const bool kBattleAssetsInstalled = (BattleAssets::SetFinder(&FindPrefabsAndTextures), true);
 }  // namespace
+
+void PrefabsAndTextures::InstallAsBattleAssets() { BattleAssets::SetFinder(&FindPrefabsAndTextures); }

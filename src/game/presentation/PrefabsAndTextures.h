@@ -8,8 +8,8 @@
 #include "engine/Assets.h"
 #include "engine/Sprite.h"
 #include "game/core/BattleAssets.h"
-#include "game/core/SingletonMono.h"
 #include "game/core/ItemType.h"
+#include "game/core/SingletonMono.h"
 
 struct PrefabData {
     std::string prefabName;
@@ -23,6 +23,10 @@ struct SpriteData {
 
 class PrefabsAndTextures : public SingletonMono<PrefabsAndTextures>, public BattleAssets {
 public:
+    // Makes this the pictures and templates the rules below find (BattleAssets);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBattleAssets();
+
     std::vector<PrefabData> prefabDataList;
     std::vector<SpriteData> spriteDataList;
 

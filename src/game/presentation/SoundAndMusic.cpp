@@ -115,7 +115,6 @@ void PlayThisGameSound(GameSound sound) {
     if (SoundAndMusic* sounds = SoundAndMusic::Instance())
         if (SoundObject* object = sounds->*field) object->PlayAttachedSound(1, 1);
 }
-
-// Installed while the program starts, before the first sound.
-[[maybe_unused]] const bool kGameSoundsInstalled = (SetGameSoundPlayer(&PlayThisGameSound), true);
 }  // namespace
+
+void SoundAndMusic::InstallAsGameSoundPlayer() { SetGameSoundPlayer(&PlayThisGameSound); }

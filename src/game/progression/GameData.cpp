@@ -17,9 +17,6 @@ int32_t PlayersLanguageID() {
     const GameData* gameData = GameData::Instance();
     return gameData ? gameData->languageID : SystemLanguage::kEnglish;
 }
-// Installed while the program starts, before any text is looked up.
-[[maybe_unused]] const bool kPlayersLanguageInstalled =
-    (TranslationData::SetLanguageSource(&PlayersLanguageID), true);
 }  // namespace
 
 void GameData::Awake() {
@@ -182,3 +179,5 @@ void GameData::CopyDataFromSerializedData(const SerializedGameData& record) {
     GLOAMVAT_PLAYER_RECORD(GLOAMVAT_COPY_IN)
 #undef GLOAMVAT_COPY_IN
 }
+
+void GameData::InstallAsLanguageOfTheTexts() { TranslationData::SetLanguageSource(&PlayersLanguageID); }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/core/ItemType.h"
+#include "game/localisation/SystemLanguage.h"
 #include "game/progression/PlayerRecord.h"
 #include "game/progression/SerializedGameData.h"
-#include "game/localisation/SystemLanguage.h"
 
 class GameDataDefaults {
 public:

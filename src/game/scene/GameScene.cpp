@@ -24,7 +24,6 @@
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/TranslationData.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/BattleScreenView.h"
 #include "game/presentation/CameraAspectScript.h"
 #include "game/presentation/EffectTemplates.h"
 #include "game/presentation/Graphics1.h"
@@ -34,7 +33,6 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PlaceholderArt.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/ui/ScreenClips.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/ContractsLogic.h"
@@ -42,6 +40,7 @@
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/UnlockManager.h"
 #include "game/scene/BattleOverlaysBuilding.h"
+#include "game/scene/GameServices.h"
 #include "game/scene/ItemPrefab.h"
 #include "game/scene/LevelSelectionBuilding.h"
 #include "game/scene/LoadGameScreenBuilding.h"
@@ -57,6 +56,7 @@
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageManager.h"
+#include "game/ui/ScreenClips.h"
 #include "game/ui/SwipeControl.h"
 
 namespace {
@@ -240,13 +240,12 @@ void BuildOtherScreens(NamesHolder& names) {
 }  // namespace
 
 void GameScene::Build() {
+    InstallGameServices();
     // The coin-and-coin recipe belongs to the character of the battle being played.
     AlchemyRecipes::SetCharacterIDSource([] {
         BattleData* data = BattleData::Instance();
         return data ? data->characterID : 0;
     });
-    // The battle record shows its health and score changes through the battle screen's view.
-    BattleData::SetListener(&BattleScreenView::Shared());
 #ifdef GLOAMVAT_GENERATED_ASSET_DIR
     if (Assets::generatedRoot().empty()) Assets::SetGeneratedRoot(GLOAMVAT_GENERATED_ASSET_DIR);
 #endif

@@ -39,10 +39,6 @@ void QueueRecipeNotice(const Recipe& recipe, const std::string& text) {
     message.recipe = recipe;
     if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
 }
-
-// Installed while the program starts, before any rule can post a notice.
-[[maybe_unused]] const bool kNoticesInstalled =
-    (Notice::SetShower(&QueueNotice), AlchemySaveData::SetRecipeNoticeShower(&QueueRecipeNotice), true);
 }  // namespace
 
 void MessageManager::ShowMessage(MessageData message) {
@@ -100,4 +96,9 @@ void MessageManager::ShowThisMessage(const MessageData& message) {
         Log::Write(std::string("ERROR when trying to show message: ") + error.what());
         MessageWasHidden();
     }
+}
+
+void MessageManager::InstallAsNoticeBoard() {
+    Notice::SetShower(&QueueNotice);
+    AlchemySaveData::SetRecipeNoticeShower(&QueueRecipeNotice);
 }
