@@ -214,4 +214,6 @@ std::optional<bool> AnEnemyIsOnTheBoard() {
 }
 }  // namespace
 
-void BattleData::InstallAsBoardOfTheAchievements() { AchievementLogic::SetEnemyOnTheBoardQuery(&AnEnemyIsOnTheBoard); }
+void BattleData::InstallAsBoardOfTheAchievements() {
+    AchievementLogic::SetEnemyOnTheBoardQuery(&AnEnemyIsOnTheBoard);
+}

@@ -16,11 +16,13 @@ public:
 
     virtual void ShowBombExplosion(int32_t column, int32_t row) = 0;
     virtual void ShowCameraShakeAnimation1() = 0;
-    virtual void ShowCoinUpPrefabWithThisTypeAndValue(int32_t column, int32_t row, ItemType type, int32_t value) = 0;
+    virtual void ShowCoinUpPrefabWithThisTypeAndValue(int32_t column, int32_t row, ItemType type,
+                                                      int32_t value) = 0;
     virtual void ShowFireImpactAtThisCoordinate(int32_t column, int32_t row) = 0;
     virtual void ShowFireImplosionAtThisCoordinate(int32_t column, int32_t row) = 0;
     virtual void ShowFireWandShotAtThisCoordinate(int32_t column, int32_t row, Direction direction) = 0;
-    virtual void ShowHealthChangeOnThisItem(SceneObject* itemObject, int32_t column, int32_t row, int32_t change) = 0;
+    virtual void ShowHealthChangeOnThisItem(SceneObject* itemObject, int32_t column, int32_t row,
+                                            int32_t change) = 0;
     virtual void ShowItemStandardColorExplosionAtThisCoordinate(int32_t column, int32_t row, Color color) = 0;
     virtual void ShowLightHitEffectOnThisItem(SceneObject* itemObject, bool trueIfBlueFalseIfGold) = 0;
     virtual void ShowMonsterClawsSheetAndParticles(int32_t column, int32_t row) = 0;

@@ -17,10 +17,12 @@ public:
     virtual ~BoardMovement() = default;
 
     // Local positions, consumed from the front as they are reached or passed.
-    virtual Routine MoveObjectToListOfPositionsWithSetSpeed(ObjectRef object, std::shared_ptr<std::vector<Vector3>> wayPoints,
+    virtual Routine MoveObjectToListOfPositionsWithSetSpeed(ObjectRef object,
+                                                            std::shared_ptr<std::vector<Vector3>> wayPoints,
                                                             float speed, float delay) = 0;
     // Local position; ends on the target at the latest after 1.2 x time of game time.
-    virtual Routine MoveObjectToPositionInSetTime(ObjectRef object, Vector3 endPosition, float time, float delay) = 0;
+    virtual Routine MoveObjectToPositionInSetTime(ObjectRef object, Vector3 endPosition, float time,
+                                                  float delay) = 0;
     virtual Routine RotateObjectInDesiredDirectionInSetTime(ObjectRef object, Direction direction, float time,
                                                             float delay) = 0;
 

@@ -413,7 +413,8 @@ public:
         if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->DecreasePowerValues(amount);
     }
     void ClickOnAnItemWhenPowerIsPending(SceneObject* itemObject) const override {
-        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->ClickOnAnItemWhenPowerIsPending(itemObject);
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance())
+            powers->ClickOnAnItemWhenPowerIsPending(itemObject);
     }
 };
 

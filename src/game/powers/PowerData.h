@@ -1,3 +1,4 @@
 #pragma once
-// PowerData is catalogue data of the player record and lives in progression; this path stays for older includes.
+// PowerData is catalogue data of the player record and lives in progression;
+// this path stays for older includes.
 #include "game/progression/PowerData.h"

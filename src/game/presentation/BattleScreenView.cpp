@@ -12,7 +12,8 @@ BattleScreenView& BattleScreenView::Shared() {
 void BattleScreenView::CharacterHealthChanged(int32_t oldHealth, int32_t newHealth) {
     BattleScreen* screen = BattleScreen::Instance();
     if (newHealth != oldHealth)
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnCharacter(newHealth - oldHealth);
+        if (Graphics1* graphics = Graphics1::Instance())
+            graphics->ShowHealthChangeOnCharacter(newHealth - oldHealth);
     if (newHealth > oldHealth) {
         if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCharacterHealingEffect();
         if (screen) {

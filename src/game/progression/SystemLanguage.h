@@ -1,3 +1,4 @@
 #pragma once
-// SystemLanguage belongs to the translation table and lives in localisation; this path stays for older includes.
+// SystemLanguage is part of the translation table and lives in localisation;
+// this path stays for older includes.
 #include "game/localisation/SystemLanguage.h"
