@@ -22,8 +22,8 @@ public:
     // (the level being played, or the recipe book's page) is now discovered.
     void UnlockThisRecipeIfItIsNotUnlocked(const Recipe& recipe, int32_t levelID);
 
-    // The recipe notice is shown by the message queue, above the rules; it installs what shows
-    // it (ui/MessageManager.cpp), which runs in the same call as the discovery.
+    // The recipe notice is shown by the message queue, above the rules
+    // (MessageManager::InstallAsNoticeBoard), in the same call as the discovery.
     using RecipeNoticeShower = void (*)(const Recipe& recipe, const std::string& text);
     static void SetRecipeNoticeShower(RecipeNoticeShower shower);
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The basic item types of each level, which the recipe table ranks its recipes by. They belong to
-// the level generator, above the recipe table; it installs its table while the program starts
-// (battle/TypeAndDifficultyGen.cpp). Until then, and once the generator is gone, the recipe table
-// knows no basic types.
+// the level generator, above the recipe table, which answers (TypeAndDifficultyGen::
+// InstallAsLevelBasicTypes, by InstallGameServices). Until then, and once the generator is gone,
+// the recipe table knows no basic types.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // The battle's hold on its powers, which sit above it: building a level places them and tearing
-// it down removes them, every merge lowers their counters and a tap goes to a pending power. The
-// powers install their answers while the program starts (powers/BattlePowerLogic.cpp); each call
-// runs at once, where the battle used to call the powers directly.
+// it down removes them, every merge lowers their counters and a tap goes to a pending power.
+// BattlePowerLogic answers (installed by InstallGameServices); each call runs at once, where the
+// battle used to call the powers directly.
 #include <cstdint>
 
 class SceneObject;

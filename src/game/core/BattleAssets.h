@@ -1,7 +1,7 @@
 #pragma once
 // The pictures and templates that items, the battle and the powers ask for. PrefabsAndTextures
-// (presentation) is the one implementation; it installs how it is found while the program starts,
-// and Find() answers as a lookup of PrefabsAndTextures would, null included.
+// (presentation) is the one implementation, installed by InstallGameServices; Find() answers as a
+// lookup of PrefabsAndTextures would, null included.
 #include <cstdint>
 #include <memory>
 

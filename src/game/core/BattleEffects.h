@@ -1,8 +1,8 @@
 #pragma once
 // The visual effects that items, the battle and the powers ask for, on board tiles and items.
-// Graphics1 (presentation) is the one implementation; it installs how it is found while the
-// program starts, and Find() answers as a lookup of Graphics1 would, null included. Each effect
-// starts at once, in the same call.
+// Graphics1 (presentation) is the one implementation, installed by InstallGameServices; Find()
+// answers as a lookup of Graphics1 would, null included. Each effect starts at once, in the same
+// call.
 #include <cstdint>
 
 #include "engine/Math.h"

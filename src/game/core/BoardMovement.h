@@ -1,9 +1,8 @@
 #pragma once
 // The timed routines that move and turn board objects, as items and the battle ask for them, and
-// the direction conversions they share. Movement (presentation) is the one implementation; it
-// installs how it is found while the program starts, and Find() answers as a lookup of Movement
-// would, null included. Each operation returns a routine that the caller starts on its own
-// component.
+// the direction conversions they share. Movement (presentation) is the one implementation,
+// installed by InstallGameServices; Find() answers as a lookup of Movement would, null included.
+// Each operation returns a routine that the caller starts on its own component.
 #include <memory>
 #include <vector>
 

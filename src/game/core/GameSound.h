@@ -1,7 +1,7 @@
 #pragma once
-// The sounds that items, the battle and the powers play. They ask for a sound by name; the sound
-// player (presentation/SoundAndMusic.cpp) installs what plays it while the program starts. A
-// sound plays at once, in the same call, once at full volume and pitch.
+// The sounds that items, the battle and the powers play. They ask for a sound by name; SoundAndMusic
+// (presentation) plays it, installed by InstallGameServices. A sound plays at once, in the same
+// call, once at full volume and pitch.
 #include <cstdint>
 
 enum class GameSound : int32_t {

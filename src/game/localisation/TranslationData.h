@@ -41,8 +41,9 @@ public:
 
     // The language column lookups use: the player's `languageID` (English if no player data).
     static int32_t CurrentLanguageID();
-    // The player record lives above the translation table; it installs where its language is read
-    // (before the game starts). Until one is installed, lookups answer in English.
+    // The player record, above the translation table, tells the player's language
+    // (GameData::InstallAsLanguageOfTheTexts, by InstallGameServices). Until then, lookups
+    // answer in English.
     using LanguageSource = int32_t (*)();
     static void SetLanguageSource(LanguageSource source);
 

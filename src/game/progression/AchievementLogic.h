@@ -26,8 +26,9 @@ public:
 
     // 0: after a monster left the board, none is left on it.
     void CheckIfTheScreenIsClearedFromTheEnemies();
-    // The board belongs to the battle, above; it installs whether a monster stands on it
-    // (battle/BattleData.cpp). Null, or no answer: no battle to look at.
+    // The board belongs to the battle, above, which tells whether a monster stands on it
+    // (BattleData::InstallAsBoardOfTheAchievements, by InstallGameServices). Null, or no
+    // answer: no battle to look at.
     using EnemyOnTheBoardQuery = std::optional<bool> (*)();
     static void SetEnemyOnTheBoardQuery(EnemyOnTheBoardQuery query);
     // 1: 30 rubies in one battle.

@@ -1,8 +1,8 @@
 #pragma once
 // A short notice for the player (an unlock, a completed achievement or contract, a save that
 // failed), shown by the one-at-a-time message queue. The rules sit below the screens: they post
-// the notice here, and the message queue installs what shows it (ui/MessageManager.cpp). Posting
-// shows the notice at once, in the same call, as a direct call to the queue would.
+// the notice here, and the message queue shows it (MessageManager::InstallAsNoticeBoard, by
+// InstallGameServices), at once, in the same call, as a direct call to the queue would.
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What contracts and achievements ask of the recipe table and of the player's discoveries, which
-// sit above the player record. The recipe table installs its answers while the program starts
-// (alchemy/AlchemyLogic.cpp); until then, and once the table is gone, Installed() is null.
+// sit above the player record. The recipe table answers (AlchemyLogic::InstallAsRecipeBook, by
+// InstallGameServices); until then, Installed() is null.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
