@@ -1,4 +1,5 @@
-# Checks that no file of src/game includes a folder above its own (the test `layers`).
+# Checks that no file of src/game includes a folder above its own, and that src/engine includes
+# nothing of the game, the back ends or the programs (the test `layers`).
 #   cmake -DSOURCE_DIR=<repository> -DLAYERS=core,localisation,... -DUPWARD=<UpwardIncludes.txt> -P CheckLayers.cmake
 # LAYERS lists the folders from the bottom up. An upward include fails unless UPWARD lists it as
 # "folder/File -> folder/Header.h"; a listed line that no longer occurs fails too, so the list
@@ -32,6 +33,20 @@ foreach(layer ${layers})
     endforeach()
   endforeach()
   math(EXPR index "${index} + 1")
+endforeach()
+
+# Below every layer: the engine knows nothing of the game, and neither knows a back end or a program.
+file(GLOB_RECURSE engine_files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/engine/*)
+file(GLOB_RECURSE game_files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/game/*)
+foreach(file ${engine_files} ${game_files})
+  file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(game|platform|app)/")
+  foreach(include ${includes})
+    string(REGEX MATCH "\"([^\"]+)\"" header "${include}")
+    set(included ${CMAKE_MATCH_1})
+    if(file MATCHES "^engine/" OR NOT included MATCHES "^game/")
+      string(APPEND errors "  ${file}: includes ${included}, which is above it\n")
+    endif()
+  endforeach()
 endforeach()
 
 foreach(entry ${listed})
