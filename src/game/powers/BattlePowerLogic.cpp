@@ -140,7 +140,7 @@ int32_t BattlePowerLogic::CurrentStrengthOfPower(int32_t powerID) const {
 }
 
 bool BattlePowerLogic::ThisPowerWasActivatedByClickingOnIt(int32_t powerID) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ThisPowerWasActivatedByClickingOnIt");
     // A dead character's battle is settled once by the game-over panel; a power used now would
     // run the death check, and with it the settling, a second time.
     if (!data || data->battleState == BattleState::SHOWING_GAME_OVER_PANEL) return false;
@@ -184,12 +184,12 @@ bool BattlePowerLogic::ThisPowerWasActivatedByClickingOnIt(int32_t powerID) {
 void BattlePowerLogic::StartWaitingForTheTarget(int32_t powerID, const std::string& textKey) {
     ShowThisPowerActionText(textKey);
     powerIDThatIsWaitingForPlayerToTapTheItem = powerID;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleStateMachine* machine = battle.Machine("BattlePowerLogic::StartWaitingForTheTarget"))
         machine->ChangeBattleStateToThis(BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING, "BattlePowerLogic/Activation");
 }
 
 void BattlePowerLogic::ShowThisPowerActionText(const std::string& textKey) {
-    BattleScreen* screen = BattleScreen::Instance();
+    BattleScreen* screen = battle.Screen("BattlePowerLogic::ShowThisPowerActionText");
     if (!screen) return;
     if (screen->topPowerActionText) {
         screen->topPowerActionText->text = ScreenElements::Translate(textKey);
@@ -203,8 +203,8 @@ void BattlePowerLogic::ShowInfoAboutThisPower(int32_t powerID) {
 }
 
 void BattlePowerLogic::ClickOnAnItemWhenPowerIsPending(SceneObject* itemObject) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
-    if (BattleScreen* screen = BattleScreen::Instance()) ScreenElements::Show(screen->topPowerTextGroup, false);
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::ClickOnAnItemWhenPowerIsPending");
+    if (BattleScreen* screen = battle.Screen("BattlePowerLogic::ClickOnAnItemWhenPowerIsPending")) ScreenElements::Show(screen->topPowerTextGroup, false);
     if (machine) {
         machine->ChangeBattleStateToThis(BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK, "BattlePowerLogic/TargetTap");
         machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.05f, "BattlePowerLogic/TargetTap");
@@ -222,7 +222,7 @@ void BattlePowerLogic::ClickOnAnItemWhenPowerIsPending(SceneObject* itemObject) 
 }
 
 void BattlePowerLogic::HighlightItems(const std::function<bool(const Item&)>& isTarget) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::HighlightItems");
     if (!data) return;
     for (int32_t column = 0; column < kColumns; ++column)
         for (int32_t row = 0; row < kRows; ++row) {
@@ -234,7 +234,7 @@ void BattlePowerLogic::HighlightItems(const std::function<bool(const Item&)>& is
 }
 
 void BattlePowerLogic::ShowDirectionArrowsOnTheEdgeTiles() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ShowDirectionArrowsOnTheEdgeTiles");
     if (!data) return;
     for (int32_t column = 0; column < kColumns; ++column)
         for (int32_t row = 0; row < kRows; ++row) {
@@ -255,7 +255,7 @@ void BattlePowerLogic::ShowDirectionArrowsOnTheEdgeTiles() {
 }
 
 void BattlePowerLogic::HideHighlightsAndArrows() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::HideHighlightsAndArrows");
     if (!data) return;
     for (const ObjectRef& ref : data->listOfAllItemObjectsOnTheMap)
         if (ItemNamesHolder* parts = PartsOf(ref.get())) {
@@ -265,7 +265,7 @@ void BattlePowerLogic::HideHighlightsAndArrows() {
 }
 
 Item* BattlePowerLogic::FindFromARandomStart(const std::function<bool(int32_t, int32_t, const Item&)>& passes) const {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::FindFromARandomStart");
     if (!data) return nullptr;
     // Column 0 and row 0 are never the start, only reached by the wrap-around.
     const int32_t firstColumn = Random::Range(1, 5);
@@ -282,13 +282,13 @@ Item* BattlePowerLogic::FindFromARandomStart(const std::function<bool(int32_t, i
 }
 
 void BattlePowerLogic::HealTheCharacter() {
-    if (BattleData* data = BattleData::Instance())
+    if (BattleData* data = battle.Data("BattlePowerLogic::HealTheCharacter"))
         data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + CurrentStrengthOfPower(0));
 }
 
 void BattlePowerLogic::OpenLockedTiles() {
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::OpenLockedTiles");
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::OpenLockedTiles");
     if (!data || !machine) return;
     const int32_t tiles = CurrentStrengthOfPower(1);
     for (int32_t n = 0; n < tiles; ++n) {
@@ -314,7 +314,7 @@ void BattlePowerLogic::PoisonRandomMonsters() {
 }
 
 void BattlePowerLogic::DamageAllMergedEnemies() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::DamageAllMergedEnemies");
     AlchemyLogic* alchemy = AlchemyLogic::Instance();
     if (!data || !alchemy) return;
     const int32_t damage = CurrentStrengthOfPower(5);
@@ -329,7 +329,7 @@ void BattlePowerLogic::DamageAllMergedEnemies() {
 
 void BattlePowerLogic::ChainLightningOnThisItem(SceneObject* itemObject) {
     Item* monster = ItemOf(itemObject);
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::ChainLightningOnThisItem");
     if (!monster || !IsMonster(*monster) || !machine) return;
     machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "BattlePowerLogic/ChainLightning");
     PlayGameSound(GameSound::LightningGold);
@@ -342,7 +342,7 @@ void BattlePowerLogic::ChainLightningOnThisItem(SceneObject* itemObject) {
 
 void BattlePowerLogic::ShiftTheRowOrColumnOfThisItem(SceneObject* itemObject) {
     Item* item = ItemOf(itemObject);
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ShiftTheRowOrColumnOfThisItem");
     if (!item || !data) return;
     if (item->column == kColumns - 1)
         data->rowOrColumnPendingData = RowOrColumnPendingData{kColumns - 1, item->row, Direction::RIGHT};
@@ -364,8 +364,8 @@ void BattlePowerLogic::KillThisEnemyInOneHit(SceneObject* itemObject) {
 
 void BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours(SceneObject* itemObject) {
     Item* item = ItemOf(itemObject);
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours");
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours");
     if (!item || IsMonster(*item) || !data || !machine) return;
     const int32_t health = CurrentStrengthOfPower(7);
     std::vector<ItemType> neighbours;
@@ -380,8 +380,8 @@ void BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours(SceneObject* itemObjec
 
 void BattlePowerLogic::ExplodeThisCoin(SceneObject* itemObject) {
     Item* coin = ItemOf(itemObject);
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ExplodeThisCoin");
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::ExplodeThisCoin");
     if (!coin || !IsCoin(*coin) || !data || !machine) return;
     machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "BattlePowerLogic/CoinExplosion");
     const int32_t damage = std::max(1, CurrentStrengthOfPower(8));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "game/battle/BattleContext.h"
 #include "game/core/SingletonMono.h"
 
 class BattlePower;
@@ -34,6 +35,8 @@ public:
     int32_t powerIDThatIsWaitingForPlayerToTapTheItem = 0;
     // What a long press on a button opens; the scene binds it to the power information panel.
     std::function<void(int32_t powerID)> showInfoAboutPower;
+    // The battle the powers act on; the scene hands it over when it is built.
+    BattleContext battle;
 
     void PlaceAndInitiateBattlePowers();
     void CreateNewBattlePower(int32_t slot, int32_t powerID);

@@ -274,16 +274,16 @@ void GameScene::Build() {
     managers->AddComponent<Movement>();
     managers->AddComponent<Graphics1>();
     managers->AddComponent<LightningController>();
-    managers->AddComponent<BattleData>();
-    managers->AddComponent<BattleStateMachine>();
-    managers->AddComponent<ItemCreator>();
+    auto* battleData = managers->AddComponent<BattleData>();
+    auto* battleStateMachine = managers->AddComponent<BattleStateMachine>();
+    auto* itemCreator = managers->AddComponent<ItemCreator>();
     managers->AddComponent<TypeAndDifficultyGen>();
     managers->AddComponent<AlchemySaveData>();
     managers->AddComponent<AlchemyLogic>();
     managers->AddComponent<MessageManager>();
     managers->AddComponent<LevelCreator>();
     managers->AddComponent<LevelDestroyer>();
-    managers->AddComponent<BattlePowerLogic>();
+    auto* battlePowers = managers->AddComponent<BattlePowerLogic>();
     managers->AddComponent<AchievementLogic>();
     managers->AddComponent<ContractsLogic>();
     managers->AddComponent<UnlockManager>();
@@ -294,6 +294,8 @@ void GameScene::Build() {
     BuildCamera(*names);
     BuildMainMenuScreen(*names);
     BuildBattleScreen(*names);
+    // The powers act on the battle through its parts, handed over here.
+    battlePowers->battle = BattleContext{battleData, battleStateMachine, itemCreator, BattleScreen::Instance()};
     BuildOtherScreens(*names);
     BuildLevelSelectionPages(*names);
     BuildQuitGamePanel(*names);
