@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/SaveDigest.h"
 #include "game/progression/SaveFiles.h"

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "game/battle/LevelData.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
+#include "game/progression/LevelData.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/ItemInfoPanel.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 #include "game/alchemy/AlchemyRecipes.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 namespace {
 

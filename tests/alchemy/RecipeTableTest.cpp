@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/alchemy/AlchemyRecipes.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "game/presentation/ItemClips.h"
 #include "game/presentation/PlaceholderArt.h"
 #include "game/progression/GameDataPlatform.h"
+#include "game/scene/GameServices.h"
 #include "game/scene/ItemPrefab.h"
 
 struct ItemFixture : EngineFixture {
@@ -21,6 +22,7 @@ struct ItemFixture : EngineFixture {
     BattleData* data = nullptr;
 
     ItemFixture() {
+        InstallGameServices();
         GameDataPlatform& platform = GameDataPlatform::Current();
         platform.persistentDataPath = folder.File("persistent");
         platform.applicationDataPath = folder.File("application");

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 namespace {
 TEST(ItemTypeNames, ValuesSitWhereTheListPutsThem) {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/localisation/ConvertTextData.h"
 
 namespace {

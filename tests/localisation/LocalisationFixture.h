@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "game/localisation/TranslationData.h"
 #include "game/progression/GameData.h"
+#include "game/scene/GameServices.h"
 
 struct LocalisationFixture : ::testing::Test, EngineFixture {
     std::string previousAssetRoot = Assets::root();
@@ -20,6 +21,7 @@ struct LocalisationFixture : ::testing::Test, EngineFixture {
     GameData* gameData = nullptr;
 
     LocalisationFixture() {
+        InstallGameServices();
         gameData = NewSceneObject("GameData")->AddComponent<GameData>();
         gameData->languageID = 10;
         Assets::SetRoot(assetFolder.string());

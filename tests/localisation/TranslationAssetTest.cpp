@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/localisation/ConvertTextData.h"
 #include "game/localisation/Utf8Text.h"
-#include "game/powers/PowerData.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/PowerData.h"
 #include "localisation/LocalisationFixture.h"
 
 namespace {

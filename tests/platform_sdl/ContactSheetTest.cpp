@@ -10,7 +10,7 @@
 
 #include "engine/Assets.h"
 #include "engine/RenderList.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "platform/sdl/SdlScreenshot.h"
 
 TEST(ContactSheet, EveryItemTypeHasAPictureOfItsOwn) {

@@ -12,9 +12,9 @@
 #include "game/items/ItemNamesHolder.h"
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/BattlePowerInfoPanel.h"
-#include "game/ui/ScreenElements.h"
 #include "support/StartedBattle.h"
 
 namespace {

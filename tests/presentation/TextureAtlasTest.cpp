@@ -11,9 +11,9 @@
 #include "engine/Assets.h"
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
-#include "game/items/ItemType.h"
-#include "game/powers/PowerData.h"
+#include "game/core/ItemType.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/PowerData.h"
 
 namespace {
 using T = ItemType;

@@ -2,8 +2,8 @@
 // reserved rows) and a new player's data, as the player data's initialisation builds them.
 #include <gtest/gtest.h>
 
-#include "game/powers/PowerData.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/PowerData.h"
 #include "progression_rules/ProgressionFixture.h"
 
 namespace {

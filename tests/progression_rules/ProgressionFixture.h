@@ -16,6 +16,7 @@
 #include "game/localisation/TranslationData.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataPlatform.h"
+#include "game/scene/GameServices.h"
 #include "game/ui/MessageManager.h"
 
 struct ProgressionFixture : ::testing::Test, EngineFixture {
@@ -24,6 +25,7 @@ struct ProgressionFixture : ::testing::Test, EngineFixture {
     TranslationData* texts = nullptr;
 
     ProgressionFixture() {
+        InstallGameServices();
         GameDataPlatform& files = GameDataPlatform::Current();
         files.persistentDataPath = folder.File("persistent");
         files.applicationDataPath = folder.File("application");

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/localisation/ConvertTextData.h"
-#include "game/powers/PowerData.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/PowerData.h"
 #include "progression_rules/ProgressionFixture.h"
 
 namespace {

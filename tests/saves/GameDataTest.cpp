@@ -18,6 +18,7 @@
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/SaveFiles.h"
 #include "game/localisation/TranslationData.h"
+#include "game/scene/GameServices.h"
 #include "game/ui/MessageManager.h"
 #include "saves/SaveTestSupport.h"
 
@@ -26,6 +27,7 @@ namespace {
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallGameServices();
         Log::Clear();
         SetLocale("uk_UA.UTF-8");
         GameDataPlatform& platform = GameDataPlatform::Current();

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "game/progression/SystemLanguage.h"
+#include "game/localisation/SystemLanguage.h"
 
 namespace {
 

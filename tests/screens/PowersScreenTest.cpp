@@ -3,6 +3,7 @@
 
 #include "app/sim/SimGame.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/NumberOfSelectedPowersText.h"
 #include "game/screens/PowerPrefab.h"
@@ -12,7 +13,6 @@
 #include "game/screens/UnlockPowerGroup.h"
 #include "game/screens/UpgradePowers.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

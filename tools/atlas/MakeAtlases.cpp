@@ -27,7 +27,7 @@
 namespace {
 const char* const kItemNames[] = {
 #define ITEM_TYPE(name) #name,
-#include "game/items/ItemTypeList.inc"
+#include "game/core/ItemTypeList.inc"
 #undef ITEM_TYPE
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/ItemCurrentEffect.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 namespace board_cells {
 

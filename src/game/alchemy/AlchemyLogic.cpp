@@ -5,8 +5,44 @@
 #include "engine/Log.h"
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/alchemy/AlchemySaveData.h"
-#include "game/battle/TypeAndDifficultyGen.h"
+#include "game/alchemy/LevelBasicTypes.h"
 #include "game/core/CharacterID.h"
+#include "game/progression/RecipeBook.h"
+
+namespace {
+// The recipe table's answers to the contracts and achievements below it.
+class TableRecipeBook final : public RecipeBook {
+public:
+    bool RecipeTableIsAvailable() const override { return AlchemyLogic::Instance() != nullptr; }
+    bool DiscoveriesAreAvailable() const override { return AlchemySaveData::Instance() != nullptr; }
+
+    std::vector<ItemType> MonsterRecipesOfThisLevel(int32_t levelID) const override {
+        std::vector<ItemType> monsters;
+        AlchemyLogic* alchemy = AlchemyLogic::Instance();
+        if (!alchemy) return monsters;
+        for (const Recipe& recipe : alchemy->GetListOfRecipesOfThisRecipeTypeForThisLevelID(RecipeType::Monster, levelID))
+            monsters.push_back(recipe.resultType);
+        return monsters;
+    }
+
+    bool IsThisRecipeDiscovered(ItemType resultType) const override {
+        AlchemySaveData* discoveries = AlchemySaveData::Instance();
+        return discoveries && discoveries->TrueIfThisRecipeIsUnlocked(resultType);
+    }
+
+    size_t NumberOfIngredientsToCreate(ItemType type) const override {
+        AlchemyLogic* alchemy = AlchemyLogic::Instance();
+        return alchemy ? alchemy->GetListOfAllIngredientsToCreateThisitemType(type).size() : 0;
+    }
+
+    bool AllRecipesOfThisLevelAreDiscovered(int32_t levelID) const override {
+        AlchemyLogic* alchemy = AlchemyLogic::Instance();
+        return alchemy && alchemy->TrueIfAllRecipesForThisLevelHaveBeenDiscovered(levelID);
+    }
+};
+
+const TableRecipeBook tableRecipeBook;
+}  // namespace
 
 void AlchemyLogic::FillDictionariesIfMissing() {
     if (!dictionariesAreFilled) FillRecipeDictionariesWithDataAboutRecipeLevelsAndRecipeIngredients();
@@ -19,9 +55,9 @@ void AlchemyLogic::FillRecipeDictionariesWithDataAboutRecipeLevelsAndRecipeIngre
     dictionary_listOfAllItemTypeIngredientsOfRecipes.clear();
 
     // 1. Basic types of the level generator.
-    if (TypeAndDifficultyGen* generator = TypeAndDifficultyGen::Instance()) {
+    if (const LevelBasicTypes* generator = LevelBasicTypes::Installed(); generator && generator->GeneratorIsAvailable()) {
         for (int32_t levelID = kFirstLevelWithBasicTypes; levelID <= kLastLevelWithBasicTypes; ++levelID) {
-            std::optional<std::vector<ItemType>> basics = generator->GetListOfBasicTypesForThisLevel(levelID);
+            std::optional<std::vector<ItemType>> basics = generator->BasicTypesOfThisLevel(levelID);
             if (!basics) continue;
             for (ItemType type : *basics) {
                 // A type belongs to one level; should two levels name it, the first one keeps it.
@@ -124,3 +160,5 @@ std::vector<ItemType> AlchemyLogic::GetListOfAllIngredientsToCreateThisitemType(
     auto found = dictionary_listOfAllItemTypeIngredientsOfRecipes.find(itemType);
     return found == dictionary_listOfAllItemTypeIngredientsOfRecipes.end() ? std::vector<ItemType>{} : found->second;
 }
+
+void AlchemyLogic::InstallAsRecipeBook() { RecipeBook::Install(&tableRecipeBook); }

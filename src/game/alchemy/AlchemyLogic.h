@@ -9,11 +9,15 @@
 
 #include "game/alchemy/Recipe.h"
 #include "game/alchemy/RecipeType.h"
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
 class AlchemyLogic : public SingletonMono<AlchemyLogic> {
 public:
+    // Makes this the recipe book the contracts and achievements below ask (RecipeBook);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsRecipeBook();
+
     // The level whose generator has the type among its basic types.
     std::map<ItemType, int32_t> dictionary_LevelsOfBasicIngredientTypes;
     // Per recipe result: [first ingredient, second ingredient].

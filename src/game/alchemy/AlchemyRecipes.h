@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/alchemy/Recipe.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class SceneObject;
 

@@ -6,7 +6,23 @@
 #include "game/localisation/TranslationData.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/MessageManager.h"
+
+namespace {
+AlchemySaveData::RecipeNoticeShower recipeNoticeShower = nullptr;
+bool missingShowerLogged = false;
+
+void PostRecipeNotice(const Recipe& recipe, const std::string& text) {
+    if (recipeNoticeShower) {
+        recipeNoticeShower(recipe, text);
+        return;
+    }
+    if (missingShowerLogged) return;
+    missingShowerLogged = true;
+    Log::Write("ERROR! no message queue shows recipe notices; lost the notice \"" + text + "\"");
+}
+}  // namespace
+
+void AlchemySaveData::SetRecipeNoticeShower(RecipeNoticeShower shower) { recipeNoticeShower = shower; }
 
 bool AlchemySaveData::TrueIfThisRecipeIsUnlocked(const Recipe& recipe) const {
     return TrueIfThisRecipeIsUnlocked(recipe.resultType);
@@ -35,12 +51,9 @@ void AlchemySaveData::UnlockThisRecipeIfItIsNotUnlocked(const Recipe& recipe, in
     data->listOfUnlockedAlchemyRecipes.push_back(name);
     data->SaveGameData1();
 
-    MessageData message;
-    message.messageType = MessageData::MessageType::RecipeUnlock;
-    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("recipeUnlocked");
-    message.itemTypeForRecipeMessage = recipe.resultType;
-    message.recipe = recipe;
-    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    std::string text;
+    if (TranslationData* texts = TranslationData::Instance()) text = texts->GetTextBasedOnTextID("recipeUnlocked");
+    PostRecipeNotice(recipe, text);
 
     if (AchievementLogic* achievements = AchievementLogic::Instance())
         achievements->CheckIfAllTheRecepiesForThisLevelIdHaveBeenDiscovered(levelID);

@@ -21,4 +21,9 @@ public:
     // data, queues the recipe notice and asks the achievements whether every recipe of `levelID`
     // (the level being played, or the recipe book's page) is now discovered.
     void UnlockThisRecipeIfItIsNotUnlocked(const Recipe& recipe, int32_t levelID);
+
+    // The recipe notice is shown by the message queue, above the rules
+    // (MessageManager::InstallAsNoticeBoard), in the same call as the discovery.
+    using RecipeNoticeShower = void (*)(const Recipe& recipe, const std::string& text);
+    static void SetRecipeNoticeShower(RecipeNoticeShower shower);
 };

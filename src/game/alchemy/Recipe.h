@@ -7,7 +7,7 @@
 
 #include "game/alchemy/HealthMergeType.h"
 #include "game/alchemy/RecipeType.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class Recipe {
 public:

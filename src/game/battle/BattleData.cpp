@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
+#include "game/battle/BattleDataListener.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Graphics1.h"
+#include "game/items/Monsters.h"
+#include "game/progression/AchievementLogic.h"
 #include "game/progression/UnlockManager.h"
 
 void BattleData::NullifyBattleData() {
@@ -32,26 +34,17 @@ void BattleData::NullifyBattleData() {
     numberOfTurnsThatBluePotionShouldWork = 3;
 }
 
+BattleDataListener* BattleData::listener = nullptr;
+
+void BattleData::SetListener(BattleDataListener* newListener) { listener = newListener; }
+
 void BattleData::SetCurrentCharacterHealth(int32_t value) {
     int32_t old = currentCharacterHealth;
     currentCharacterHealth = value < 0 ? 0 : (value < maxCharacterHealth ? value : maxCharacterHealth);
     BattleScreen* screen = BattleScreen::Instance();
     if (screen && screen->characterHealthText) screen->characterHealthText->text = std::to_string(currentCharacterHealth);
     if (old == 0) return;
-    if (currentCharacterHealth != old)
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnCharacter(currentCharacterHealth - old);
-    if (currentCharacterHealth > old) {
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCharacterHealingEffect();
-        if (screen) {
-            StopAndPlayAnimation(screen->characterHolder, "CharacterGrowsAfterHealing");
-            StopAndPlayAnimation(screen->characterHealthAnimationHolder, "TextPop130");
-        }
-    } else if (currentCharacterHealth < old) {
-        if (screen) {
-            StopAndPlayAnimation(screen->characterHolder, "CharacterGetsHit");
-            StopAndPlayAnimation(screen->characterHealthAnimationHolder, "TextPop80");
-        }
-    }
+    if (listener) listener->CharacterHealthChanged(old, currentCharacterHealth);
     if (currentCharacterHealth != old)
         if (BattleStateMachine* machine = BattleStateMachine::Instance())
             machine->ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
@@ -64,7 +57,7 @@ void BattleData::SetGameScore(int32_t value) {
     if (screen && screen->scoreText) screen->scoreText->text = std::to_string(gameScore);
     if (gameScore == old) return;
     if (UnlockManager* unlocks = UnlockManager::Instance()) unlocks->CheckForUnlocksAndShowMessages(currentLevelID, gameScore);
-    if (screen && screen->scoreText) StopAndPlayAnimation(screen->scoreText->gameObject(), "TextPop130");
+    if (listener) listener->GameScoreChanged(old, gameScore);
 }
 
 void BattleData::SetCharacterCurrentEffect(ItemCurrentEffect effect) {
@@ -263,4 +256,19 @@ Vector2 BattleData::ConvertDirectionToVector2(Direction direction) {
             Log::Write("WARNING! converting null direction to vector");
             return {0, 0};
     }
+}
+
+namespace {
+// The achievements below ask whether a monster is left on the board.
+std::optional<bool> AnEnemyIsOnTheBoard() {
+    BattleData* battle = BattleData::Instance();
+    if (!battle) return std::nullopt;
+    for (const ObjectRef& object : battle->listOfAllItemObjectsOnTheMap)
+        if (SceneObject* itemObject = object.get(); itemObject && itemObject->GetComponent<EnemyItem>()) return true;
+    return false;
+}
+}  // namespace
+
+void BattleData::InstallAsBoardOfTheAchievements() {
+    AchievementLogic::SetEnemyOnTheBoardQuery(&AnEnemyIsOnTheBoard);
 }

@@ -15,8 +15,8 @@
 #include "game/core/BoardSize.h"
 #include "game/core/Direction.h"
 #include "game/core/ItemCurrentEffect.h"
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
 class Item;
 
@@ -24,8 +24,14 @@ class Item;
 using LockArray = std::array<std::array<bool, 7>, 5>;
 using ItemTypeFieldArray = std::vector<std::vector<ItemType>>;
 
+class BattleDataListener;
+
 class BattleData : public SingletonMono<BattleData> {
 public:
+    // Makes this what the achievements below ask of the board (a monster left on it);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBoardOfTheAchievements();
+
     BattleState battleState = BattleState::CREATING_LEVEL;
     int32_t maxCharacterHealth = 0;
     // The board list, in the order its items joined it (the board's walks and lookups depend on
@@ -53,6 +59,10 @@ public:
     bool battleWasSettled = false;
 
     void NullifyBattleData();
+
+    // The views of the health and the score, set when the scene is built; none in a scene
+    // without a battle screen.
+    static void SetListener(BattleDataListener* listener);
 
     int32_t CurrentCharacterHealth() const { return currentCharacterHealth; }
     void SetCurrentCharacterHealth(int32_t value);
@@ -124,4 +134,5 @@ private:
     ObjectRef characterWeaponObject;
     int32_t gameScore = 0;
     ItemCurrentEffect characterCurrentEffect = ItemCurrentEffect::NoEffect;
+    static BattleDataListener* listener;
 };

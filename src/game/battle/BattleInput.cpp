@@ -6,16 +6,20 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/AnimationCalls.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
+#include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/progression/AchievementLogic.h"
 
 namespace {
 SceneObject* SpriteShiftHolder(SceneObject* itemObject) {

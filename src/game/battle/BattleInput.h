@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class BattleInput : public Component {
 public:

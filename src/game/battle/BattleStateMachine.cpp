@@ -8,11 +8,10 @@
 #include "game/battle/BattleDifficulty.h"
 #include "game/core/CharacterID.h"
 #include "game/items/Item.h"
-#include "game/powers/BattlePowerLogic.h"
+#include "game/battle/BattlePowers.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/AdsManager.h"
 
 namespace {
 std::string Seconds(double seconds) {
@@ -243,7 +242,7 @@ void BattleStateMachine::TakeATapOnThisItemObject(SceneObject* tapped, int32_t c
             if (!locked) ActivateTappedItem(*item, 0.2f, "BattleInput/TryToActivateItem");
             break;
         case BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING:
-            if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->ClickOnAnItemWhenPowerIsPending(tapped);
+            if (const BattlePowers* powers = BattlePowers::Installed()) powers->ClickOnAnItemWhenPowerIsPending(tapped);
             break;
         default:
             if (locked) return;
@@ -279,6 +278,5 @@ Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
             newHighScore = data->GameScore() > gameData->levelHighScore[level];
     }
     if (showGameOverPanel) showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
-    if (AdsManager* ads = AdsManager::Instance())
-        if (ads->timeSinceLastAdInSeconds > ads->timeInSecondsForAdsBeforeNewLevel) ads->ShowAdWithoutCheckingTimeCondition();
+    if (gameOverPanelWasShown) gameOverPanelWasShown();
 }

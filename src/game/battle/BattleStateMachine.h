@@ -16,8 +16,8 @@
 #include "game/battle/StepLabel.h"
 #include "game/core/BattleState.h"
 #include "game/core/BoardSize.h"
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
 class Item;
 class Recipe;
@@ -32,6 +32,9 @@ public:
     // What shows the game-over panel (score, level, whether the score beats the level's best);
     // the scene sets it, so the battle knows nothing of the screens above it.
     std::function<void(int32_t score, int32_t levelID, bool isNewHighScore)> showGameOverPanel;
+    // Called right after the game-over panel was shown (the check for an advertisement); the
+    // scene sets it too.
+    std::function<void()> gameOverPanelWasShown;
 
     // Stepping and timers. The label names who asks; state changes and pauses that lengthen a
     // wait are remembered with it (see RecentSteps).

@@ -2,15 +2,15 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/AnimationCalls.h"
+#include "game/core/BattleAssets.h"
+#include "game/core/BoardMovement.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/UndiscoveredTile.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Movement.h"
-#include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
 // The item a knocked monster trades places with, seen from where the monster stands now; none
@@ -31,7 +31,7 @@ SceneObject* KnockBackPartner(const BattleData& data, SceneObject* monster, Knoc
 }  // namespace
 
 void BattleStateMachine::SlideToTile(SceneObject* itemObject, int32_t column, int32_t row) {
-    Movement* movement = Movement::Instance();
+    BoardMovement* movement = BoardMovement::Find();
     if (!movement || !itemObject) return;
     StartRoutine(movement->MoveObjectToPositionInSetTime(ObjectRef(itemObject),
                                                          ItemPositions::GetLocalPosV3ForThisColumnAndRow(column, row), 0.2f, 0));
@@ -67,7 +67,7 @@ bool BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemO
     item->PlaceItemSpriteAtTheCorrectLocalPosition();
     if (auto* tile = itemObject->GetComponent<UndiscoveredTile>(); tile && !data->thisTileIsLockedByEnemyArray[column][row]) {
         ItemNamesHolder* names = tile->namesHolder();
-        PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+        BattleAssets* catalogue = BattleAssets::Find();
         if (names && names->itemSprite && catalogue) names->itemSprite->sprite = catalogue->GetUndiscoveredUnlockedTileSprite();
     }
     return true;
@@ -126,8 +126,7 @@ void BattleStateMachine::TurnCoinsintoGems(const BoardBoolGrid& marked) {
         SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
         Item* coin = object ? object->GetComponent<Item>() : nullptr;
         if (!coin) return;
-        if (!anyReplaced)
-            if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Gem) sounds->Gem->PlayAttachedSound(1, 1);
+        if (!anyReplaced) PlayGameSound(GameSound::Gem);
         anyReplaced = true;
         ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Ruby, coin->Health());
     });

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "game/battle/BattleData.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleAssets.h"
 #include "game/core/BoardSize.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/localisation/TranslationData.h"
-#include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 
@@ -23,7 +23,7 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
     if (!data || !machine || !creator) return;
 
     if (LevelDestroyer* destroyer = LevelDestroyer::Instance()) destroyer->DestroyRoomInstantly();
-    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->PlaceAndInitiateBattlePowers();
+    if (const BattlePowers* powers = BattlePowers::Installed()) powers->PlaceAndInitiateBattlePowers();
     data->NullifyBattleData();
     data->currentLevelID = levelID;
     data->characterID = gameData ? gameData->characterSelected : 0;
@@ -53,7 +53,7 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
 
     BattleScreen* screen = BattleScreen::Instance();
     if (screen && screen->characterSprite)
-        if (PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance())
+        if (BattleAssets* catalogue = BattleAssets::Find())
             screen->characterSprite->sprite = catalogue->GetSpriteOfCharacterWithThisID(data->characterID);
 
     machine->RedrawLocksOnUndiscoveredTiles();
@@ -81,5 +81,5 @@ void LevelDestroyer::DestroyRoomInstantly() {
             Destroy(child);
         }
     }
-    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->RemoveAllPowerObjects();
+    if (const BattlePowers* powers = BattlePowers::Installed()) powers->RemoveAllPowerObjects();
 }

@@ -7,8 +7,11 @@
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleInput.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/CharacterID.h"
+#include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/Devices.h"
@@ -17,10 +20,7 @@
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/Weapons.h"
-#include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
+#include "game/core/AnimationCalls.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
@@ -74,11 +74,6 @@ bool BattleStateMachine::IsThisItemObjectGold(SceneObject* itemObject) const {
     return item && item->thisItemType == ItemType::Coin;
 }
 namespace {
-void PlayMergeSound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 bool Waiting() {
     BattleData* data = BattleData::Instance();
     return data && data->battleState == BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING;
@@ -90,7 +85,7 @@ std::string Describe(const Item* item) {
 }
 
 void DecreasePowers() {
-    if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->DecreasePowerValues(1);
+    if (const BattlePowers* powers = BattlePowers::Installed()) powers->DecreasePowerValues(1);
 }
 
 void VampireGains(int32_t amount) {
@@ -107,7 +102,7 @@ void TakeTheTileOf(Item* item1, Item* item2) {
 }
 
 void ShowGoldPopup(int32_t column, int32_t row, ItemType type, int32_t value) {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, type, value);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, type, value);
 }
 
 // A merge the player made by hand lengthens the streak of merges; ten in a row is an achievement.
@@ -157,7 +152,7 @@ void BattleStateMachine::TakeADragOfThisItemObjectOntoThisCoordinate(SceneObject
     } else {
         ItemNamesHolder* names = dragged->GetComponent<ItemNamesHolder>();
         StopAndPlayAnimation(names ? names->spriteHolderForShiftAnimation : nullptr, "CannotMove");
-        PlayMergeSound(&SoundAndMusic::MergeFailure);
+        PlayGameSound(GameSound::MergeFailure);
     }
 }
 
@@ -174,13 +169,13 @@ void BattleStateMachine::MergeTwoItems(Item* item1, Item* item2, const Recipe* r
     if (firstIsCoin || secondIsCoin) {
         int32_t value = (firstIsCoin ? item1->Health() : 0) + (secondIsCoin ? item2->Health() : 0);
         ShowGoldPopup(item2->column, item2->row, ItemType::Coin, value);
-        PlayMergeSound(&SoundAndMusic::Coin);
+        PlayGameSound(GameSound::Coin);
     }
     int32_t column1 = item1->column, row1 = item1->row, column2 = item2->column, row2 = item2->row;
     ItemCurrentEffect effect1 = item1->ThisTtemCurrentEffect(), effect2 = item2->ThisTtemCurrentEffect();
     if (AlchemySaveData* discoveries = AlchemySaveData::Instance())
         discoveries->UnlockThisRecipeIfItIsNotUnlocked(*recipe, data->currentLevelID);
-    PlayMergeSound(&SoundAndMusic::MergeSuccess);
+    PlayGameSound(GameSound::MergeSuccess);
     item1->GiveGoldWhenActivatedOrMerged();
     item1->RechargePowersWhenActivatedOrMerged();
     item2->GiveGoldWhenActivatedOrMerged();
@@ -223,7 +218,7 @@ void BattleStateMachine::MergeTwoItems(Item* item1, Item* item2, const Recipe* r
 
 void BattleStateMachine::MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Item* item2) {
     if (!Waiting() || !item1 || !item2) return;
-    PlayMergeSound(&SoundAndMusic::Gem);
+    PlayGameSound(GameSound::Gem);
     int32_t mergeColumn = 0, mergeRow = 0;
     if (item1->thisItemType == ItemType::Ruby) {
         if (item2->thisItemType != ItemType::Coin && item2->thisItemType != ItemType::Ruby) {
@@ -255,7 +250,7 @@ void BattleStateMachine::MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Ite
 
 void BattleStateMachine::MergeWeaponAndTools(Item* item1, Item* item2) {
     if (!Waiting() || !item1 || !item2) return;
-    PlayMergeSound(&SoundAndMusic::MergeSuccess);
+    PlayGameSound(GameSound::MergeSuccess);
     int32_t mergeColumn = 0, mergeRow = 0;
     if (item1->thisItemType == ItemType::Tools || item1->thisItemType == ItemType::ToolsGold) {
         if (item2->GetComponent<WeaponItem>()) item2->SetHealth(item2->Health() + item1->Health());

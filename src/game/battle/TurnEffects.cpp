@@ -4,20 +4,16 @@
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
 #include "game/core/CharacterID.h"
+#include "game/core/GameSound.h"
+#include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
-void Play(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 // Every item object on the board, column by column, looked up at the moment its tile is visited.
 template <class Visit>
 void ForEveryItemObject(Visit visit) {
@@ -93,8 +89,8 @@ void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
     for (auto& ref : list) {
         Item* item = ref ? ref->GetComponent<Item>() : nullptr;
         if (!item) continue;
-        Play(&SoundAndMusic::MonsterHit);
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowMonsterClawsSheetAndParticles(item->column, item->row);
+        PlayGameSound(GameSound::MonsterHit);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowMonsterClawsSheetAndParticles(item->column, item->row);
         item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
     }
 }
@@ -110,8 +106,8 @@ void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t colum
         // The fire goes through the monster's own answer to fire, as a fire wand's does: trees,
         // mushrooms and jellyfish catch fire, a fire element feeds on it. Nobody pays it back.
         enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, 1, {0, 1}, DamageType::Fire);
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireImpactAtThisCoordinate(c, row);
-        Play(&SoundAndMusic::FireWandHit);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireImpactAtThisCoordinate(c, row);
+        PlayGameSound(GameSound::FireWandHit);
     }
 }
 
@@ -134,8 +130,8 @@ void BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData() {
         for (auto& ref : list) {
             Item* item = ref ? ref->GetComponent<Item>() : nullptr;
             if (!item) continue;
-            Play(&SoundAndMusic::Sword1);
-            if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(item->column, item->row);
+            PlayGameSound(GameSound::Sword1);
+            if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(item->column, item->row);
             item->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
         }
     }
@@ -190,7 +186,7 @@ void BattleStateMachine::SpreadTheLightning(std::vector<ObjectRef>& struck, int3
                 if (!enemy || contains(ring, neighbour) || contains(struck, neighbour)) continue;
                 enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType::Null, attackValue, {0, 1},
                                                                                                    DamageType::Electricity);
-                if (Graphics1* graphics = Graphics1::Instance()) {
+                if (BattleEffects* graphics = BattleEffects::Find()) {
                     graphics->ShowLightHitEffectOnThisItem(neighbour, false);
                     graphics->ShowYellowLightningFromThisItemToThisItem(source, neighbour);
                 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Random.h"
+#include "game/alchemy/LevelBasicTypes.h"
 #include "game/battle/BattleData.h"
 
 namespace {
@@ -100,3 +101,19 @@ std::optional<std::vector<ItemType>> TypeAndDifficultyGen::GetListOfBasicMonster
         default: return std::nullopt;
     }
 }
+
+namespace {
+// The recipe table below ranks its recipes by the levels' basic types.
+class GeneratorBasicTypes final : public LevelBasicTypes {
+public:
+    bool GeneratorIsAvailable() const override { return TypeAndDifficultyGen::Instance() != nullptr; }
+    std::optional<std::vector<ItemType>> BasicTypesOfThisLevel(int32_t levelID) const override {
+        TypeAndDifficultyGen* generator = TypeAndDifficultyGen::Instance();
+        return generator ? generator->GetListOfBasicTypesForThisLevel(levelID) : std::nullopt;
+    }
+};
+
+const GeneratorBasicTypes generatorBasicTypes;
+}  // namespace
+
+void TypeAndDifficultyGen::InstallAsLevelBasicTypes() { LevelBasicTypes::Install(&generatorBasicTypes); }

@@ -4,11 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
 class TypeAndDifficultyGen : public SingletonMono<TypeAndDifficultyGen> {
 public:
+    // Makes this the levels' basic types the recipe table below ranks by (LevelBasicTypes);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsLevelBasicTypes();
+
     // For the level being played (BattleData.currentLevelID).
     ItemType GetRandomTypeForTheNewItem();
     ItemType GetRandomTypeForLevelID0();

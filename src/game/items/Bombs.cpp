@@ -6,22 +6,17 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/Coins.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
 #include "game/items/Potions.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 
 namespace {
 constexpr int32_t kExplosionMasterID = 5;
-
-void PlaySound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
 
 Vector2 ShiftVector(int32_t colShift, int32_t rowShift) {
     return {static_cast<float>(colShift), static_cast<float>(rowShift)};
@@ -44,8 +39,8 @@ void Bomb::ClickOnThisItem() {
 }
 
 void Bomb::ShowExplosionAndCameraShake() {
-    PlaySound(&SoundAndMusic::Bomb);
-    if (Graphics1* graphics = Graphics1::Instance()) {
+    PlayGameSound(GameSound::Bomb);
+    if (BattleEffects* graphics = BattleEffects::Find()) {
         graphics->ShowBombExplosion(column, row);
         graphics->ShowCameraShakeAnimation1();
     }

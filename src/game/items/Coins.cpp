@@ -6,17 +6,12 @@
 
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
+#include "game/core/BattleEffects.h"
+#include "game/core/GameSound.h"
 
 namespace {
 // Random::Range excludes its upper end: 1 .. 4.
 int32_t CoinStartingHealth() { return Random::Range(1, 5); }
-
-void PlaySound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
 
 // Merged rubies can grow without bound; the score stops at the largest int instead of wrapping
 // to a negative value (which the score would store as 0).
@@ -28,10 +23,10 @@ void AddToTheScore(int32_t amount) {
 }
 
 // The tap of both: figure, sound, pay, then the default removal.
-void PayOnTap(Item& item, SoundObject* SoundAndMusic::*sound) {
-    if (Graphics1* graphics = Graphics1::Instance())
+void PayOnTap(Item& item, GameSound sound) {
+    if (BattleEffects* graphics = BattleEffects::Find())
         graphics->ShowCoinUpPrefabWithThisTypeAndValue(item.column, item.row, item.thisItemType, item.Health());
-    PlaySound(sound);
+    PlayGameSound(sound);
     item.GiveGoldWhenActivatedOrMerged();
     item.RechargePowersWhenActivatedOrMerged();
 }
@@ -41,7 +36,7 @@ void Coin::SetItemColor() { thisItemColor = Color::FromBytes(244, 180, 27); }
 int32_t Coin::GetInitialHealth() { return CoinStartingHealth(); }
 
 void Coin::ClickOnThisItem() {
-    PayOnTap(*this, &SoundAndMusic::Coin);
+    PayOnTap(*this, GameSound::Coin);
     Item::ClickOnThisItem();
 }
 
@@ -50,7 +45,7 @@ void Coin::GiveGoldWhenActivatedOrMerged() { AddToTheScore(Health()); }
 int32_t Ruby::GetInitialHealth() { return CoinStartingHealth(); }
 
 void Ruby::ClickOnThisItem() {
-    PayOnTap(*this, &SoundAndMusic::Gem);
+    PayOnTap(*this, GameSound::Gem);
     Item::ClickOnThisItem();
 }
 

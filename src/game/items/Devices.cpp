@@ -9,7 +9,10 @@
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
+#include "game/core/BoardMovement.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/ItemNamesHolder.h"
@@ -17,16 +20,8 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/Movement.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
-void PlaySound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 SceneObject* ObjectAt(int32_t column, int32_t row) {
     BattleData* data = BattleData::Instance();
     return data ? data->GetItemObjectAtThisCoordinate(column, row) : nullptr;
@@ -45,7 +40,7 @@ struct Step {
     int32_t rows;
 };
 Step StepOf(Direction direction) {
-    Vector2 vector = Movement::GetDirectionV2FromDirection(direction);
+    Vector2 vector = BoardMovement::GetDirectionV2FromDirection(direction);
     return {static_cast<int32_t>(vector.x), static_cast<int32_t>(vector.y)};
 }
 
@@ -109,7 +104,7 @@ void DefaultTapUnlessAlreadyGone(Item& item) {
 // Turns the item picture, the one OrientSpriteAccordingToDirection sets, over 0.2 s.
 void TurnPictureTowards(Item& item, Direction direction) {
     ItemNamesHolder* names = item.namesHolder();
-    Movement* movement = Movement::Instance();
+    BoardMovement* movement = BoardMovement::Find();
     if (!names || !names->itemSprite || !movement) return;
     item.StartRoutine(
         movement->RotateObjectInDesiredDirectionInSetTime(ObjectRef(names->itemSprite->gameObject()), direction, 0.2f, 0));
@@ -147,11 +142,11 @@ void Box::ClickOnThisItem() {
 }
 
 void Box::ShowDeathEffect() {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowWoodExplosion(column, row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowWoodExplosion(column, row);
 }
-void Box::PlayDeathSound() { PlaySound(&SoundAndMusic::BoxBreak); }
+void Box::PlayDeathSound() { PlayGameSound(GameSound::BoxBreak); }
 void Box::ShowActivationEffect() { ShowDeathEffect(); }
-void Box::PlayActivationSound() { PlaySound(&SoundAndMusic::BoxBreak); }
+void Box::PlayActivationSound() { PlayGameSound(GameSound::BoxBreak); }
 
 // Random::Range excludes its upper end: Range(1, 3) is 1 or 2.
 NewItemData Box::GetRandomItemData() {
@@ -201,19 +196,19 @@ void Crystal::ClickOnThisItem() {
 // A crystal keeps its direction through the turn it was made in.
 void Crystal::ExecuteLogicAfterNewTurn() {
     if (numberOfTurnsThisItemExists <= 1) return;
-    moveDirection = Movement::GetDirectionRotated90DegreesCW(moveDirection);
+    moveDirection = BoardMovement::GetDirectionRotated90DegreesCW(moveDirection);
     TurnPictureTowards(*this, moveDirection);
 }
 
 void Crystal::OrientSpriteAccordingToDirection() {
     ItemNamesHolder* names = namesHolder();
     if (!names || !names->itemSprite) return;
-    names->itemSprite->gameObject()->localRotation = Movement::GetQuaternionFromDirection(moveDirection);
+    names->itemSprite->gameObject()->localRotation = BoardMovement::GetQuaternionFromDirection(moveDirection);
 }
 
 // The hit line lies across the push: a crystal pushing its row sideways hits its column.
 void Crystal2::ClickOnThisItem() {
-    Direction across = Movement::GetDirectionRotated90DegreesCW(moveDirection);
+    Direction across = BoardMovement::GetDirectionRotated90DegreesCW(moveDirection);
     if (across == Direction::LEFT || across == Direction::RIGHT) {
         for (int32_t c = 0; c < BoardSize::columns; ++c) DealDamageToEnemyInThisCoordinate(c, row);
     } else if (across == Direction::UP || across == Direction::DOWN) {
@@ -247,7 +242,7 @@ void CrystalCannon::ExecuteLogicAfterNewTurn() {
     Shoot();
     // A cannon that its target broke has turned into a coin and turns no more.
     if (Health() <= 0 || numberOfTurnsThisItemExists <= 1) return;
-    moveDirection = Movement::GetDirectionRotated90DegreesCW(moveDirection);
+    moveDirection = BoardMovement::GetDirectionRotated90DegreesCW(moveDirection);
     TurnPictureTowards(*this, moveDirection);
 }
 
@@ -261,9 +256,9 @@ void CrystalCannon::Shoot() {
     DiscoverTiles();
 
     // Recoil: the picture jumps back against the shot and returns.
-    Vector2 direction = Movement::GetDirectionV2FromDirection(moveDirection);
+    Vector2 direction = BoardMovement::GetDirectionV2FromDirection(moveDirection);
     ItemNamesHolder* names = namesHolder();
-    Movement* movement = Movement::Instance();
+    BoardMovement* movement = BoardMovement::Find();
     if (names && names->itemSprite && movement) {
         SceneObject* picture = names->itemSprite->gameObject();
         Vector3 rest = picture->localPosition;
@@ -299,7 +294,7 @@ void CrystalCannonGold::DiscoverTiles() {
 void CrystalCannonLightning::ShootLightning(SceneObject* target, int32_t damage) {
     BattleStateMachine* machine = BattleStateMachine::Instance();
     if (!target || !machine) return;
-    PlaySound(&SoundAndMusic::LightningGold);
+    PlayGameSound(GameSound::LightningGold);
     std::vector<ObjectRef> struck{ObjectRef(target)};
     for (int ring = 0; ring < 10; ++ring) machine->SpreadTheLightning(struck, damage);
 }
@@ -317,10 +312,10 @@ Vector3 Flamethrower::GetItemSpriteShift() { return {0, 0, 0}; }
 void Flamethrower::ClickOnThisItem() { BurnTheTilesInFrontAndDisappear(); }
 
 void Flamethrower::BurnTheTilesInFrontAndDisappear() {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireWandShotAtThisCoordinate(column, row, facingDirection);
-    PlaySound(&SoundAndMusic::FireWandFire);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireWandShotAtThisCoordinate(column, row, facingDirection);
+    PlayGameSound(GameSound::FireWandFire);
     Step step = StepOf(facingDirection);
-    Vector2 direction = Movement::GetDirectionV2FromDirection(facingDirection);
+    Vector2 direction = BoardMovement::GetDirectionV2FromDirection(facingDirection);
     // Each tile is looked at when the flame reaches it: a monster killed nearer leaves its drop.
     for (int32_t distance = 1; distance <= 3; ++distance)
         if (EnemyItem* enemy = EnemyAt(column + distance * step.columns, row + distance * step.rows))
@@ -331,7 +326,7 @@ void Flamethrower::BurnTheTilesInFrontAndDisappear() {
 
 void Flamethrower::ExecuteLogicAfterNewTurn() {
     if (numberOfTurnsThisItemExists <= 1) return;
-    facingDirection = Movement::GetDirectionRotated90DegreesCW(facingDirection);
+    facingDirection = BoardMovement::GetDirectionRotated90DegreesCW(facingDirection);
     TurnPictureTowards(*this, facingDirection);
 }
 
@@ -347,9 +342,9 @@ int32_t Ore::GetInitialHealth() { return Random::Range(1, 5); }
 
 void Ore::ClickOnThisItem() {
     int32_t value = Health();
-    PlaySound(&SoundAndMusic::Coin);
+    PlayGameSound(GameSound::Coin);
     AddToTheScore(value);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, ItemType::Coin, value);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowCoinUpPrefabWithThisTypeAndValue(column, row, ItemType::Coin, value);
     ItemType nextStage = ItemType::Null;
     if (thisItemType == ItemType::Ore1) nextStage = ItemType::Ore2;
     else if (thisItemType == ItemType::Ore2) nextStage = ItemType::Ore3;

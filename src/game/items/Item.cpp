@@ -9,18 +9,11 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/ItemPositions.h"
+#include "game/core/AnimationCalls.h"
+#include "game/core/BattleEffects.h"
+#include "game/core/BoardMovement.h"
+#include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/Movement.h"
-#include "game/presentation/SoundAndMusic.h"
-
-namespace {
-void PlaySound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-}  // namespace
 
 ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }
 
@@ -75,7 +68,7 @@ void Item::ShowActivationEffectAndSound() {
 
 void Item::ShowSnandardColorsDeathEffect() {
     Log::Write("showing color explosion");
-    if (Graphics1* graphics = Graphics1::Instance())
+    if (BattleEffects* graphics = BattleEffects::Find())
         graphics->ShowItemStandardColorExplosionAtThisCoordinate(column, row, thisItemColor);
 }
 
@@ -116,9 +109,9 @@ void Item::SetStartingEffect() { SetThisTtemCurrentEffect(ItemCurrentEffect::NoE
 int32_t Item::GetInitialHealth() { return 1; }
 void Item::SetIdleAnimationType() { itemIdleAnimationType = ItemIdleAnimationType::UpAndDown; }
 void Item::ShowDeathEffect() { ShowSnandardColorsDeathEffect(); }
-void Item::PlayDeathSound() { PlaySound(&SoundAndMusic::DefaultItemActivation); }
+void Item::PlayDeathSound() { PlayGameSound(GameSound::DefaultItemActivation); }
 void Item::ShowActivationEffect() { ShowSnandardColorsDeathEffect(); }
-void Item::PlayActivationSound() { PlaySound(&SoundAndMusic::DefaultItemActivation); }
+void Item::PlayActivationSound() { PlayGameSound(GameSound::DefaultItemActivation); }
 
 void Item::ShowHealthIfItShouldBeShown() {
     ItemNamesHolder* names = namesHolder();
@@ -148,10 +141,10 @@ void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToT
     health = health - damageValue > 0 ? health - damageValue : 0;
     WriteHealthTexts();
     if (health < before)
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, health - before);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, health - before);
     if (health > 0) {
         ItemNamesHolder* names = namesHolder();
-        Movement* movement = Movement::Instance();
+        BoardMovement* movement = BoardMovement::Find();
         if (names && names->spriteHolderForShiftAnimation && movement) {
             auto wayPoints = std::make_shared<std::vector<Vector3>>(
                 std::vector<Vector3>{{0.4f * direction.x, 0.4f * direction.y, 0}, {0, 0, 0}});
@@ -169,7 +162,7 @@ void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToT
 void Item::GetThisMuchHealth(int32_t healing, Vector2, DamageType) {
     health += healing;
     WriteHealthTexts();
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, healing);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowHealthChangeOnThisItem(gameObject(), column, row, healing);
     if (ItemNamesHolder* names = namesHolder()) StopAndPlayAnimation(names->spriteHolderForScaleAnimation, "ItemHealScale");
 }
 
@@ -178,16 +171,16 @@ void Item::RechargePowersWhenActivatedOrMerged() {}
 void Item::ExecuteLogicAfterNewTurn() {}
 
 void Item::ExecuteStatusEffectAfterMerge() {
-    Graphics1* graphics = Graphics1::Instance();
+    BattleEffects* graphics = BattleEffects::Find();
     if (ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsBurning) {
         if (graphics) graphics->ShowFireImpactAtThisCoordinate(column, row);
-        PlaySound(&SoundAndMusic::FireWandHit);
+        PlayGameSound(GameSound::FireWandHit);
         GetThisMuchDamage(1, {0, 1}, DamageType::Fire);
         numberOfTimesCurrentStatusHasBeenApplied += 1;
     }
     if (ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsPoisoned) {
         if (graphics) graphics->ShowPoisonEffectAtThisCoordinate(column, row);
-        PlaySound(&SoundAndMusic::PoisonEffect);
+        PlayGameSound(GameSound::PoisonEffect);
         GetThisMuchDamage(1, {0, 1}, DamageType::Poison);
         numberOfTimesCurrentStatusHasBeenApplied += 1;
     }

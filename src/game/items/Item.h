@@ -7,8 +7,8 @@
 #include "engine/Math.h"
 #include "game/core/DamageType.h"
 #include "game/core/ItemCurrentEffect.h"
+#include "game/core/ItemType.h"
 #include "game/items/ItemIdleAnimationType.h"
-#include "game/items/ItemType.h"
 
 class ItemNamesHolder;
 

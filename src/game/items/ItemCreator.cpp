@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
+#include "game/core/AnimationCalls.h"
+#include "game/core/BattleAssets.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/Devices.h"
@@ -19,8 +21,6 @@
 #include "game/items/Spells.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
@@ -250,7 +250,7 @@ SceneObject* ItemCreator::CreateItemOfThisTypeAtThisPositionAndGenerateHealthFor
         Log::Write("ERROR! trying to place item on top of another item");
         return nullptr;
     }
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    BattleAssets* catalogue = BattleAssets::Find();
     const Template* prefab = catalogue ? catalogue->GetitemObjectPrefab() : nullptr;
     if (!prefab) return nullptr;  // the catalogue has logged the missing template
 
@@ -344,7 +344,7 @@ void ItemCreator::ShowOrHideContractInfo(SceneObject* itemObject, ItemType itemT
 
 void ItemCreator::SetTileSpriteAndUnlockUpSprite(SceneObject* itemObject) {
     ItemNamesHolder* names = itemObject ? itemObject->GetComponent<ItemNamesHolder>() : nullptr;
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    BattleAssets* catalogue = BattleAssets::Find();
     if (!names || !catalogue) return;
     if (names->tileSpriteObject) names->tileSpriteObject->sprite = catalogue->GetBackgroundTileSprite();
     auto lockUp = catalogue->GetUndiscoveredTileLockUpSprite();

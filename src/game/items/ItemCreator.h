@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/SceneObject.h"
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
 class ItemCreator : public SingletonMono<ItemCreator> {
 public:

@@ -1,20 +1,3 @@
 #pragma once
-// ItemType: every kind of item, from one list in value order (ItemTypeList.inc).
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-
-enum class ItemType : int32_t {
-#define ITEM_TYPE(name) name,
-#include "game/items/ItemTypeList.inc"
-#undef ITEM_TYPE
-};
-
-constexpr int32_t kItemTypeCount = 349;
-
-// The name as saved data and asset paths spell it; "" for a value outside the enumeration.
-std::string_view ItemTypeName(ItemType type);
-// The value with that exact name, or nothing.
-std::optional<ItemType> ItemTypeFromName(std::string_view name);
-inline std::string ToString(ItemType type) { return std::string(ItemTypeName(type)); }
+// ItemType is shared by every layer of the game and lives in core; this path stays for older includes.
+#include "game/core/ItemType.h"

@@ -5,23 +5,18 @@
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/Character.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
+#include "game/core/BattleEffects.h"
+#include "game/core/GameSound.h"
 
 namespace {
-void Play(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
-Graphics1* Effects() { return Graphics1::Instance(); }
+BattleEffects* Effects() { return BattleEffects::Find(); }
 }  // namespace
 
 // ---- Shared by every monster ------------------------------------------------------------------
 
 void EnemyItem::SetIdleAnimationType() { itemIdleAnimationType = ItemIdleAnimationType::Breathing; }
-void EnemyItem::PlayDeathSound() { Play(&SoundAndMusic::MonsterActivation); }
-void EnemyItem::PlayActivationSound() { Play(&SoundAndMusic::MonsterActivation); }
+void EnemyItem::PlayDeathSound() { PlayGameSound(GameSound::MonsterActivation); }
+void EnemyItem::PlayActivationSound() { PlayGameSound(GameSound::MonsterActivation); }
 
 void EnemyItem::ClickOnThisItem() {
     if (Character* character = Character::Instance()) character->AttackThisEnemyItemObject(gameObject());
@@ -44,8 +39,8 @@ int32_t EnemyItem::ReceiveAtMostThisMonstersHealth(int32_t damageValue, Vector2 
 
 int32_t EnemyItem::CatchFireAndReceive(int32_t damageValue, Vector2 direction, DamageType damageType) {
     if (damageType == DamageType::Fire) {
-        if (Graphics1* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
-        Play(&SoundAndMusic::FireWandHit);
+        if (BattleEffects* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
+        PlayGameSound(GameSound::FireWandHit);
         // Setting the effect again restarts its tick count.
         SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsBurning);
     }
@@ -63,11 +58,11 @@ int32_t EnemyItem::RandomHealthUpToDifficultyPlus(int32_t lowest, int32_t aboveD
 
 int32_t SkeletonCommon::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 4); }
 void SkeletonCommon::ShowDeathEffect() {
-    if (Graphics1* graphics = Effects()) graphics->ShowSkeletonExplosion(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowSkeletonExplosion(column, row);
 }
-void SkeletonCommon::PlayDeathSound() { Play(&SoundAndMusic::SkeletonDeath); }
+void SkeletonCommon::PlayDeathSound() { PlayGameSound(GameSound::SkeletonDeath); }
 void SkeletonCommon::ShowActivationEffect() { ShowDeathEffect(); }
-void SkeletonCommon::PlayActivationSound() { Play(&SoundAndMusic::SkeletonDeath); }
+void SkeletonCommon::PlayActivationSound() { PlayGameSound(GameSound::SkeletonDeath); }
 
 int32_t SkeletonExploding::GetInitialHealth() { return Random::Range(1, 5); }
 ItemType SkeletonExploding::GetBombItemTypeIfThisItemIsAMine() { return ItemType::BombCommon; }
@@ -83,11 +78,11 @@ ItemType ZombieExploding::GetBombItemTypeIfThisItemIsAMine() { return ItemType::
 
 int32_t Tree::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(1, 4); }
 void Tree::ShowDeathEffect() {
-    if (Graphics1* graphics = Effects()) graphics->ShowTreeExplosion(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowTreeExplosion(column, row);
 }
-void Tree::PlayDeathSound() { Play(&SoundAndMusic::TreeBreak); }
+void Tree::PlayDeathSound() { PlayGameSound(GameSound::TreeBreak); }
 void Tree::ShowActivationEffect() { ShowDeathEffect(); }
-void Tree::PlayActivationSound() { Play(&SoundAndMusic::TreeBreak); }
+void Tree::PlayActivationSound() { PlayGameSound(GameSound::TreeBreak); }
 int32_t Tree::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType, int32_t damageValue,
                                                                                           Vector2 direction, DamageType damageType) {
     return CatchFireAndReceive(damageValue, direction, damageType);
@@ -97,18 +92,18 @@ int32_t Tree::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyTo
 
 int32_t FireElement::GetInitialHealth() { return RandomHealthUpToDifficultyPlus(3, 9); }
 void FireElement::ShowDeathEffect() {
-    if (Graphics1* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowFireImpactAtThisCoordinate(column, row);
 }
-void FireElement::PlayDeathSound() { Play(&SoundAndMusic::FireElementDeath); }
+void FireElement::PlayDeathSound() { PlayGameSound(GameSound::FireElementDeath); }
 void FireElement::ShowActivationEffect() { ShowDeathEffect(); }
-void FireElement::PlayActivationSound() { Play(&SoundAndMusic::FireElementDeath); }
+void FireElement::PlayActivationSound() { PlayGameSound(GameSound::FireElementDeath); }
 
 int32_t FireElement::TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(ItemType, int32_t damageValue,
                                                                                                  Vector2 direction,
                                                                                                  DamageType damageType) {
     if (damageType != DamageType::Fire) return ReceiveAtMostThisMonstersHealth(damageValue, direction, damageType);
     GetThisMuchHealth(1, {0, 1}, DamageType::Fire);
-    if (Graphics1* graphics = Effects()) graphics->ShowFireImplosionAtThisCoordinate(column, row);
+    if (BattleEffects* graphics = Effects()) graphics->ShowFireImplosionAtThisCoordinate(column, row);
     // The flame is swallowed whole, so the fire weapon wears out by its full strike.
     return std::max(0, damageValue);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 // What a box holds: a type and its health.
 struct NewItemData {

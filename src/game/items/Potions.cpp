@@ -6,8 +6,8 @@
 
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
+#include "game/core/GameSound.h"
 #include "game/items/Spells.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
 constexpr Color kPotionColor = Color::FromBytes(230, 72, 46);
@@ -17,11 +17,6 @@ constexpr int32_t kBlueSpellPotionTurns = 5;
 
 // Random::Range excludes its upper end: 1 .. 3.
 int32_t PotionStartingHealth() { return Random::Range(1, 4); }
-
-void PlaySound(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
 
 // The battle record clamps to the maximum; a huge potion must not wrap past it.
 void HealTheCharacter(int32_t amount) {
@@ -47,11 +42,11 @@ void HealingPotion::ClickOnThisItem() {
     Item::ClickOnThisItem();
 }
 
-void HealingPotion::PlayActivationSound() { PlaySound(&SoundAndMusic::Potion); }
-void HealingPotion::PlayDeathSound() { PlaySound(&SoundAndMusic::GlassBreak); }
+void HealingPotion::PlayActivationSound() { PlayGameSound(GameSound::Potion); }
+void HealingPotion::PlayDeathSound() { PlayGameSound(GameSound::GlassBreak); }
 
-void HealingPotionBig::PlayActivationSound() { PlaySound(&SoundAndMusic::PotionBig); }
-void HealingPotionBig::PlayDeathSound() { PlaySound(&SoundAndMusic::PotionBig); }
+void HealingPotionBig::PlayActivationSound() { PlayGameSound(GameSound::PotionBig); }
+void HealingPotionBig::PlayDeathSound() { PlayGameSound(GameSound::PotionBig); }
 
 void HealingPotionBlue::SetItemColor() { thisItemColor = kPotionColor; }
 int32_t HealingPotionBlue::GetInitialHealth() { return PotionStartingHealth(); }
@@ -62,8 +57,8 @@ void HealingPotionBlue::ClickOnThisItem() {
     Item::ClickOnThisItem();
 }
 
-void HealingPotionBlue::PlayActivationSound() { PlaySound(&SoundAndMusic::Potion); }
-void HealingPotionBlue::PlayDeathSound() { PlaySound(&SoundAndMusic::GlassBreak); }
+void HealingPotionBlue::PlayActivationSound() { PlayGameSound(GameSound::Potion); }
+void HealingPotionBlue::PlayDeathSound() { PlayGameSound(GameSound::GlassBreak); }
 
 void HealingPotionBlueSpell::SetItemColor() { thisItemColor = kPotionColor; }
 int32_t HealingPotionBlueSpell::GetInitialHealth() { return PotionStartingHealth(); }
@@ -75,5 +70,5 @@ void HealingPotionBlueSpell::ClickOnThisItem() {
     Item::ClickOnThisItem();
 }
 
-void HealingPotionBlueSpell::PlayActivationSound() { PlaySound(&SoundAndMusic::Potion); }
-void HealingPotionBlueSpell::PlayDeathSound() { PlaySound(&SoundAndMusic::GlassBreak); }
+void HealingPotionBlueSpell::PlayActivationSound() { PlayGameSound(GameSound::Potion); }
+void HealingPotionBlueSpell::PlayDeathSound() { PlayGameSound(GameSound::GlassBreak); }

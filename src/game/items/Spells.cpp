@@ -8,9 +8,9 @@
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleEffects.h"
+#include "game/core/GameSound.h"
 #include "game/items/Monsters.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
 constexpr int32_t kColumns = 5;
@@ -98,8 +98,8 @@ void SkeletonHeadSpell::DealDamageToRandomSkeleton() {
                                              [object](const ObjectRef& struck) { return struck == object; });
             if (alreadyStruck) continue;
             skeleton->GetThisMuchDamage(1, {0, 1}, DamageType::Sword);
-            if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Sword1) sounds->Sword1->PlayAttachedSound(1, 1);
-            if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(c, r);
+            PlayGameSound(GameSound::Sword1);
+            if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(c, r);
             listOfSkeletonsThatHaveReceivedDamage.push_back(ObjectRef(object));
             return;
         }

@@ -3,10 +3,10 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/TypeAndDifficultyGen.h"
+#include "game/core/BattleAssets.h"
+#include "game/core/BattleEffects.h"
+#include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementLogic.h"
 
 void UndiscoveredTile::ClickOnThisItem() {
@@ -20,14 +20,13 @@ ItemType UndiscoveredTile::GetNextItemTypeForThisType() {
 }
 
 void UndiscoveredTile::ShowDeathEffect() {
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowUndiscoveredBreak1AtThisCoordinate(column, row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowUndiscoveredBreak1AtThisCoordinate(column, row);
 }
 
 void UndiscoveredTile::ShowActivationEffect() { ShowDeathEffect(); }
 
 void UndiscoveredTile::PlayDeathSound() {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->Undiscovered1)
-        sounds->Undiscovered1->PlayAttachedSound(1, 1);
+    PlayGameSound(GameSound::Undiscovered1);
 }
 
 void UndiscoveredTile::PlayActivationSound() { PlayDeathSound(); }
@@ -38,7 +37,7 @@ void UndiscoveredTile::ShowHealthIfItShouldBeShown() {
 
 void UndiscoveredTile::ShowUndiscoveredTileSprite() {
     BattleData* data = BattleData::Instance();
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    BattleAssets* catalogue = BattleAssets::Find();
     ItemNamesHolder* names = namesHolder();
     if (!data || !catalogue || !names) return;
     bool locked = data->ThisTileIsLocked(column, row);

@@ -10,20 +10,15 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
+#include "game/core/AnimationCalls.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
+#include "game/core/GameSound.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/SoundAndMusic.h"
 
 namespace {
-void Play(SoundObject* SoundAndMusic::*sound) {
-    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
-        if (SoundObject* object = sounds->*sound) object->PlayAttachedSound(1, 1);
-}
-
 bool IsOnTheBoard(BattleData* data, SceneObject* object) {
     return std::any_of(data->listOfAllItemObjectsOnTheMap.begin(), data->listOfAllItemObjectsOnTheMap.end(),
                        [&](const ObjectRef& ref) { return ref.get() == object; });
@@ -81,7 +76,7 @@ bool WeaponItem::IsHeldByTheCharacter() const {
 void WeaponItem::GiveThisWeaponToCharacter() {
     BattleData* data = BattleData::Instance();
     if (!data || IsHeldByTheCharacter()) return;
-    Play(&SoundAndMusic::NewWeapon);
+    PlayGameSound(GameSound::NewWeapon);
     SceneObject* self = gameObject();
 
     // The weapon in hand goes back onto the tile this one leaves.
@@ -176,9 +171,9 @@ int32_t WeaponItem::DamageAgainstThisEnemy(SceneObject* enemyObject) const {
 
 void Sword::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::Sword1);
+        PlayGameSound(GameSound::Sword1);
         Item* enemy = EnemyOf(enemyObject);
-        if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(enemy->column, enemy->row);
+        if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(enemy->column, enemy->row);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
@@ -197,7 +192,7 @@ void SwordCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* 
 
 void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::ClubHit);
+        PlayGameSound(GameSound::ClubHit);
         QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Left);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -215,7 +210,7 @@ void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(Sce
 // ---- Hammers ----------------------------------------------------------------------------------
 
 void Hammer::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    if (ThisEnemyCanBeAttacked(enemyObject, false)) Play(&SoundAndMusic::ThrowHitSound);
+    if (ThisEnemyCanBeAttacked(enemyObject, false)) PlayGameSound(GameSound::ThrowHitSound);
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
 }
 
@@ -233,7 +228,7 @@ void Hook::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enem
 
 void Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::Whip);
+        PlayGameSound(GameSound::Whip);
         QueueKnockBackOfThisEnemy(enemyObject, *EnemyOf(enemyObject), *this, KnockBack::Up);
     }
     WeaponItem::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -246,7 +241,7 @@ void WhipCharacter::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObj
 
 void WhipLightning::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false)) {
-        Play(&SoundAndMusic::Whip);
+        PlayGameSound(GameSound::Whip);
         SendLightningChainFromThisEnemy(enemyObject, GetAttackValue(enemyObject));
     }
     Whip::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(enemyObject);
@@ -263,7 +258,7 @@ void Lasso::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* ene
 // ---- Scythes ----------------------------------------------------------------------------------
 
 void Scythe::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    Play(&SoundAndMusic::Sythe);
+    PlayGameSound(GameSound::Sythe);
     HitEnemyAndAjacentEnemies(enemyObject);
 }
 
@@ -276,7 +271,7 @@ void Scythe::HitEnemyAndAjacentEnemies(SceneObject* enemyObject) {
     BattleData* data = BattleData::Instance();
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSytheSheetAndParticles(column, row);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSytheSheetAndParticles(column, row);
     int32_t damage = DamageAgainstThisEnemy(enemyObject);
     for (int32_t side : {column + 1, column - 1}) {
         SceneObject* object = data->GetItemObjectAtThisCoordinate(side, row);
@@ -295,13 +290,13 @@ void ScytheCat::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject*
 // ---- Fire wands -------------------------------------------------------------------------------
 
 void FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
-    Play(&SoundAndMusic::FireWandFire);
+    PlayGameSound(GameSound::FireWandFire);
     if (enemyObject && !EnemyOf(enemyObject)) return;
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
     BattleData* data = BattleData::Instance();
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowFireWandShotAtThisCoordinate(column, row, Direction::UP);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireWandShotAtThisCoordinate(column, row, Direction::UP);
     int32_t damage = DamageAgainstThisEnemy(enemyObject);
     // The flame goes on up through two more tiles, burning the monsters there for free.
     for (int32_t above : {row + 1, row + 2}) {
@@ -326,13 +321,13 @@ int32_t FireWandLightning::GetAttackValue(SceneObject* enemyObject) { return Dam
 
 void LightningSpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
-    Play(&SoundAndMusic::LightningGold);
+    PlayGameSound(GameSound::LightningGold);
     EnemyItem* enemy = EnemyOf(enemyObject);
     int32_t attack = GetAttackValue(enemyObject);
     Vector2 direction = DirectionTowardsThisEnemy(*enemy);
     int32_t dealt = enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, attack, direction,
                                                                                                         DamageType::Electricity);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(enemyObject, false);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowLightHitEffectOnThisItem(enemyObject, false);
     GetThisMuchDamage(dealt, direction * -1.0f, DamageType::EnemyClaws);
     // The struck monster stays readable until the frame ends, so the chain starts from its tile
     // even when the strike killed it.
@@ -360,8 +355,8 @@ void PoisonBottle::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObje
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
     EnemyItem* enemy = EnemyOf(enemyObject);
     enemy->SetThisTtemCurrentEffect(ItemCurrentEffect::ItemIsPoisoned);
-    Play(&SoundAndMusic::PoisonBottle);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
+    PlayGameSound(GameSound::PoisonBottle);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
     int32_t damage = DamageAgainstThisEnemy(enemyObject);
     Vector2 direction = DirectionTowardsThisEnemy(*enemy);
     enemy->TryToReceiveThisMuchDamageFromWeaponAndReturnDamageFromThisEnemyToCharacter(thisItemType, damage, direction, DamageType::Sword);
@@ -372,8 +367,8 @@ void PoisonBottle::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObje
 void PoisonBottlePurple::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
     EnemyItem* enemy = EnemyOf(enemyObject);
-    Play(&SoundAndMusic::PoisonBottle);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
+    PlayGameSound(GameSound::PoisonBottle);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowPoisonExplosionAtThisCoordinate(enemy->column, enemy->row);
     // Brings the monster down to 1, or finishes one that has only 1; the bottle's number plays no part.
     int32_t targetHealth = enemy->Health();
     int32_t damage = targetHealth >= 2 ? targetHealth - 1 : 1;

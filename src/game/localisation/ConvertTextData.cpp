@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 namespace {
 

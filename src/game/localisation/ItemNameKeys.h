@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class ItemNameKeys {
 public:

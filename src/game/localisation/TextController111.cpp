@@ -2,9 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "game/localisation/TranslatedTextLayout.h"
 #include "game/localisation/TranslationData.h"
 #include "game/localisation/Utf8Text.h"
-#include "game/presentation/TextLayout.h"
 
 void TextController111::Awake() { thisTextMesh = GetComponent<TextMesh>(); }
 
@@ -25,5 +25,5 @@ void TextController111::ShowTranslatedText() {
         else if (textType == TextType::allUpperCase) text = Utf8Text::ToUpper(text);
     }
     thisTextMesh->text = text;
-    if (auto* wrapping = GetComponent<Wrapping>(); wrapping && wrapping->enabled()) wrapping->WrapText();
+    if (auto* layout = GetComponent<TranslatedTextLayout>(); layout && layout->enabled()) layout->LayOutTranslatedText();
 }

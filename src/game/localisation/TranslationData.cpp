@@ -10,9 +10,8 @@
 #include "engine/Log.h"
 #include "game/localisation/ConvertTextData.h"
 #include "game/localisation/Languages.h"
+#include "game/localisation/SystemLanguage.h"
 #include "game/localisation/Utf8Text.h"
-#include "game/progression/GameData.h"
-#include "game/progression/SystemLanguage.h"
 
 namespace {
 
@@ -155,9 +154,14 @@ void TranslationData::LoadTranslationsFromText(const std::string& text) {
         Log::Write("ERROR! translation table " + Quoted(kAssetPath) + " holds no text lines; every text will be empty");
 }
 
+namespace {
+TranslationData::LanguageSource languageSource = nullptr;
+}  // namespace
+
+void TranslationData::SetLanguageSource(LanguageSource source) { languageSource = source; }
+
 int32_t TranslationData::CurrentLanguageID() {
-    const GameData* gameData = GameData::Instance();
-    return gameData ? gameData->languageID : SystemLanguage::kEnglish;
+    return languageSource ? languageSource() : SystemLanguage::kEnglish;
 }
 
 int32_t TranslationData::GetArrayNumberBasedOnThisTextID(const std::string& key) const {

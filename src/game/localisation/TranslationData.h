@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Array2D.h"
 #include "game/core/SingletonMono.h"
-#include "game/progression/Array2D.h"
 
 class TranslationData : public SingletonMono<TranslationData> {
 public:
@@ -42,6 +42,11 @@ public:
 
     // The language column lookups use: the player's `languageID` (English if no player data).
     static int32_t CurrentLanguageID();
+    // The player record, above the translation table, tells the player's language
+    // (GameData::InstallAsLanguageOfTheTexts, by InstallGameServices). Until then, lookups
+    // answer in English.
+    using LanguageSource = int32_t (*)();
+    static void SetLanguageSource(LanguageSource source);
 
     // "" for a sound table; otherwise one sentence of what it lacks: which of `keysTheGameLooksUp`
     // no line carries, lines without every language's column, NUL bytes in texts.

@@ -5,11 +5,11 @@
 #include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/core/AnimationCalls.h"
+#include "game/core/BattleAssets.h"
+#include "game/core/GameSound.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/SoundAndMusic.h"
-#include "game/ui/ScreenElements.h"
+#include "game/presentation/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;
@@ -18,7 +18,7 @@ using UI = ScreenElements;
 void BattlePower::ShowThisPowerAtStart() { ShowPowerSpriteAndRefreshTexts(); }
 
 void BattlePower::ShowPowerSpriteAndRefreshTexts() {
-    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) UI::SetSprite(powerSprite, pictures->GetSpriteForThisPowerID(powerID));
+    if (BattleAssets* pictures = BattleAssets::Find()) UI::SetSprite(powerSprite, pictures->GetSpriteForThisPowerID(powerID));
     RefreshTexts();
 }
 
@@ -30,8 +30,7 @@ void BattlePower::RefreshTexts() {
         UI::Show(powerTextCounter, false);
         UI::Show(powerTextCounterShadow, false);
         if (powerPulsingBackground && !powerPulsingBackground->activeSelf()) {
-            if (SoundAndMusic* sounds = SoundAndMusic::Instance(); sounds && sounds->PowerIsCharged)
-                sounds->PowerIsCharged->PlayAttachedSound(1, 1);
+            PlayGameSound(GameSound::PowerIsCharged);
             powerPulsingBackground->SetActive(true);
             StopAndPlayAnimation(powerPulsingBackground, "PowerPulsing");
         }

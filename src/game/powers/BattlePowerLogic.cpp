@@ -7,31 +7,27 @@
 #include "engine/Random.h"
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattlePowers.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/core/BattleAssets.h"
+#include "game/core/BattleEffects.h"
+#include "game/core/GameSound.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/powers/BattlePower.h"
 #include "game/powers/PowerData.h"
-#include "game/presentation/Graphics1.h"
-#include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/SoundAndMusic.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 constexpr int32_t kColumns = 5;
 constexpr int32_t kRows = 6;
 // Where a button sits on its slot: in front of the slot's own picture.
 const Vector3 kOnTheSlot{0, 0, -5};
-
-void Play(SoundObject* SoundAndMusic::*field) {
-    SoundAndMusic* sounds = SoundAndMusic::Instance();
-    if (sounds && sounds->*field) (sounds->*field)->PlayAttachedSound(1, 1);
-}
 
 bool IsClosedTile(const Item& item) { return item.thisItemType == ItemType::UndiscoveredTile; }
 bool IsMonster(const Item& item) { return item.GetComponent<EnemyItem>() != nullptr; }
@@ -92,7 +88,7 @@ void BattlePowerLogic::PlaceAndInitiateBattlePowers() {
 }
 
 void BattlePowerLogic::CreateNewBattlePower(int32_t slot, int32_t powerID) {
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    BattleAssets* catalogue = BattleAssets::Find();
     GameData* data = GameData::Instance();
     if (!catalogue || !data || slot < 0 || static_cast<size_t>(slot) >= powerPlaceholderArray.size()) return;
     SceneObject* button = Instantiate(catalogue->GetBattlePowerPrefab());
@@ -145,11 +141,11 @@ int32_t BattlePowerLogic::CurrentStrengthOfPower(int32_t powerID) const {
 }
 
 bool BattlePowerLogic::ThisPowerWasActivatedByClickingOnIt(int32_t powerID) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ThisPowerWasActivatedByClickingOnIt");
     // A dead character's battle is settled once by the game-over panel; a power used now would
     // run the death check, and with it the settling, a second time.
     if (!data || data->battleState == BattleState::SHOWING_GAME_OVER_PANEL) return false;
-    Play(&SoundAndMusic::PowerActivation);
+    PlayGameSound(GameSound::PowerActivation);
     switch (powerID) {
         case 0: HealTheCharacter(); break;
         case 1: OpenLockedTiles(); break;
@@ -189,12 +185,12 @@ bool BattlePowerLogic::ThisPowerWasActivatedByClickingOnIt(int32_t powerID) {
 void BattlePowerLogic::StartWaitingForTheTarget(int32_t powerID, const std::string& textKey) {
     ShowThisPowerActionText(textKey);
     powerIDThatIsWaitingForPlayerToTapTheItem = powerID;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleStateMachine* machine = battle.Machine("BattlePowerLogic::StartWaitingForTheTarget"))
         machine->ChangeBattleStateToThis(BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING, "BattlePowerLogic/Activation");
 }
 
 void BattlePowerLogic::ShowThisPowerActionText(const std::string& textKey) {
-    BattleScreen* screen = BattleScreen::Instance();
+    BattleScreen* screen = battle.Screen("BattlePowerLogic::ShowThisPowerActionText");
     if (!screen) return;
     if (screen->topPowerActionText) {
         screen->topPowerActionText->text = ScreenElements::Translate(textKey);
@@ -208,8 +204,8 @@ void BattlePowerLogic::ShowInfoAboutThisPower(int32_t powerID) {
 }
 
 void BattlePowerLogic::ClickOnAnItemWhenPowerIsPending(SceneObject* itemObject) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
-    if (BattleScreen* screen = BattleScreen::Instance()) ScreenElements::Show(screen->topPowerTextGroup, false);
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::ClickOnAnItemWhenPowerIsPending");
+    if (BattleScreen* screen = battle.Screen("BattlePowerLogic::ClickOnAnItemWhenPowerIsPending")) ScreenElements::Show(screen->topPowerTextGroup, false);
     if (machine) {
         machine->ChangeBattleStateToThis(BattleState::INTERACTING_WITH_ITEM_AFTER_CLICK, "BattlePowerLogic/TargetTap");
         machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.05f, "BattlePowerLogic/TargetTap");
@@ -227,7 +223,7 @@ void BattlePowerLogic::ClickOnAnItemWhenPowerIsPending(SceneObject* itemObject) 
 }
 
 void BattlePowerLogic::HighlightItems(const std::function<bool(const Item&)>& isTarget) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::HighlightItems");
     if (!data) return;
     for (int32_t column = 0; column < kColumns; ++column)
         for (int32_t row = 0; row < kRows; ++row) {
@@ -239,7 +235,7 @@ void BattlePowerLogic::HighlightItems(const std::function<bool(const Item&)>& is
 }
 
 void BattlePowerLogic::ShowDirectionArrowsOnTheEdgeTiles() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ShowDirectionArrowsOnTheEdgeTiles");
     if (!data) return;
     for (int32_t column = 0; column < kColumns; ++column)
         for (int32_t row = 0; row < kRows; ++row) {
@@ -260,7 +256,7 @@ void BattlePowerLogic::ShowDirectionArrowsOnTheEdgeTiles() {
 }
 
 void BattlePowerLogic::HideHighlightsAndArrows() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::HideHighlightsAndArrows");
     if (!data) return;
     for (const ObjectRef& ref : data->listOfAllItemObjectsOnTheMap)
         if (ItemNamesHolder* parts = PartsOf(ref.get())) {
@@ -270,7 +266,7 @@ void BattlePowerLogic::HideHighlightsAndArrows() {
 }
 
 Item* BattlePowerLogic::FindFromARandomStart(const std::function<bool(int32_t, int32_t, const Item&)>& passes) const {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::FindFromARandomStart");
     if (!data) return nullptr;
     // Column 0 and row 0 are never the start, only reached by the wrap-around.
     const int32_t firstColumn = Random::Range(1, 5);
@@ -287,13 +283,13 @@ Item* BattlePowerLogic::FindFromARandomStart(const std::function<bool(int32_t, i
 }
 
 void BattlePowerLogic::HealTheCharacter() {
-    if (BattleData* data = BattleData::Instance())
+    if (BattleData* data = battle.Data("BattlePowerLogic::HealTheCharacter"))
         data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + CurrentStrengthOfPower(0));
 }
 
 void BattlePowerLogic::OpenLockedTiles() {
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::OpenLockedTiles");
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::OpenLockedTiles");
     if (!data || !machine) return;
     const int32_t tiles = CurrentStrengthOfPower(1);
     for (int32_t n = 0; n < tiles; ++n) {
@@ -319,7 +315,7 @@ void BattlePowerLogic::PoisonRandomMonsters() {
 }
 
 void BattlePowerLogic::DamageAllMergedEnemies() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::DamageAllMergedEnemies");
     AlchemyLogic* alchemy = AlchemyLogic::Instance();
     if (!data || !alchemy) return;
     const int32_t damage = CurrentStrengthOfPower(5);
@@ -328,26 +324,26 @@ void BattlePowerLogic::DamageAllMergedEnemies() {
             Item* item = data->GetItemAtThisCoordinate(column, row);
             if (!item || !IsMonster(*item) || alchemy->GetListOfTwoIngredientsToCreateThisitemType(item->thisItemType).size() <= 1) continue;
             HitWithTheRule(*item, damage, DamageType::Explosion);
-            if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowPurpleOrbExplosion(column, row);
+            if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowPurpleOrbExplosion(column, row);
         }
 }
 
 void BattlePowerLogic::ChainLightningOnThisItem(SceneObject* itemObject) {
     Item* monster = ItemOf(itemObject);
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::ChainLightningOnThisItem");
     if (!monster || !IsMonster(*monster) || !machine) return;
     machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "BattlePowerLogic/ChainLightning");
-    Play(&SoundAndMusic::LightningGold);
+    PlayGameSound(GameSound::LightningGold);
     const int32_t damage = CurrentStrengthOfPower(2);
     HitWithTheRule(*monster, damage, DamageType::Electricity);
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowLightHitEffectOnThisItem(itemObject, false);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowLightHitEffectOnThisItem(itemObject, false);
     std::vector<ObjectRef> struck{ObjectRef(itemObject)};
     for (int wave = 0; wave < 10; ++wave) machine->SpreadTheLightning(struck, damage);
 }
 
 void BattlePowerLogic::ShiftTheRowOrColumnOfThisItem(SceneObject* itemObject) {
     Item* item = ItemOf(itemObject);
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ShiftTheRowOrColumnOfThisItem");
     if (!item || !data) return;
     if (item->column == kColumns - 1)
         data->rowOrColumnPendingData = RowOrColumnPendingData{kColumns - 1, item->row, Direction::RIGHT};
@@ -362,15 +358,15 @@ void BattlePowerLogic::ShiftTheRowOrColumnOfThisItem(SceneObject* itemObject) {
 void BattlePowerLogic::KillThisEnemyInOneHit(SceneObject* itemObject) {
     Item* monster = ItemOf(itemObject);
     if (!monster || !IsMonster(*monster)) return;
-    if (Graphics1* graphics = Graphics1::Instance()) graphics->ShowSwordSheetAndParticles(monster->column, monster->row);
-    Play(&SoundAndMusic::Sword1);
+    if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSwordSheetAndParticles(monster->column, monster->row);
+    PlayGameSound(GameSound::Sword1);
     HitWithTheRule(*monster, monster->Health(), DamageType::Electricity);
 }
 
 void BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours(SceneObject* itemObject) {
     Item* item = ItemOf(itemObject);
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours");
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours");
     if (!item || IsMonster(*item) || !data || !machine) return;
     const int32_t health = CurrentStrengthOfPower(7);
     std::vector<ItemType> neighbours;
@@ -385,15 +381,15 @@ void BattlePowerLogic::TurnThisItemIntoOneOfItsNeighbours(SceneObject* itemObjec
 
 void BattlePowerLogic::ExplodeThisCoin(SceneObject* itemObject) {
     Item* coin = ItemOf(itemObject);
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleData* data = battle.Data("BattlePowerLogic::ExplodeThisCoin");
+    BattleStateMachine* machine = battle.Machine("BattlePowerLogic::ExplodeThisCoin");
     if (!coin || !IsCoin(*coin) || !data || !machine) return;
     machine->SetExecutionTimerForThisTimeIfItIsCurrentlyLess(0.3f, "BattlePowerLogic/CoinExplosion");
     const int32_t damage = std::max(1, CurrentStrengthOfPower(8));
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->BombHasBeenExploded();
-    Play(&SoundAndMusic::Bomb);
+    PlayGameSound(GameSound::Bomb);
     const int32_t column = coin->column, row = coin->row;
-    if (Graphics1* graphics = Graphics1::Instance()) {
+    if (BattleEffects* graphics = BattleEffects::Find()) {
         graphics->ShowBombExplosion(column, row);
         graphics->ShowCameraShakeAnimation1();
     }
@@ -403,3 +399,27 @@ void BattlePowerLogic::ExplodeThisCoin(SceneObject* itemObject) {
         if (Item* hit = data->GetItemAtThisCoordinate(column + offset[0], row + offset[1]))
             hit->GetThisMuchDamage(damage, {static_cast<float>(offset[0]), static_cast<float>(offset[1])}, DamageType::Explosion);
 }
+
+namespace {
+// The battle below reaches its powers through this.
+class InstalledBattlePowers final : public BattlePowers {
+public:
+    void PlaceAndInitiateBattlePowers() const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->PlaceAndInitiateBattlePowers();
+    }
+    void RemoveAllPowerObjects() const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->RemoveAllPowerObjects();
+    }
+    void DecreasePowerValues(int32_t amount) const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance()) powers->DecreasePowerValues(amount);
+    }
+    void ClickOnAnItemWhenPowerIsPending(SceneObject* itemObject) const override {
+        if (BattlePowerLogic* powers = BattlePowerLogic::Instance())
+            powers->ClickOnAnItemWhenPowerIsPending(itemObject);
+    }
+};
+
+const InstalledBattlePowers installedBattlePowers;
+}  // namespace
+
+void BattlePowerLogic::InstallAsBattlePowers() { BattlePowers::Install(&installedBattlePowers); }

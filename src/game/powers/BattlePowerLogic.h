@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "game/battle/BattleContext.h"
 #include "game/core/SingletonMono.h"
 
 class BattlePower;
@@ -17,6 +18,10 @@ class Item;
 
 class BattlePowerLogic : public SingletonMono<BattlePowerLogic> {
 public:
+    // Makes this the powers the battle below reaches (BattlePowers);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBattlePowers();
+
     static constexpr int32_t numberOfSlots = 3;
     static constexpr int32_t emptySlot = 99;
 
@@ -30,6 +35,8 @@ public:
     int32_t powerIDThatIsWaitingForPlayerToTapTheItem = 0;
     // What a long press on a button opens; the scene binds it to the power information panel.
     std::function<void(int32_t powerID)> showInfoAboutPower;
+    // The battle the powers act on; the scene hands it over when it is built.
+    BattleContext battle;
 
     void PlaceAndInitiateBattlePowers();
     void CreateNewBattlePower(int32_t slot, int32_t powerID);

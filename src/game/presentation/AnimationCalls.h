@@ -1,10 +1,3 @@
 #pragma once
-// Stop-and-play of a named clip on an object's Animation: the way the game starts its clips.
-#include <string>
-
-class SceneObject;
-
-// Stops whatever the object's animation plays and plays `clip` from its start. Does nothing
-// for a missing object or an object without an Animation.
-void StopAndPlayAnimation(SceneObject* holder, const std::string& clip);
-void StopAnimation(SceneObject* holder);
+// The clip helpers need only the engine and live in core; this path stays for older includes.
+#include "game/core/AnimationCalls.h"

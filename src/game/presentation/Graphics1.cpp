@@ -199,3 +199,10 @@ void Graphics1::ShowCameraShakeAnimation1() {
         animation->Play("ShakeLeftRight");
     }
 }
+
+namespace {
+// The rules below find the effects through this.
+BattleEffects* FindGraphics1() { return Graphics1::Instance(); }
+}  // namespace
+
+void Graphics1::InstallAsBattleEffects() { BattleEffects::SetFinder(&FindGraphics1); }

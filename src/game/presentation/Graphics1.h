@@ -6,41 +6,46 @@
 #include "engine/Assets.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "game/core/BattleEffects.h"
 #include "game/core/Direction.h"
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
-class Graphics1 : public SingletonMono<Graphics1> {
+class Graphics1 : public SingletonMono<Graphics1>, public BattleEffects {
 public:
+    // Makes this the effects the rules below find (BattleEffects);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBattleEffects();
+
     void ShowCharacterHealingEffect();
-    void ShowItemStandardColorExplosionAtThisCoordinate(int32_t column, int32_t row, Color color);
-    void ShowFireImpactAtThisCoordinate(int32_t column, int32_t row);
-    void ShowPoisonEffectAtThisCoordinate(int32_t column, int32_t row);
-    void ShowUndiscoveredBreak1AtThisCoordinate(int32_t column, int32_t row);
-    void ShowMonsterClawsSheetAndParticles(int32_t column, int32_t row);
-    void ShowSwordSheetAndParticles(int32_t column, int32_t row);
-    void ShowLightHitEffectOnThisItem(SceneObject* itemObject, bool trueIfBlueFalseIfGold);
-    void ShowYellowLightningFromThisItemToThisItem(SceneObject* from, SceneObject* to);
-    void ShowCoinUpPrefabWithThisTypeAndValue(int32_t column, int32_t row, ItemType type, int32_t value);
+    void ShowItemStandardColorExplosionAtThisCoordinate(int32_t column, int32_t row, Color color) override;
+    void ShowFireImpactAtThisCoordinate(int32_t column, int32_t row) override;
+    void ShowPoisonEffectAtThisCoordinate(int32_t column, int32_t row) override;
+    void ShowUndiscoveredBreak1AtThisCoordinate(int32_t column, int32_t row) override;
+    void ShowMonsterClawsSheetAndParticles(int32_t column, int32_t row) override;
+    void ShowSwordSheetAndParticles(int32_t column, int32_t row) override;
+    void ShowLightHitEffectOnThisItem(SceneObject* itemObject, bool trueIfBlueFalseIfGold) override;
+    void ShowYellowLightningFromThisItemToThisItem(SceneObject* from, SceneObject* to) override;
+    void ShowCoinUpPrefabWithThisTypeAndValue(int32_t column, int32_t row, ItemType type, int32_t value) override;
     void ShowCoinUpMenuPrefab(Vector3 position, int32_t value);
     void ShowRecipeButtonEffect(Vector3 position);
-    void ShowSytheSheetAndParticles(int32_t column, int32_t row);
-    void ShowFireWandShotAtThisCoordinate(int32_t column, int32_t row, Direction direction);
-    void ShowFireImplosionAtThisCoordinate(int32_t column, int32_t row);
+    void ShowSytheSheetAndParticles(int32_t column, int32_t row) override;
+    void ShowFireWandShotAtThisCoordinate(int32_t column, int32_t row, Direction direction) override;
+    void ShowFireImplosionAtThisCoordinate(int32_t column, int32_t row) override;
     void ShowBurningParticlesAtThisCoordinate(int32_t column, int32_t row);
     void ShowGenericItemExplosionAtThisCoordinate(int32_t column, int32_t row);
-    void ShowPurpleOrbExplosion(int32_t column, int32_t row);
-    void ShowPoisonExplosionAtThisCoordinate(int32_t column, int32_t row);
-    void ShowBombExplosion(int32_t column, int32_t row);
-    void ShowCameraShakeAnimation1();
-    void ShowWoodExplosion(int32_t column, int32_t row);
-    void ShowSkeletonExplosion(int32_t column, int32_t row);
-    void ShowTreeExplosion(int32_t column, int32_t row);
+    void ShowPurpleOrbExplosion(int32_t column, int32_t row) override;
+    void ShowPoisonExplosionAtThisCoordinate(int32_t column, int32_t row) override;
+    void ShowBombExplosion(int32_t column, int32_t row) override;
+    void ShowCameraShakeAnimation1() override;
+    void ShowWoodExplosion(int32_t column, int32_t row) override;
+    void ShowSkeletonExplosion(int32_t column, int32_t row) override;
+    void ShowTreeExplosion(int32_t column, int32_t row) override;
 
     // What the player sees of a change of health, on top of the effects above: a number floating
     // up from the item (red "-3" for health lost, green "+2" for health gained) and, for a loss,
     // the hit flash on the item. A battle's dice are never touched.
-    void ShowHealthChangeOnThisItem(SceneObject* itemObject, int32_t column, int32_t row, int32_t change);
+    void ShowHealthChangeOnThisItem(SceneObject* itemObject, int32_t column, int32_t row, int32_t change) override;
     // The same number over the character, whose health is shown beside it.
     void ShowHealthChangeOnCharacter(int32_t change);
 

@@ -118,37 +118,9 @@ Routine Movement::RotateObjectInDesiredDirectionInSetTime(ObjectRef object, Dire
     }
 }
 
-Quaternion Movement::GetQuaternionFromDirection(Direction direction) {
-    Vector2 v = GetDirectionV2FromDirection(direction);
-    float angle = std::atan2(v.y, v.x) * 57.29578f - 90.0f;
-    return Quaternion::EulerZ(angle);
-}
+namespace {
+// Items and the battle below find their movements through this.
+BoardMovement* FindMovement() { return Movement::Instance(); }
+}  // namespace
 
-Vector2 Movement::GetDirectionV2FromDirection(Direction direction) {
-    switch (direction) {
-        case Direction::UP: return {0, 1};
-        case Direction::DOWN: return {0, -1};
-        case Direction::LEFT: return {-1, 0};
-        default: return {1, 0};
-    }
-}
-
-Direction Movement::GetDirectionRotated90DegreesCW(Direction direction) {
-    switch (direction) {
-        case Direction::UP: return Direction::RIGHT;
-        case Direction::RIGHT: return Direction::DOWN;
-        case Direction::DOWN: return Direction::LEFT;
-        case Direction::LEFT: return Direction::UP;
-        default: return Direction::NULL_;
-    }
-}
-
-Direction Movement::GetDirectionRotated90DegreesCCW(Direction direction) {
-    switch (direction) {
-        case Direction::UP: return Direction::LEFT;
-        case Direction::LEFT: return Direction::DOWN;
-        case Direction::DOWN: return Direction::RIGHT;
-        case Direction::RIGHT: return Direction::UP;
-        default: return Direction::NULL_;
-    }
-}
+void Movement::InstallAsBoardMovement() { BoardMovement::SetFinder(&FindMovement); }

@@ -13,7 +13,7 @@
 #include "engine/Assets.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 namespace {
 

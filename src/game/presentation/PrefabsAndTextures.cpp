@@ -2,9 +2,9 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleData.h"
-#include "game/powers/PowerData.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
+#include "game/progression/PowerData.h"
 
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetThisSprite(const std::string& path) {
     for (const auto& record : spriteDataList)
@@ -92,3 +92,10 @@ const Template* PrefabsAndTextures::GetBurningParticlesPrefab() { return GetThis
 const Template* PrefabsAndTextures::GetUndiscoveredTileBreakEffect1() {
     return GetThisPrefab("Prefabs/VFX/Particles/Hit/UndiscoveredStoneBreak1");
 }
+
+namespace {
+// Items, the battle and the powers below find their pictures through this.
+BattleAssets* FindPrefabsAndTextures() { return PrefabsAndTextures::Instance(); }
+}  // namespace
+
+void PrefabsAndTextures::InstallAsBattleAssets() { BattleAssets::SetFinder(&FindPrefabsAndTextures); }

@@ -7,8 +7,9 @@
 
 #include "engine/Assets.h"
 #include "engine/Sprite.h"
+#include "game/core/BattleAssets.h"
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
 struct PrefabData {
     std::string prefabName;
@@ -20,27 +21,31 @@ struct SpriteData {
     std::shared_ptr<const Sprite> spriteObject;
 };
 
-class PrefabsAndTextures : public SingletonMono<PrefabsAndTextures> {
+class PrefabsAndTextures : public SingletonMono<PrefabsAndTextures>, public BattleAssets {
 public:
+    // Makes this the pictures and templates the rules below find (BattleAssets);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsBattleAssets();
+
     std::vector<PrefabData> prefabDataList;
     std::vector<SpriteData> spriteDataList;
 
     // Sprites.
-    std::shared_ptr<const Sprite> GetSpriteForTheItemOfThisType(ItemType type);
-    std::shared_ptr<const Sprite> GetSpriteOfCharacterWithThisID(int32_t characterID);
-    std::shared_ptr<const Sprite> GetSpriteForThisPowerID(int32_t powerID);
-    std::shared_ptr<const Sprite> GetBackgroundTileSprite();
-    std::shared_ptr<const Sprite> GetUndiscoveredUnlockedTileSprite();
-    std::shared_ptr<const Sprite> GetUndiscoveredLockedTileSprite();
-    std::shared_ptr<const Sprite> GetUndiscoveredTileLockUpSprite();
+    std::shared_ptr<const Sprite> GetSpriteForTheItemOfThisType(ItemType type) override;
+    std::shared_ptr<const Sprite> GetSpriteOfCharacterWithThisID(int32_t characterID) override;
+    std::shared_ptr<const Sprite> GetSpriteForThisPowerID(int32_t powerID) override;
+    std::shared_ptr<const Sprite> GetBackgroundTileSprite() override;
+    std::shared_ptr<const Sprite> GetUndiscoveredUnlockedTileSprite() override;
+    std::shared_ptr<const Sprite> GetUndiscoveredLockedTileSprite() override;
+    std::shared_ptr<const Sprite> GetUndiscoveredTileLockUpSprite() override;
     std::shared_ptr<const Sprite> GetContractsSpriteOn();
     std::shared_ptr<const Sprite> GetContractsSpriteOff();
     std::shared_ptr<const Sprite> GetMenuBoxFullSprite();
     std::shared_ptr<const Sprite> GetMenuBoxEmptySprite();
 
     // Templates.
-    const Template* GetitemObjectPrefab();
-    const Template* GetBattlePowerPrefab();
+    const Template* GetitemObjectPrefab() override;
+    const Template* GetBattlePowerPrefab() override;
     const Template* GetPowersMenuPowerPrefab();
     const Template* GetAchievementMenuElementPrefab();
     const Template* GetRecipeMenuElementPrefab();

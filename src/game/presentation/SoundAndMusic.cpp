@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "game/core/GameSound.h"
 #include "game/progression/GameData.h"
 
 void AttachedAudio::SetUp() {
@@ -95,3 +96,25 @@ const std::vector<SoundAndMusic::NamedSound>& SoundAndMusic::AllSoundFields() {
     static const std::vector<NamedSound> fields = {{"Whip", &SoundAndMusic::Whip}, {"Sword1", &SoundAndMusic::Sword1}, {"Sythe", &SoundAndMusic::Sythe}, {"ClubHit", &SoundAndMusic::ClubHit}, {"BoxHit", &SoundAndMusic::BoxHit}, {"MonsterHit", &SoundAndMusic::MonsterHit}, {"Teleport", &SoundAndMusic::Teleport}, {"Coin", &SoundAndMusic::Coin}, {"Gem", &SoundAndMusic::Gem}, {"Potion", &SoundAndMusic::Potion}, {"PotionBig", &SoundAndMusic::PotionBig}, {"Bomb", &SoundAndMusic::Bomb}, {"Reborn", &SoundAndMusic::Reborn}, {"NewWeapon", &SoundAndMusic::NewWeapon}, {"MenuClick", &SoundAndMusic::MenuClick}, {"BoxBreak", &SoundAndMusic::BoxBreak}, {"ChestOpen", &SoundAndMusic::ChestOpen}, {"GlassBreak", &SoundAndMusic::GlassBreak}, {"PoisonBottle", &SoundAndMusic::PoisonBottle}, {"PoisonEffect", &SoundAndMusic::PoisonEffect}, {"MagicX2", &SoundAndMusic::MagicX2}, {"MagicConversion", &SoundAndMusic::MagicConversion}, {"MonsterDamage", &SoundAndMusic::MonsterDamage}, {"LightningGold", &SoundAndMusic::LightningGold}, {"ThrowSound", &SoundAndMusic::ThrowSound}, {"ThrowHitSound", &SoundAndMusic::ThrowHitSound}, {"CardPop", &SoundAndMusic::CardPop}, {"CactusSpikeHit", &SoundAndMusic::CactusSpikeHit}, {"GoldBombExplosion", &SoundAndMusic::GoldBombExplosion}, {"FireWandFire", &SoundAndMusic::FireWandFire}, {"FireWandHit", &SoundAndMusic::FireWandHit}, {"FireElementDeath", &SoundAndMusic::FireElementDeath}, {"MovementOrbSound", &SoundAndMusic::MovementOrbSound}, {"DaggerSwing", &SoundAndMusic::DaggerSwing}, {"BowShot", &SoundAndMusic::BowShot}, {"BowHit", &SoundAndMusic::BowHit}, {"BattleHookHit", &SoundAndMusic::BattleHookHit}, {"ShieldBreakSound", &SoundAndMusic::ShieldBreakSound}, {"GoldGeneratorChestSound", &SoundAndMusic::GoldGeneratorChestSound}, {"AcidMonsterSound", &SoundAndMusic::AcidMonsterSound}, {"BlackMarkSpell", &SoundAndMusic::BlackMarkSpell}, {"Bees", &SoundAndMusic::Bees}, {"Undiscovered1", &SoundAndMusic::Undiscovered1}, {"MonsterActivation", &SoundAndMusic::MonsterActivation}, {"DefaultItemActivation", &SoundAndMusic::DefaultItemActivation}, {"SkeletonDeath", &SoundAndMusic::SkeletonDeath}, {"MergeSuccess", &SoundAndMusic::MergeSuccess}, {"MergeFailure", &SoundAndMusic::MergeFailure}, {"PowerIsCharged", &SoundAndMusic::PowerIsCharged}, {"PowerActivation", &SoundAndMusic::PowerActivation}, {"TreeBreak", &SoundAndMusic::TreeBreak}};
     return fields;
 }
+
+namespace {
+SoundObject* SoundAndMusic::*FieldOfThisSound(GameSound sound) {
+    switch (sound) {
+#define GAME_SOUND(name) \
+    case GameSound::name: return &SoundAndMusic::name;
+#include "game/core/GameSoundList.inc"
+#undef GAME_SOUND
+    }
+    return nullptr;
+}
+
+// The sounds the rules below ask for by name.
+void PlayThisGameSound(GameSound sound) {
+    SoundObject* SoundAndMusic::*field = FieldOfThisSound(sound);
+    if (!field) return;
+    if (SoundAndMusic* sounds = SoundAndMusic::Instance())
+        if (SoundObject* object = sounds->*field) object->PlayAttachedSound(1, 1);
+}
+}  // namespace
+
+void SoundAndMusic::InstallAsGameSoundPlayer() { SetGameSoundPlayer(&PlayThisGameSound); }

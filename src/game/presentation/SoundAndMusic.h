@@ -55,6 +55,10 @@ private:
 
 class SoundAndMusic : public SingletonMono<SoundAndMusic> {
 public:
+    // Makes this the sound player of the rules below (PlayGameSound);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsGameSoundPlayer();
+
     std::shared_ptr<AudioMixer> musicAudioMixer;
     std::shared_ptr<AudioMixer> soundAudioMixer;
     MusicObject* menuMusicObject = nullptr;

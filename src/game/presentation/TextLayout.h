@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Renderers.h"
+#include "game/localisation/TranslatedTextLayout.h"
 
 class SharpTextOnStart : public Component {
 public:
@@ -37,7 +38,7 @@ protected:
     void Start() override { ApplySortingOrder(); }
 };
 
-class Wrapping : public Component {
+class Wrapping : public TranslatedTextLayout {
 public:
     int32_t maxNumberOfSymbolsInALine = 30;
     int32_t maxNumberOfSymbols = 30;
@@ -59,6 +60,8 @@ public:
     // code composes and wraps itself.
     static std::string WrapForLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine, int32_t languageID);
     static std::string WrapForCurrentLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine);
+
+    void LayOutTranslatedText() override { WrapText(); }
 
 protected:
     void OnEnable() override;

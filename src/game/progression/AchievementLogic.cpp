@@ -3,13 +3,10 @@
 #include <limits>
 
 #include "engine/Log.h"
-#include "game/alchemy/AlchemyLogic.h"
-#include "game/battle/BattleData.h"
-#include "game/items/Monsters.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/GameData.h"
-#include "game/ui/MessageManager.h"
+#include "game/progression/Notice.h"
+#include "game/progression/RecipeBook.h"
 
 namespace {
 constexpr int32_t kScreenCleared = 0;
@@ -57,13 +54,11 @@ void AchievementLogic::CompleteThisAchievementID(int32_t achievementID) {
     if (data->achievementUnlocked[static_cast<size_t>(achievementID)]) return;
     data->achievementUnlocked[static_cast<size_t>(achievementID)] = true;
 
-    MessageData message;
-    message.messageType = MessageData::MessageType::Generic;
-    message.messageText = AchievementData::GetThisAchievementString(achievementID);
-    message.itemTypeForRecipeMessage = ItemType::AchievementItem;
-    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
-        message.spriteForGenericMessage = pictures->GetSpriteForTheItemOfThisType(ItemType::AchievementItem);
-    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    Notice notice;
+    notice.text = AchievementData::GetThisAchievementString(achievementID);
+    notice.itemType = ItemType::AchievementItem;
+    notice.picture = Notice::Picture::Item;
+    Notice::Post(notice);
 
     data->SaveGameData1();
 }
@@ -81,11 +76,15 @@ void AchievementLogic::AddToProgressOfThisAchievementID(int32_t achievementID, i
     if (progress >= AchievementData::thisAchievementCounter[index]) CompleteThisAchievementID(achievementID);
 }
 
+namespace {
+AchievementLogic::EnemyOnTheBoardQuery enemyOnTheBoardQuery = nullptr;
+}  // namespace
+
+void AchievementLogic::SetEnemyOnTheBoardQuery(EnemyOnTheBoardQuery query) { enemyOnTheBoardQuery = query; }
+
 void AchievementLogic::CheckIfTheScreenIsClearedFromTheEnemies() {
-    BattleData* battle = BattleData::Instance();
-    if (!battle) return;
-    for (const ObjectRef& object : battle->listOfAllItemObjectsOnTheMap)
-        if (SceneObject* itemObject = object.get(); itemObject && itemObject->GetComponent<EnemyItem>()) return;
+    const std::optional<bool> enemyOnTheBoard = enemyOnTheBoardQuery ? enemyOnTheBoardQuery() : std::nullopt;
+    if (!enemyOnTheBoard || *enemyOnTheBoard) return;
     CompleteThisAchievementID(kScreenCleared);
 }
 
@@ -106,8 +105,8 @@ void AchievementLogic::BombHasBeenExploded() { AddToProgressOfThisAchievementID(
 void AchievementLogic::CheckIfAllTheRecepiesForThisLevelIdHaveBeenDiscovered(int32_t levelID) {
     // Only levels 0 to 4 have an achievement: for any other level ID + 6 would name an unrelated one.
     if (levelID < 0 || levelID >= kLevelsWithRecipeAchievements) return;
-    AlchemyLogic* alchemy = AlchemyLogic::Instance();
-    if (alchemy && alchemy->TrueIfAllRecipesForThisLevelHaveBeenDiscovered(levelID))
+    const RecipeBook* book = RecipeBook::Installed();
+    if (book && book->RecipeTableIsAvailable() && book->AllRecipesOfThisLevelAreDiscovered(levelID))
         CompleteThisAchievementID(AchievementData::firstRecipeLevelAchievementID + levelID);
 }
 

@@ -3,6 +3,7 @@
 // per-battle counters, adds to the saved counters and completes achievements. Completing one
 // queues its notice and saves copy 1 of the player data.
 #include <cstdint>
+#include <optional>
 
 #include "game/core/SingletonMono.h"
 
@@ -25,6 +26,11 @@ public:
 
     // 0: after a monster left the board, none is left on it.
     void CheckIfTheScreenIsClearedFromTheEnemies();
+    // The board belongs to the battle, above, which tells whether a monster stands on it
+    // (BattleData::InstallAsBoardOfTheAchievements, by InstallGameServices). Null, or no
+    // answer: no battle to look at.
+    using EnemyOnTheBoardQuery = std::optional<bool> (*)();
+    static void SetEnemyOnTheBoardQuery(EnemyOnTheBoardQuery query);
     // 1: 30 rubies in one battle.
     void RubieWasCreated();
     // 3: closed tiles opened.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/core/CharacterID.h"
 
 class GameData;

@@ -4,13 +4,11 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/alchemy/AlchemyLogic.h"
-#include "game/alchemy/AlchemySaveData.h"
 #include "game/localisation/TranslationData.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/MessageManager.h"
+#include "game/progression/Notice.h"
+#include "game/progression/RecipeBook.h"
 
 namespace {
 // A monster with more ingredients behind it than this is too advanced for a contract.
@@ -51,29 +49,26 @@ void ContractsLogic::IncreaseContractKillCountIfItWasAContractMonster(ItemType t
     progress += 1;
     if (progress != required) return;
 
-    MessageData message;
-    message.messageType = MessageData::MessageType::Generic;
-    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("contractCompleted");
-    message.itemTypeForRecipeMessage = ItemType::ContractItem;
-    if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
-        message.spriteForGenericMessage = pictures->GetSpriteForTheItemOfThisType(ItemType::ContractItem);
-    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    Notice notice;
+    if (TranslationData* texts = TranslationData::Instance()) notice.text = texts->GetTextBasedOnTextID("contractCompleted");
+    notice.itemType = ItemType::ContractItem;
+    notice.picture = Notice::Picture::Item;
+    Notice::Post(notice);
     if (AchievementLogic* achievements = AchievementLogic::Instance()) achievements->ContractHasBeenCompleted();
 }
 
 std::vector<ItemType> ContractsLogic::GetListOfDiscoveredMonstersForThisLevel(int32_t levelID) {
     std::vector<ItemType> monsters;
-    AlchemyLogic* alchemy = AlchemyLogic::Instance();
-    AlchemySaveData* discoveries = AlchemySaveData::Instance();
-    if (!alchemy || !discoveries) return monsters;
-    for (const Recipe& recipe : alchemy->GetListOfRecipesOfThisRecipeTypeForThisLevelID(RecipeType::Monster, levelID))
-        if (discoveries->TrueIfThisRecipeIsUnlocked(recipe)) monsters.push_back(recipe.resultType);
+    const RecipeBook* book = RecipeBook::Installed();
+    if (!book || !book->RecipeTableIsAvailable() || !book->DiscoveriesAreAvailable()) return monsters;
+    for (ItemType monster : book->MonsterRecipesOfThisLevel(levelID))
+        if (book->IsThisRecipeDiscovered(monster)) monsters.push_back(monster);
     return monsters;
 }
 
 ItemType ContractsLogic::DrawNewContractMonsterForThisLevel(int32_t levelID, ItemType currentMonster) {
-    AlchemyLogic* alchemy = AlchemyLogic::Instance();
-    if (!alchemy) return ItemType::Null;
+    const RecipeBook* book = RecipeBook::Installed();
+    if (!book || !book->RecipeTableIsAvailable()) return ItemType::Null;
     std::vector<ItemType> monsters = GetListOfDiscoveredMonstersForThisLevel(levelID);
     const auto n = static_cast<int32_t>(monsters.size());
     for (int32_t i = 0; i < n; ++i) std::swap(monsters[static_cast<size_t>(i)], monsters[static_cast<size_t>(Random::Range(i, n))]);
@@ -82,12 +77,12 @@ ItemType ContractsLogic::DrawNewContractMonsterForThisLevel(int32_t levelID, Ite
     ItemType candidate = ItemType::Null;
     for (ItemType monster : monsters)
         if (monster != currentMonster &&
-            alchemy->GetListOfAllIngredientsToCreateThisitemType(monster).size() <= kMostIngredientsOfAContractMonster)
+            book->NumberOfIngredientsToCreate(monster) <= kMostIngredientsOfAContractMonster)
             candidate = monster;
     if (candidate != ItemType::Null) return candidate;
 
-    const std::vector<Recipe> levelMonsters = alchemy->GetListOfRecipesOfThisRecipeTypeForThisLevelID(RecipeType::Monster, levelID);
-    return levelMonsters.empty() ? ItemType::Null : levelMonsters.front().resultType;
+    const std::vector<ItemType> levelMonsters = book->MonsterRecipesOfThisLevel(levelID);
+    return levelMonsters.empty() ? ItemType::Null : levelMonsters.front();
 }
 
 int32_t ContractsLogic::NumberOfMonstersRequiredForThisLevel(int32_t levelID) { return 5 * (levelID + 1); }
@@ -101,15 +96,15 @@ int32_t ContractsLogic::RewardForThisLevelAndNumberOfIngredients(int32_t levelID
 
 void ContractsLogic::SetNewContractDataForThisLevel(int32_t levelID) {
     if (!LevelHasContractEntries(levelID)) return;
-    AlchemyLogic* alchemy = AlchemyLogic::Instance();
-    if (!alchemy) return;
+    const RecipeBook* book = RecipeBook::Installed();
+    if (!book || !book->RecipeTableIsAvailable()) return;
     const ItemType monster = DrawNewContractMonsterForThisLevel(levelID, GetCurrentContractMonsterTypeForThisLevelID(levelID));
     if (monster == ItemType::Null) {
         // Only levels without monster recipes get here; their contract stays as it was.
         Log::Write("WARNING! level " + std::to_string(levelID) + " has no monster recipe to draw a contract from");
         return;
     }
-    const auto n = static_cast<int32_t>(alchemy->GetListOfAllIngredientsToCreateThisitemType(monster).size());
+    const auto n = static_cast<int32_t>(book->NumberOfIngredientsToCreate(monster));
     GameData* data = GameData::Instance();
     const auto level = static_cast<size_t>(levelID);
     data->arrayOfContractMonsterTypesForEachLevel[level] = ToString(monster);

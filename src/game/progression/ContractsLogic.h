@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 
 class ContractsLogic : public SingletonMono<ContractsLogic> {
 public:

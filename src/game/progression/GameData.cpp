@@ -4,13 +4,21 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "game/localisation/SystemLanguage.h"
+#include "game/localisation/TranslationData.h"
 #include "game/progression/GameDataCatalogues.h"
 #include "game/progression/GameDataDefaults.h"
 #include "game/progression/GameDataPlatform.h"
+#include "game/progression/Notice.h"
 #include "game/progression/SaveFiles.h"
-#include "game/progression/SystemLanguage.h"
-#include "game/localisation/TranslationData.h"
-#include "game/ui/MessageManager.h"
+
+namespace {
+// Texts answer in the language of the player record; the first lookup may create the record.
+int32_t PlayersLanguageID() {
+    const GameData* gameData = GameData::Instance();
+    return gameData ? gameData->languageID : SystemLanguage::kEnglish;
+}
+}  // namespace
 
 void GameData::Awake() {
     Initiate();
@@ -147,10 +155,10 @@ bool GameData::SaveCopy(int copy, const char* failureLine) {
 void GameData::TellThePlayerTheSaveFailed() {
     if (playerWasToldASaveFailed) return;
     playerWasToldASaveFailed = true;
-    MessageData message;
-    if (TranslationData* texts = TranslationData::Instance()) message.messageText = texts->GetTextBasedOnTextID("saveFailed");
-    if (message.messageText.empty()) message.messageText = "Your progress could not be saved.";
-    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+    Notice notice;
+    if (TranslationData* texts = TranslationData::Instance()) notice.text = texts->GetTextBasedOnTextID("saveFailed");
+    if (notice.text.empty()) notice.text = "Your progress could not be saved.";
+    Notice::Post(notice);
 }
 
 bool GameData::SaveGameData1() {
@@ -214,3 +222,5 @@ void GameData::CopyDataFromSerializedData(const SerializedGameData& record) {
     GLOAMVAT_PLAYER_RECORD(GLOAMVAT_COPY_IN)
 #undef GLOAMVAT_COPY_IN
 }
+
+void GameData::InstallAsLanguageOfTheTexts() { TranslationData::SetLanguageSource(&PlayersLanguageID); }

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Array2D.h"
 #include "game/core/SingletonMono.h"
-#include "game/progression/Array2D.h"
 #include "game/progression/PlayerRecord.h"
 #include "game/progression/SerializedGameData.h"
 
 class GameData : public SingletonMono<GameData> {
 public:
+    // Makes this where the translation table below reads the player's language;
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsLanguageOfTheTexts();
+
     // ---- the player record, saved, in file order (the list in PlayerRecord.h) ----
     GLOAMVAT_PLAYER_RECORD(GLOAMVAT_PLAYER_RECORD_MEMBER)
 

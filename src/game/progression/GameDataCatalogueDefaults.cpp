@@ -1,9 +1,9 @@
 // A new player's character, power and level data: each catalogue writes its own.
-#include "game/battle/LevelData.h"
-#include "game/powers/PowerData.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataCatalogues.h"
+#include "game/progression/LevelData.h"
+#include "game/progression/PowerData.h"
 
 void GameDataCatalogues::SetCharacterDefaultValues(GameData& data) { CharacterData::SetCharacterDefaultValues(data); }
 void GameDataCatalogues::SetPowerDefaultValues(GameData& data) { PowerData::SetPowerDefaultValues(data); }

@@ -1,8 +1,8 @@
 #include "game/progression/GameDataCatalogues.h"
 
-#include "game/battle/LevelData.h"
-#include "game/powers/PowerData.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/LevelData.h"
+#include "game/progression/PowerData.h"
 
 // The catalogue tables come from the character, power and level catalogues.
 void GameDataCatalogues::SetCharacterHardcodedValues(GameData& data) { CharacterData::SetCharacterHardcodedValues(data); }

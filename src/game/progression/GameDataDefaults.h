@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
+#include "game/localisation/SystemLanguage.h"
 #include "game/progression/PlayerRecord.h"
 #include "game/progression/SerializedGameData.h"
-#include "game/progression/SystemLanguage.h"
 
 class GameDataDefaults {
 public:

@@ -4,8 +4,8 @@
 // built; tests point it at their own folders.
 #include <string>
 
+#include "game/localisation/SystemLanguage.h"
 #include "game/progression/SaveFileSystem.h"
-#include "game/progression/SystemLanguage.h"
 
 class GameDataPlatform {
 public:

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/progression/Array2D.h"
+#include "game/core/Array2D.h"
 
 // The member kinds a player record uses and how each one is written.
 enum class NrbfMemberType : uint8_t {

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/Array2D.h"
+#include "game/core/Array2D.h"
 
 #define GLOAMVAT_PLAYER_RECORD(FIELD)                                                                       \
     FIELD(std::string, gameVersion, versionText, "gameVersion", Version)                                    \

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/Array2D.h"
+#include "game/core/Array2D.h"
 #include "game/progression/NrbfLayout.h"
 #include "game/progression/PlayerRecord.h"
 

@@ -6,11 +6,10 @@
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
+#include "game/progression/Notice.h"
 #include "game/localisation/TranslationData.h"
-#include "game/ui/MessageManager.h"
 
 namespace {
 std::string Translate(const std::string& key) {
@@ -24,7 +23,7 @@ struct UnlockKind {
     std::vector<bool>& unlocked;
     const std::vector<int32_t>& scoreToUnlock;
     const std::vector<int32_t>& dungeonToUnlock;
-    std::function<void(int32_t id, MessageData& message)> describe;
+    std::function<void(int32_t id, Notice& notice)> describe;
 };
 
 // Walks IDs 1 to 14 in ascending order and unlocks each one whose condition holds.
@@ -40,10 +39,9 @@ void CheckForUnlocks(const UnlockKind& kind, int32_t levelID, int32_t score) {
         if (kind.unlocked[index] || kind.scoreToUnlock[index] > score || kind.dungeonToUnlock[index] != levelID) continue;
         kind.unlocked[index] = true;
         data->SaveGameData1();
-        MessageData message;
-        message.messageType = MessageData::MessageType::Generic;
-        kind.describe(id, message);
-        if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+        Notice notice;
+        kind.describe(id, notice);
+        Notice::Post(notice);
         if (Platform* platform = Platform::Get()) platform->SendAnalyticsEvent(kind.analyticsEvent + std::to_string(id));
     }
 }
@@ -67,12 +65,11 @@ void UnlockManager::CheckForLevelUnlocks(int32_t levelID, int32_t score) {
     GameData* data = GameData::Instance();
     if (!data) return;
     CheckForUnlocks({"level", "levelUnlocked", data->levelIsUnlocked, data->scoreToUnlockLevel, data->levelToUnlockThisLevel,
-                     [](int32_t id, MessageData& message) {
-                         message.messageText =
+                     [](int32_t id, Notice& notice) {
+                         notice.text =
                              Translate("dunlock") + " (" + Translate("dungeon") + " " + std::to_string(id + 1) + ")";
-                         message.itemTypeForRecipeMessage = ItemType::NewLevel;
-                         if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
-                             message.spriteForGenericMessage = pictures->GetSpriteForTheItemOfThisType(ItemType::NewLevel);
+                         notice.itemType = ItemType::NewLevel;
+                         notice.picture = Notice::Picture::Item;
                      }},
                     levelID, score);
 }
@@ -82,11 +79,11 @@ void UnlockManager::CheckForCharacterUnlocks(int32_t levelID, int32_t score) {
     if (!data) return;
     CheckForUnlocks({"character", "characterUnlocked", data->characterUnlocked, data->scoreToUnlockCharacter,
                      data->levelToUnlockCharacter,
-                     [](int32_t id, MessageData& message) {
-                         message.messageText =
+                     [](int32_t id, Notice& notice) {
+                         notice.text =
                              Translate("charUnlocked") + " (" + Translate(CharacterData::GetCharacterNameBasedOnID(id)) + ")";
-                         if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
-                             message.spriteForGenericMessage = pictures->GetSpriteOfCharacterWithThisID(id);
+                         notice.picture = Notice::Picture::Character;
+                         notice.pictureID = id;
                      }},
                     levelID, score);
 }
@@ -95,10 +92,10 @@ void UnlockManager::CheckForPowerUnlocks(int32_t levelID, int32_t score) {
     GameData* data = GameData::Instance();
     if (!data) return;
     CheckForUnlocks({"power", "powerUnlocked", data->powerUnlocked, data->scoreToUnlockPower, data->levelToUnlockPower,
-                     [](int32_t id, MessageData& message) {
-                         message.messageText = Translate("powerUnlocked");
-                         if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance())
-                             message.spriteForGenericMessage = pictures->GetSpriteForThisPowerID(id);
+                     [](int32_t id, Notice& notice) {
+                         notice.text = Translate("powerUnlocked");
+                         notice.picture = Notice::Picture::Power;
+                         notice.pictureID = id;
                      }},
                     levelID, score);
 }

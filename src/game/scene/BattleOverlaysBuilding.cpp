@@ -13,6 +13,7 @@
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/QuitBattlePanel.h"
 #include "game/screens/TutorialPanel.h"
+#include "game/ui/AdsManager.h"
 #include "game/ui/BackKeyPanel.h"
 #include "game/ui/Button.h"
 #include "game/ui/MenuManager.h"
@@ -147,10 +148,14 @@ void BuildBattleOverlays(NamesHolder& names, SceneObject* topBar) {
     BuildGameOverPanel(names);
     BuildQuitToMenuPanel(names, topBar);
     BuildTutorial(names);
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
         machine->showGameOverPanel = [](int32_t score, int32_t levelID, bool isNewHighScore) {
             if (GameOverPanel* panel = GameOverPanel::Instance()) panel->ShowGameOverPanel(score, levelID, isNewHighScore);
         };
+        machine->gameOverPanelWasShown = [] {
+            if (AdsManager* ads = AdsManager::Instance()) ads->GameOverPanelWasShown();
+        };
+    }
 }
 
 void ConnectOverlaysToNavigation(MenuManager& menus) {

@@ -34,7 +34,6 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PlaceholderArt.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenClips.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/AchievementLogic.h"
@@ -44,6 +43,7 @@
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/UnlockManager.h"
 #include "game/scene/BattleOverlaysBuilding.h"
+#include "game/scene/GameServices.h"
 #include "game/scene/ItemPrefab.h"
 #include "game/scene/LevelSelectionBuilding.h"
 #include "game/scene/LoadGameScreenBuilding.h"
@@ -59,6 +59,7 @@
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MessageManager.h"
+#include "game/ui/ScreenClips.h"
 #include "game/ui/SwipeControl.h"
 
 namespace {
@@ -268,6 +269,7 @@ const std::vector<std::string>& GameScene::TextKeysTheGameLooksUp() {
 }
 
 void GameScene::Build() {
+    InstallGameServices();
     // The coin-and-coin recipe belongs to the character of the battle being played.
     AlchemyRecipes::SetCharacterIDSource([] {
         BattleData* data = BattleData::Instance();
@@ -301,16 +303,16 @@ void GameScene::Build() {
     managers->AddComponent<Movement>();
     managers->AddComponent<Graphics1>();
     managers->AddComponent<LightningController>();
-    managers->AddComponent<BattleData>();
-    managers->AddComponent<BattleStateMachine>();
-    managers->AddComponent<ItemCreator>();
+    auto* battleData = managers->AddComponent<BattleData>();
+    auto* battleStateMachine = managers->AddComponent<BattleStateMachine>();
+    auto* itemCreator = managers->AddComponent<ItemCreator>();
     managers->AddComponent<TypeAndDifficultyGen>();
     managers->AddComponent<AlchemySaveData>();
     managers->AddComponent<AlchemyLogic>();
     managers->AddComponent<MessageManager>();
     managers->AddComponent<LevelCreator>();
     managers->AddComponent<LevelDestroyer>();
-    managers->AddComponent<BattlePowerLogic>();
+    auto* battlePowers = managers->AddComponent<BattlePowerLogic>();
     managers->AddComponent<AchievementLogic>();
     managers->AddComponent<ContractsLogic>();
     managers->AddComponent<UnlockManager>();
@@ -321,6 +323,8 @@ void GameScene::Build() {
     BuildCamera(*names);
     BuildMainMenuScreen(*names);
     BuildBattleScreen(*names);
+    // The powers act on the battle through its parts, handed over here.
+    battlePowers->battle = BattleContext{battleData, battleStateMachine, itemCreator, BattleScreen::Instance()};
     BuildOtherScreens(*names);
     BuildLevelSelectionPages(*names);
     BuildQuitGamePanel(*names);

@@ -7,8 +7,8 @@
 #include "engine/Assets.h"
 #include "engine/Sprite.h"
 #include "game/core/CharacterID.h"
-#include "game/powers/PowerData.h"
 #include "game/presentation/SoundLibrary.h"
+#include "game/progression/PowerData.h"
 #include "game/ui/Button.h"
 
 namespace scene_building {

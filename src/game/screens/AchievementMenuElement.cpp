@@ -1,9 +1,9 @@
 #include "game/screens/AchievementMenuElement.h"
 
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 const Color kCompleted = Color::FromBytes(223, 246, 245);

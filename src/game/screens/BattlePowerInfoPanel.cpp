@@ -4,11 +4,11 @@
 
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/powers/PowerData.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
+#include "game/progression/PowerData.h"
 
 namespace {
 using UI = ScreenElements;

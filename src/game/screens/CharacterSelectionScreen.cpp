@@ -3,17 +3,17 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "game/core/AnimationCalls.h"
 #include "game/core/EntryOr.h"
-#include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 #include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

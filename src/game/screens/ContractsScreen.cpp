@@ -8,12 +8,12 @@
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
 #include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -5,9 +5,9 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 void Open(const std::string& address) {

@@ -6,14 +6,14 @@
 #include "engine/Renderers.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/NumberChangeAnimation.h"
-#include "game/ui/ScreenElements.h"
 
 void GameOverPanel::ShowGameOverPanel(int32_t score, int32_t levelID, bool trueIfNewHighScore) {
     Present(score, levelID, trueIfNewHighScore);

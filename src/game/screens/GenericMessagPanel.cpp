@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Renderers.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/ScreenParameters.h"
 
 void GenericMessagPanel::ShowMessage(const MessageData& message) {

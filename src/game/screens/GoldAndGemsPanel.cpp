@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
 
 // Gold earned while the menus were away (a battle's score) arrives with its coin-up number.
 void GoldAndGemsPanel::OnEnable() {

@@ -9,9 +9,9 @@
 #include "game/localisation/ItemNameKeys.h"
 #include "game/localisation/TranslationData.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

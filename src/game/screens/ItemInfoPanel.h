@@ -4,8 +4,8 @@
 // once discovered (whose ingredients open in turn, to walk down a recipe chain), and the contract
 // progress when the item is a level's contract monster. Whoever opens it switches it on first.
 #include "engine/SceneObject.h"
+#include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
-#include "game/items/ItemType.h"
 #include "game/ui/RefreshableScreen.h"
 
 class ItemInfoPanel : public SingletonMono<ItemInfoPanel>, public RefreshableScreen {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 bool LevelButton::LevelIsUnlocked() const {
     GameData* data = GameData::Instance();

@@ -1,7 +1,7 @@
 #include "game/screens/LevelSelection.h"
 
 #include "engine/Preferences.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/screens/LevelButton.h"
 #include "game/ui/MenuManager.h"

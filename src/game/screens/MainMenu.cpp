@@ -7,16 +7,16 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "game/alchemy/AlchemySaveData.h"
+#include "game/core/AnimationCalls.h"
 #include "game/core/EntryOr.h"
 #include "game/powers/PowerData.h"
-#include "game/presentation/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 constexpr int32_t kLevelsWithContracts = 5;  // dungeons 1 to 5

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
-#include "game/ui/ScreenElements.h"
 
 int32_t NumberOfSelectedPowersText::GetNumberOfSelectedPowers() const {
     GameData* data = GameData::Instance();

@@ -4,11 +4,11 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -2,14 +2,15 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "game/powers/PowerData.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
+#include "game/progression/PowerData.h"
 #include "game/screens/NumberOfSelectedPowersText.h"
 #include "game/screens/PowerPlaceholder.h"
 #include "game/screens/PowerPrefab.h"
@@ -17,7 +18,6 @@
 #include "game/screens/UnlockPowerGroup.h"
 #include "game/screens/UpgradePowers.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/powers/PowerData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/progression/GameData.h"
+#include "game/progression/PowerData.h"
 #include "game/screens/PowersScreen.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -6,10 +6,10 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 void PlayMenuClick() {

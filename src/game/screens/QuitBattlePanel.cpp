@@ -4,9 +4,9 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 SceneObject* Panel() {

@@ -2,8 +2,8 @@
 
 #include "engine/Platform.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
-#include "game/ui/ScreenElements.h"
 
 void QuitGamePanel::QuitGameClicked() {
     // Everything the player did since the last screen switch is kept.

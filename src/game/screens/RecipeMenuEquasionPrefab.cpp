@@ -7,11 +7,11 @@
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/screens/RecipesScreen.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "game/alchemy/Recipe.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 class RecipeMenuEquasionPrefab : public Component {
 public:

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Renderers.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/PrefabsAndTextures.h"
 
 namespace {

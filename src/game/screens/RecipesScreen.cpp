@@ -10,6 +10,7 @@
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
@@ -17,7 +18,6 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/ScreenAnchor.h"
 #include "game/ui/SpringScroll.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 constexpr int32_t kNumberOfDungeons = 5;

@@ -1,9 +1,9 @@
 #include "game/screens/SelectPowerButton.h"
 
 #include "engine/Log.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

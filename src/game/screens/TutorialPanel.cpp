@@ -1,9 +1,9 @@
 #include "game/screens/TutorialPanel.h"
 
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/ui/RefreshableScreen.h"
-#include "game/ui/ScreenElements.h"
 
 void TutorialPanel::ShowTutorialOnTheFirstGameStart() { ShowTutorial(); }
 

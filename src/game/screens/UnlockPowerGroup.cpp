@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/core/EntryOr.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
+#include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 #include "game/screens/GoldAndGemsPanel.h"
 #include "game/screens/PowersScreen.h"
-#include "game/ui/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

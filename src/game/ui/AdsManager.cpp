@@ -14,3 +14,7 @@ void AdsManager::SkipFrames(long frames, float deltaTime) {
 void AdsManager::ShowAdWithoutCheckingTimeCondition() {
     if (Platform* platform = Platform::Get()) platform->SendAnalyticsEvent("gameOverAdSkipped");
 }
+
+void AdsManager::GameOverPanelWasShown() {
+    if (timeSinceLastAdInSeconds > timeInSecondsForAdsBeforeNewLevel) ShowAdWithoutCheckingTimeCondition();
+}

@@ -9,6 +9,8 @@ public:
     float timeInSecondsForAdsBeforeNewLevel = 1500;
 
     void ShowAdWithoutCheckingTimeCondition();
+    // At game over: past the limit, records that no advertisement was shown.
+    void GameOverPanelWasShown();
     long QuietFrames(float deltaTime, long most) const override;
     void SkipFrames(long frames, float deltaTime) override;
 

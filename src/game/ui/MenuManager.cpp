@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/presentation/SoundAndMusic.h"

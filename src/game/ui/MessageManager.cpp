@@ -4,9 +4,42 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "game/presentation/AnimationCalls.h"
+#include "game/alchemy/AlchemySaveData.h"
+#include "game/core/AnimationCalls.h"
+#include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/ScreenParameters.h"
+#include "game/progression/Notice.h"
 #include "game/ui/MessagePanel.h"
+
+namespace {
+// The notices of the rules below come into the queue here, with their pictures.
+void QueueNotice(const Notice& notice) {
+    MessageData message;
+    message.messageType = MessageData::MessageType::Generic;
+    message.messageText = notice.text;
+    message.itemTypeForRecipeMessage = notice.itemType;
+    if (notice.picture != Notice::Picture::None) {
+        if (PrefabsAndTextures* pictures = PrefabsAndTextures::Instance()) {
+            if (notice.picture == Notice::Picture::Item)
+                message.spriteForGenericMessage = pictures->GetSpriteForTheItemOfThisType(notice.itemType);
+            else if (notice.picture == Notice::Picture::Character)
+                message.spriteForGenericMessage = pictures->GetSpriteOfCharacterWithThisID(notice.pictureID);
+            else
+                message.spriteForGenericMessage = pictures->GetSpriteForThisPowerID(notice.pictureID);
+        }
+    }
+    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+}
+
+void QueueRecipeNotice(const Recipe& recipe, const std::string& text) {
+    MessageData message;
+    message.messageType = MessageData::MessageType::RecipeUnlock;
+    message.messageText = text;
+    message.itemTypeForRecipeMessage = recipe.resultType;
+    message.recipe = recipe;
+    if (MessageManager* messages = MessageManager::Instance()) messages->ShowMessage(std::move(message));
+}
+}  // namespace
 
 void MessageManager::ShowMessage(MessageData message) {
     if (!isInitiated) {
@@ -63,4 +96,9 @@ void MessageManager::ShowThisMessage(const MessageData& message) {
         Log::Write(std::string("ERROR when trying to show message: ") + error.what());
         MessageWasHidden();
     }
+}
+
+void MessageManager::InstallAsNoticeBoard() {
+    Notice::SetShower(&QueueNotice);
+    AlchemySaveData::SetRecipeNoticeShower(&QueueRecipeNotice);
 }

@@ -14,6 +14,10 @@
 
 class MessageManager : public SingletonMono<MessageManager> {
 public:
+    // Makes this the queue of the notices the rules below post (Notice, the recipe notice);
+    // done when the scene is built (InstallGameServices).
+    static void InstallAsNoticeBoard();
+
     enum class MessageState : int32_t { MessageIsShowing = 0, NoMessagesAreShowing = 1 };
 
     // Scene objects carrying GenericMessagPanel and RecipeMessagePanel.

@@ -1,6 +1,6 @@
 #include "game/ui/MessagePanel.h"
 
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 #include "game/ui/MessageManager.h"
 
 Routine MessagePanel::HideAfterDelay(float delay) {

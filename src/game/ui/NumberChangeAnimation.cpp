@@ -8,8 +8,8 @@
 #include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/presentation/AnimationCalls.h"
-#include "game/ui/ScreenElements.h"
+#include "game/core/AnimationCalls.h"
+#include "game/presentation/ScreenElements.h"
 
 float NumberChangeAnimation::TimeToCount(int32_t startingValue, int32_t endValue, float timeToChangeAllValues) {
     int64_t d = std::llabs(static_cast<int64_t>(endValue) - startingValue);

@@ -1,4 +1,4 @@
-#include "game/presentation/AnimationCalls.h"
+#include "game/core/AnimationCalls.h"
 
 #include "engine/Animation.h"
 #include "engine/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/powers/PowerData.h"
+#include "game/progression/PowerData.h"
 
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataDefaults.h"

@@ -1,4 +1,4 @@
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 
 #include <array>
 #include <unordered_map>
@@ -6,7 +6,7 @@
 namespace {
 constexpr std::array<std::string_view, kItemTypeCount> kNames = {
 #define ITEM_TYPE(name) #name,
-#include "game/items/ItemTypeList.inc"
+#include "game/core/ItemTypeList.inc"
 #undef ITEM_TYPE
 };
 }  // namespace

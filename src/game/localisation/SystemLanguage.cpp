@@ -1,4 +1,4 @@
-#include "game/progression/SystemLanguage.h"
+#include "game/localisation/SystemLanguage.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/battle/LevelData.h"
+#include "game/progression/LevelData.h"
 
 #include <iterator>
 

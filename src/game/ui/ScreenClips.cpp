@@ -1,4 +1,4 @@
-#include "game/presentation/ScreenClips.h"
+#include "game/ui/ScreenClips.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "game/ui/ScreenElements.h"
+#include "game/presentation/ScreenElements.h"
 
 #include "engine/Renderers.h"
-#include "game/presentation/PrefabsAndTextures.h"
 #include "game/localisation/TranslationData.h"
+#include "game/presentation/PrefabsAndTextures.h"
 
 void ScreenElements::SetText(SceneObject* object, const std::string& text) {
     if (!object) return;

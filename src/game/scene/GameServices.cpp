@@ -1,0 +1,28 @@
+#include "game/scene/GameServices.h"
+
+#include "game/alchemy/AlchemyLogic.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/TypeAndDifficultyGen.h"
+#include "game/powers/BattlePowerLogic.h"
+#include "game/presentation/BattleScreenView.h"
+#include "game/presentation/Graphics1.h"
+#include "game/presentation/Movement.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/SoundAndMusic.h"
+#include "game/progression/GameData.h"
+#include "game/ui/MessageManager.h"
+
+void InstallGameServices() {
+    GameData::InstallAsLanguageOfTheTexts();
+    MessageManager::InstallAsNoticeBoard();
+    AlchemyLogic::InstallAsRecipeBook();
+    BattleData::InstallAsBoardOfTheAchievements();
+    TypeAndDifficultyGen::InstallAsLevelBasicTypes();
+    BattlePowerLogic::InstallAsBattlePowers();
+    Graphics1::InstallAsBattleEffects();
+    PrefabsAndTextures::InstallAsBattleAssets();
+    Movement::InstallAsBoardMovement();
+    SoundAndMusic::InstallAsGameSoundPlayer();
+    // The battle record shows its health and score changes through the battle screen's view.
+    BattleData::SetListener(&BattleScreenView::Shared());
+}

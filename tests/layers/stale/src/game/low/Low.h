@@ -1,0 +1,2 @@
+#pragma once
+// Includes nothing above it any more, yet the list still names an upward include of it.
