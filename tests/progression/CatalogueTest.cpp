@@ -4,7 +4,7 @@
 
 #include "game/progression/CharacterData.h"
 #include "game/progression/PowerData.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 using CatalogueTest = ProgressionFixture;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "game/progression/UnlockManager.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 class UnlockTest : public ProgressionFixture {

@@ -2,7 +2,7 @@
 // and the sounds and effects of the strikes.
 #include <gtest/gtest.h>
 
-#include "weapons/WeaponFixture.h"
+#include "items/weapons/WeaponFixture.h"
 #include "game/battle/BattleScreen.h"
 #include "game/items/Monsters.h"
 #include "game/presentation/Graphics1.h"

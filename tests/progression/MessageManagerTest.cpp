@@ -6,7 +6,7 @@
 #include "game/screens/GenericMessagPanel.h"
 #include "game/ui/MessageAnimationHolder.h"
 #include "game/screens/RecipeMessagePanel.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 class MessageManagerTest : public ProgressionFixture {

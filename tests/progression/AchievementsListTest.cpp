@@ -4,7 +4,7 @@
 #include "game/presentation/ScreenParameters.h"
 #include "game/screens/AchievementMenuElement.h"
 #include "game/screens/AchievementsScreen.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 class AchievementsListTest : public ProgressionFixture {

@@ -9,7 +9,7 @@
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/alchemy/AlchemySaveData.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 using T = ItemType;

@@ -2,7 +2,7 @@
 // strikes, opening a row and clearing closed tiles beside the monster.
 #include <gtest/gtest.h>
 
-#include "weapons/WeaponFixture.h"
+#include "items/weapons/WeaponFixture.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 

@@ -6,7 +6,7 @@
 #include "game/progression/AchievementData.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/PowerData.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 using TextKeysTest = ProgressionFixture;

@@ -2,7 +2,7 @@
 // before the turn fills the emptied tiles.
 #include <gtest/gtest.h>
 
-#include "devices/DeviceFixture.h"
+#include "items/devices/DeviceFixture.h"
 #include "game/items/Bombs.h"
 #include "game/items/Devices.h"
 

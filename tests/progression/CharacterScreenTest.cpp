@@ -5,7 +5,7 @@
 #include "game/screens/CharacterSelectionScreen.h"
 #include "game/screens/CharacterUpgradeInfoScreen.h"
 #include "game/screens/ItemInfoPanel.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 class CharacterScreenTest : public ProgressionFixture {

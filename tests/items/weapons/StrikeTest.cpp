@@ -2,7 +2,7 @@
 // throws and the strike's refusals.
 #include <gtest/gtest.h>
 
-#include "weapons/WeaponFixture.h"
+#include "items/weapons/WeaponFixture.h"
 #include "game/battle/Character.h"
 #include "game/items/Monsters.h"
 

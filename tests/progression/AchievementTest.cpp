@@ -8,7 +8,7 @@
 #include "game/items/Monsters.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/AchievementLogic.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 class AchievementTest : public ProgressionFixture {

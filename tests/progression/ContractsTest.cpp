@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/progression/ContractsLogic.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 using T = ItemType;

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "devices/DeviceFixture.h"
+#include "items/devices/DeviceFixture.h"
 #include "engine/Random.h"
 #include "game/items/Devices.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/ContractsScreen.h"
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 class ContractsScreenTest : public ProgressionFixture {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "progression_rules/ProgressionFixture.h"
+#include "progression/ProgressionFixture.h"
 
 namespace {
 using GoldTest = ProgressionFixture;

@@ -3,7 +3,7 @@
 // cannon's shot.
 #include <gtest/gtest.h>
 
-#include "devices/DeviceFixture.h"
+#include "items/devices/DeviceFixture.h"
 #include "game/items/Devices.h"
 #include "game/items/Monsters.h"
 
