@@ -73,6 +73,14 @@ public:
                                         const std::string& applicationDataPath,
                                         SaveFileSystem& fileSystem = PosixSaveFileSystem::Shared());
 
+    // The two steps of a safe save that other files of the game (the battle in progress) share:
+    // bytes written to `path` and flushed to the storage (removed again on a failure), and a
+    // damaged file renamed aside with the time in its name, the oldest beyond a few removed.
+    static bool WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+                                 SaveFileSystem& fileSystem);
+    static bool KeepDamagedCopy(const std::string& path, SaveFileSystem& fileSystem, SaveNotes& notes,
+                                std::string& error);
+
 private:
     // ReadCopy that also tells whether the copy was vouched for by a digest still waiting in its
     // temporary file.
@@ -82,8 +90,4 @@ private:
     // of an unfinished save beside them.
     static bool CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes,
                              const std::vector<uint8_t>& digest, SaveFileSystem& fileSystem);
-    static bool WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
-                                 SaveFileSystem& fileSystem);
-    static bool KeepDamagedCopy(const std::string& path, SaveFileSystem& fileSystem, SaveNotes& notes,
-                                std::string& error);
 };

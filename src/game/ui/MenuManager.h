@@ -19,6 +19,9 @@ public:
     SceneObject* mainTutorialPanel = nullptr;
     std::function<void()> showTutorialOnTheFirstGameStart;
     std::function<void()> hideMainTutorial;
+    // Asked when the battle screen arrives: true when it rebuilt a battle saved by an earlier
+    // launch there, which then goes on instead of a new level (and without the tutorial).
+    std::function<bool()> arriveAtASavedBattle;
 
     void SwitchScreenToThis(SceneObject* screen, bool trueIfTransitionEffect, Direction cameraMovementDirection);
     void SceneTransitionFinished();
