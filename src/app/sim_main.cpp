@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/sim/Bot.h"
+#include "app/sim/ReplayRunner.h"
 #include "app/sim/ScenarioRunner.h"
 
 namespace {
 int Usage() {
     std::cerr << "usage: gloamvat-sim run FILE...            (a FILE of - reads standard input)\n"
-                 "       gloamvat-sim bot --battles N --seed S [--level L] [--character C]\n";
+                 "       gloamvat-sim bot --battles N --seed S [--level L] [--character C] [--replays DIR]\n"
+                 "       gloamvat-sim replay FILE...         (checks that recorded battles end as they did)\n";
     return 2;
 }
 }  // namespace
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
         if (args.size() < 2) return Usage();
         ScenarioRunner runner(std::cout);
         return runner.RunFiles(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+    if (args[0] == "replay") {
+        if (args.size() < 2) return Usage();
+        return RunReplays(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
     }
     if (args[0] == "bot") return RunBot(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
     return Usage();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <random>
@@ -23,7 +25,10 @@
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/progression/BattleFile.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataPlatform.h"
+#include "game/screens/BattleKeeper.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/ui/MenuManager.h"
 
@@ -34,6 +39,8 @@ struct Options {
     int level = 0;
     int character = 0;
     int maxMoves = 3000;
+    // Where each finished battle's replay goes ("" for nowhere).
+    std::string replays;
 };
 
 bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
@@ -52,6 +59,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         }
         long long value = 0;
         const std::string& text = args[++i];
+        if (name == "--replays") {
+            options.replays = text;
+            continue;
+        }
         if (name == "--battles" && ParseNumber(text, 1, 100000, value)) {
             options.battles = static_cast<int>(value);
             haveBattles = true;
@@ -156,6 +167,27 @@ void Play(SimGame& game, const Move& move) {
         game.Release(game.BoardToScreen(x, y));
     }
 }
+// The finished battle's replay, as the game kept it beside the saves, into DIR/battle-N.replay.
+bool CopyTheReplay(const std::string& folder, int battle, std::ostream& err) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (BattleFile::Read(BattleKeeper::LastBattleReplayPath(), bytes, error, GameDataPlatform::Current().FileSystem()) !=
+        BattleFile::State::Loaded) {
+        err << "gloamvat-sim bot: battle " << battle << " left no replay: " << error << "\n";
+        return false;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    const std::filesystem::path path = std::filesystem::path(folder) / ("battle-" + std::to_string(battle) + ".replay");
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        err << "gloamvat-sim bot: cannot write " << path.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
 // From the end of a battle to the main menu: the game-over panel's menu button, or for a battle
 // left unfinished the way out a player would take; then the menu settles.
 bool BackToTheMenu(SimGame& game) {
@@ -177,7 +209,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string why;
     if (!ParseOptions(args, options, why)) {
         err << "gloamvat-sim bot: " << why << "\n"
-            << "usage: gloamvat-sim bot --battles N --seed S [--level L] [--character C] [--max-moves M]\n";
+            << "usage: gloamvat-sim bot --battles N --seed S [--level L] [--character C] [--max-moves M] [--replays DIR]\n";
         return 2;
     }
     int died = 0, unfinished = 0;
@@ -252,6 +284,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const char* result = over ? "died" : (stuck ? "stuck" : "unfinished");
         if (over) ++died;
         else ++unfinished;
+        if (over && !options.replays.empty() && !CopyTheReplay(options.replays, battle, err)) return 1;
         totalTurns += data->numberOfTurnsSinceBattleStart;
         totalScore += data->GameScore();
         out << "{\"battle\":" << battle << ",\"result\":\"" << result << "\",\"level\":" << options.level

@@ -269,6 +269,9 @@ private:
         } else if (c == "start") {
             NeedWords(w, 1, "start");
             Game();
+        } else if (c == "relaunch") {
+            NeedWords(w, 1, "relaunch");
+            Game().Relaunch();
         } else if (c == "player") {
             NeedWords(w, 3, "player FIELD VALUE");
             Game();
