@@ -1,11 +1,14 @@
 #include "game/scene/SavedBattleBuilding.h"
 
+#include <functional>
+
 #include "engine/Animation.h"
 #include "engine/Renderers.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/scene/PanelBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/screens/BattleKeeper.h"
+#include "game/screens/MainMenu.h"
 
 namespace {
 const Color kParchment = Color::FromBytes(207, 198, 184);
@@ -15,15 +18,25 @@ void BuildSavedBattleControls(NamesHolder& names, SceneObject* managers) {
     using namespace panel_building;
     auto* keeper = managers->AddComponent<BattleKeeper>();
 
-    // Under the play button, in the middle group of the main menu.
+    // While a saved battle waits, the play button's row holds Continue and a narrower Play side
+    // by side; otherwise the menu is as it always is.
     SceneObject* middle = names.mainMenuScreen ? names.mainMenuScreen->Find("Middle") : nullptr;
-    if (middle) {
-        SceneObject* button = PanelButton(middle, "Continue Button", "ContinueBattleClicked", {0, -1.9f, 0}, {1.9f, 0.52f},
-                                          "continueSavedBattle", 0, [keeper] { keeper->ContinueBattleClicked(); });
-        if (SceneObject* label = button->Find("Label"))
-            if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.26f / static_cast<float>(text->fontSize);
-        button->AddComponent<Animation>();
-        keeper->continueButton = button;
+    SceneObject* play = middle ? middle->Find("Play Button") : nullptr;
+    auto* menu = names.mainMenuScreen ? names.mainMenuScreen->GetComponent<MainMenu>() : nullptr;
+    if (middle && play && menu) {
+        auto halfButton = [&](const char* name, const char* operation, float x, const char* key, std::function<void()> action) {
+            SceneObject* button = PanelButton(middle, name, operation, {x, play->localPosition.y, 0}, {0.98f, 0.6f}, key, 0, std::move(action));
+            if (SceneObject* label = button->Find("Label"))
+                if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.16f / static_cast<float>(text->fontSize);
+            button->AddComponent<Animation>();
+            button->SetActive(false);
+            return button;
+        };
+        keeper->continueButton = halfButton("Continue Button", "ContinueBattleClicked", -0.52f, "continueSavedBattle",
+                                            [keeper] { keeper->ContinueBattleClicked(); });
+        keeper->playBesideContinue = halfButton("Play Button Beside Continue", "PressPlayButton", 0.52f, "play",
+                                                [menu] { menu->PressPlayButton(); });
+        keeper->playButton = play;
     }
 
     // Over whatever screen the dungeon was chosen on.

@@ -152,7 +152,10 @@ void BattleKeeper::LookForTheSavedBattle() {
 }
 
 void BattleKeeper::ShowTheContinueButton() {
-    if (continueButton) continueButton->SetActive(saved_.has_value());
+    const bool waits = saved_.has_value();
+    if (continueButton) continueButton->SetActive(waits);
+    if (playBesideContinue) playBesideContinue->SetActive(waits);
+    if (playButton) playButton->SetActive(!waits);
 }
 
 // ---- continuing and giving up ----

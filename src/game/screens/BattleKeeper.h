@@ -30,6 +30,8 @@ public:
     // Set by the scene: the main menu's Continue button and the question asked before another
     // dungeon replaces the saved battle.
     SceneObject* continueButton = nullptr;
+    SceneObject* playButton = nullptr;          // the menu's own, hidden beside Continue
+    SceneObject* playBesideContinue = nullptr;  // a narrower one that shares the row
     SceneObject* giveUpQuestionPanel = nullptr;
 
     // A battle saved by an earlier launch waits to be continued.
