@@ -38,10 +38,15 @@ bool BattleReplayPlayer::Begin(std::string& why) {
     return true;
 }
 
+void BattleReplayPlayer::PlayOnAScreenOf(int width, int height) {
+    if (part_.screenWidth > 0) scaleX_ = static_cast<float>(width) / static_cast<float>(part_.screenWidth);
+    if (part_.screenHeight > 0) scaleY_ = static_cast<float>(height) / static_cast<float>(part_.screenHeight);
+}
+
 float BattleReplayPlayer::NextFrame() {
     for (; nextEvent_ < part_.events.size() && part_.events[nextEvent_].frame == static_cast<int64_t>(next_); ++nextEvent_) {
         const ReplayEvent& event = part_.events[nextEvent_];
-        Input::Queue({event.kind, {event.x, event.y}});
+        Input::Queue({event.kind, {event.x * scaleX_, event.y * scaleY_}});
     }
     return part_.frameTimes[next_];
 }

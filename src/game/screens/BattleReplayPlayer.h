@@ -15,7 +15,11 @@ public:
     // In a game just built at the part's screen size, before its first frame. False, with why,
     // when the part's player record cannot be read.
     bool Begin(std::string& why);
+    // The screen it plays on, when it is not the recorded one: touches are placed on it in the
+    // same proportions (the same shape of screen gives the same board under them).
+    void PlayOnAScreenOf(int width, int height);
     bool Done() const { return next_ >= part_.frameTimes.size(); }
+    bool OnItsLastFrame() const { return next_ + 1 >= part_.frameTimes.size(); }
     // Queues the next frame's input and gives the frame's length.
     float NextFrame();
     // After the frame NextFrame gave has run.
@@ -25,4 +29,5 @@ private:
     const ReplayPart& part_;
     size_t next_ = 0;
     size_t nextEvent_ = 0;
+    float scaleX_ = 1, scaleY_ = 1;
 };
