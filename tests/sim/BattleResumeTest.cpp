@@ -7,10 +7,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/sim/ReplayRunner.h"
 #include "app/sim/SimGame.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -20,7 +22,10 @@
 #include "game/progression/GameData.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/progression/PosixSaveFileSystem.h"
+#include "game/progression/SaveDigest.h"
 #include "game/screens/BattleKeeper.h"
+#include "game/screens/BattleRecording.h"
+#include "support/RunScenario.h"
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/MenuManager.h"
 
@@ -227,4 +232,65 @@ TEST(BattleResume, ContinueRebuildsTheBattleWithTheSameNextDraws) {
     EXPECT_EQ(*now, saved);
 }
 
+}  // namespace
+
+namespace {
+// A write cut off between putting the file and its digest in place leaves a file that its
+// waiting digest vouches for; the next write puts that digest in place first.
+TEST(BattleFileWrites, AWriteCutBetweenItsTwoRenamesStillReads) {
+    Folder folder;
+    fs::create_directories(folder.persistent());
+    const std::string path = folder.battleFile().string();
+    PosixSaveFileSystem& files = PosixSaveFileSystem::Shared();
+    std::string error;
+    ASSERT_TRUE(BattleFile::Write(path, {'o', 'n', 'e'}, error, files)) << error;
+    // The second write's file is in place, its digest still in the temporary file.
+    const std::string two = "two";
+    WriteAll(path, two);
+    WriteAll(path + ".digest.tmp", SaveDigest::Text({two.begin(), two.end()}));
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(BattleFile::Read(path, bytes, error, files), BattleFile::State::Loaded) << error;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "two");
+    ASSERT_TRUE(BattleFile::Write(path, {'3'}, error, files)) << error;
+    EXPECT_FALSE(fs::exists(path + ".digest.tmp"));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    ASSERT_EQ(BattleFile::Read(path, bytes, error, files), BattleFile::State::Loaded) << error;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "3");
+    BattleFile::Remove(path, files);
+    EXPECT_EQ(BattleFile::Read(path, bytes, error, files), BattleFile::State::Missing);
+    EXPECT_FALSE(fs::exists(path + ".digest"));
+}
+}  // namespace
+
+namespace {
+// A battle continued after a relaunch and then left through the quit panel: its replay holds the
+// two launches' parts and plays back to the same end.
+TEST(BattleResume, AContinuedBattlesReplayHoldsBothPartsAndEndsAsTheBattleDid) {
+    Folder folder;
+    const std::string taps = "tap 0 5\nidle\ntap 0 3\nidle\ntap 4 5\nidle\n";
+    ScenarioResult played = RunScenario("data " + folder.path.string() + "\nseed 7\nbattle 0\n" + taps +
+                                        "wait 1\nrelaunch\nbutton ContinueBattleClicked\nidle\n" + taps +
+                                        "button PressButton\nbutton GoToMenuClicked\nidle\n"
+                                        "expect file persistent/lastBattle.replay exists\n");
+    ASSERT_EQ(played.failed, 0) << played.output;
+    ASSERT_FALSE(played.error) << played.output;
+    const std::string replay = (folder.persistent() / "lastBattle.replay").string();
+    BattleRecording recording;
+    std::string why;
+    ASSERT_TRUE(BattleRecording::FromReplayText(ReadAll(replay), recording, why)) << why;
+    EXPECT_EQ(recording.parts.size(), 2u);
+    EXPECT_EQ(recording.end, "leftForTheMenu");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunReplays({replay}, out, err), 0) << out.str() << err.str();
+
+    // A recording changed by hand no longer ends there, and a file that is no replay is refused.
+    json document = json::parse(ReadAll(replay));
+    document["finalBoard"] = "somewhere else\n";
+    WriteAll(replay, document.dump());
+    EXPECT_EQ(RunReplays({replay}, out, err), 1);
+    EXPECT_NE(out.str().find("MISMATCH"), std::string::npos) << out.str();
+    WriteAll(replay, "{\"format\": \"gloamvat-replay\", \"version\": 1}");
+    EXPECT_EQ(RunReplays({replay}, out, err), 2);
+    EXPECT_NE(err.str().find("is missing"), std::string::npos) << err.str();
+}
 }  // namespace

@@ -143,9 +143,9 @@ public:
     // Every field present must be one of `known`: a misspelt field is a bad file, not a default.
     void OnlyThese(std::initializer_list<const char*> known) {
         if (!ok_) return;
-        for (const auto& [key, value] : object_.items()) {
-            (void)value;
-            if (std::find_if(known.begin(), known.end(), [&](const char* name) { return key == name; }) == known.end())
+        for (auto field = object_.begin(); field != object_.end(); ++field) {
+            const std::string& key = field.key();
+            if (std::find_if(known.begin(), known.end(), [&key](const char* name) { return key == name; }) == known.end())
                 Fail(key, "is not a field of this document");
         }
     }
