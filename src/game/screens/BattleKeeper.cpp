@@ -185,7 +185,7 @@ bool BattleKeeper::ArriveAtTheSavedBattle() {
     battleID_ = saved.battleID;
     parts_ = saved.parts;
     lastWrittenBattle_ = saved.battle;
-    lastWritten_ = BattleDocument(battleID_, saved.battle, parts_);
+    writtenForThisBattle_ = true;
     ReplayPart part;
     part.start = ReplayPart::Start::SavedBattle;
     part.battle = saved.battle;
@@ -226,12 +226,11 @@ void BattleKeeper::GiveUpTheSavedBattle() {
     const int32_t score = saved.battle.gameScore;
     const std::string finalBoard = saved.battle.DescribeBoard();
     if (data) {
-        json document = BattleDocument(saved.battleID, saved.battle, saved.parts);
-        document["settlement"] = {{"score", score},
-                                  {"goldOnceSettled", data->goldInPosession + score},
-                                  {"finalBoard", finalBoard},
-                                  {"end", "givenUp"}};
-        WriteTheBattleFile(document);
+        const json settlement = {{"score", score},
+                                 {"goldOnceSettled", data->goldInPosession + score},
+                                 {"finalBoard", finalBoard},
+                                 {"end", "givenUp"}};
+        WriteTheBattleFile(BattleDocument(saved.battleID, saved.battle, BattleRecording::PartsJson(saved.parts).dump(), settlement));
         BattleSettlement::PayOut(score, saved.battle.currentLevelID, saved.battle.characterID);
     }
     Log::Write("the saved battle " + saved.battleID + " was given up with a score of " + std::to_string(score));
@@ -247,7 +246,7 @@ void BattleKeeper::ALevelIsAboutToBeBuilt(int32_t levelID) {
     recording_ = true;
     battleID_ = NewBattleID();
     parts_.clear();
-    lastWritten_.reset();
+    writtenForThisBattle_ = false;
     lastWrittenBattle_.reset();
     lastSignature_.reset();
     ReplayPart part;
@@ -267,6 +266,12 @@ void BattleKeeper::BeginPart(ReplayPart part) {
     firstFrame_ = Time::frameCount();
     firstFrameKnown_ = false;
     rawEvents_.clear();
+    earlierPartsText_.clear();
+    for (const ReplayPart& earlier : parts_) earlierPartsText_ += earlier.ToJson().dump() + ",";
+    currentHeadText_.clear();
+    eventsText_.clear();
+    framesText_.clear();
+    eventsWritten_ = framesWritten_ = 0;
     StartRoutine(NoteTheFirstFrame(firstFrame_));
 }
 
@@ -283,6 +288,41 @@ Routine BattleKeeper::NoteTheFirstFrame(uint64_t beganAtFrame) {
         current_.visualsTimerAfterFirstFrame = machine->programVisualsTimer;
     }
     if (BattleData* data = BattleData::Instance()) current_.stateAfterFirstFrame = data->battleState;
+    ReplayPart head = current_;
+    head.frameTimes.clear();
+    head.events.clear();
+    currentHeadText_ = head.ToJson().dump();
+}
+
+std::string BattleKeeper::PartsText() {
+    if (!firstFrameKnown_) return BattleRecording::PartsJson(RecordingSoFar()).dump();
+    // Events not yet in words; a frame they came in that is not counted yet counts now.
+    for (; eventsWritten_ < rawEvents_.size(); ++eventsWritten_) {
+        const auto& [frame, event] = rawEvents_[eventsWritten_];
+        if (frame < firstFrame_) continue;
+        const ReplayEvent one{static_cast<int64_t>(frame - firstFrame_), event.kind, event.screen.x, event.screen.y};
+        eventsText_ += (eventsText_.empty() ? "" : ",") + ReplayPart::EventJson(one).dump();
+        while (current_.frameTimes.size() <= static_cast<size_t>(frame - firstFrame_))
+            current_.frameTimes.push_back(Time::unscaledDeltaTime());
+    }
+    // Runs of frames of one length that have ended; the last run may still grow.
+    const std::vector<float>& times = current_.frameTimes;
+    while (framesWritten_ < times.size()) {
+        size_t end = framesWritten_;
+        while (end < times.size() && times[end] == times[framesWritten_]) ++end;
+        if (end == times.size()) break;
+        framesText_ += (framesText_.empty() ? "" : ",") + json::array({times[framesWritten_], end - framesWritten_}).dump();
+        framesWritten_ = end;
+    }
+    std::string frames = framesText_;
+    if (framesWritten_ < times.size())
+        frames += (frames.empty() ? "" : ",") + json::array({times[framesWritten_], times.size() - framesWritten_}).dump();
+    std::string part = currentHeadText_;
+    const size_t eventsAt = part.find("\"events\":[]");
+    if (eventsAt != std::string::npos) part.replace(eventsAt, 11, "\"events\":[" + eventsText_ + "]");
+    const size_t framesAt = part.find("\"frames\":[]");
+    if (framesAt != std::string::npos) part.replace(framesAt, 11, "\"frames\":[" + frames + "]");
+    return "[" + earlierPartsText_ + part + "]";
 }
 
 void BattleKeeper::RecordFrames(uint64_t lastFrame) {
@@ -358,25 +398,27 @@ bool BattleKeeper::Save() {
     std::string why;
     std::optional<BattleSnapshot> battle = BattleSnapshot::Capture(why);
     if (!battle) return false;
-    json document = BattleDocument(battleID_, *battle, RecordingSoFar());
-    if (!WriteTheBattleFile(document)) return false;
-    lastWritten_ = std::move(document);
+    if (!WriteTheBattleFile(BattleDocument(battleID_, *battle, PartsText()))) return false;
+    writtenForThisBattle_ = true;
     lastWrittenBattle_ = std::move(battle);
     return true;
 }
 
-json BattleKeeper::BattleDocument(const std::string& battleID, const BattleSnapshot& battle,
-                                  const std::vector<ReplayPart>& parts) const {
-    return {{"format", kBattleFormat},
-            {"version", kBattleVersion},
-            {"battleID", battleID},
-            {"battle", battle.ToJson()},
-            {"parts", BattleRecording::PartsJson(parts)}};
+std::string BattleKeeper::BattleDocument(const std::string& battleID, const BattleSnapshot& battle, const std::string& partsText,
+                                         const json& settlement) {
+    // The parts go in as text, already in words.
+    json document = {{"format", kBattleFormat}, {"version", kBattleVersion}, {"battleID", battleID}, {"battle", battle.ToJson()},
+                     {"parts", nullptr}};
+    if (!settlement.is_null()) document["settlement"] = settlement;
+    std::string text = document.dump();
+    const size_t at = text.find("\"parts\":null");
+    if (at != std::string::npos) text.replace(at, 12, "\"parts\":" + partsText);
+    return text + "\n";
 }
 
-bool BattleKeeper::WriteTheBattleFile(const json& document) {
+bool BattleKeeper::WriteTheBattleFile(const std::string& document) {
     std::string error;
-    if (BattleFile::Write(BattleInProgressPath(), Bytes(document.dump() + "\n"), error, Files())) return true;
+    if (BattleFile::Write(BattleInProgressPath(), Bytes(document), error, Files())) return true;
     Log::Write("WARNING! the battle in progress could not be saved: " + error);
     return false;
 }
@@ -384,16 +426,16 @@ bool BattleKeeper::WriteTheBattleFile(const json& document) {
 // ---- paying out ----
 
 void BattleKeeper::BeforeTheBattleIsPaidOut(int32_t score, int64_t goldOnceSettled) {
-    if (!recording_ || !lastWritten_ || !lastWrittenBattle_) return;
+    if (!recording_) return;
     BattleData* data = BattleData::Instance();
     const bool died = data && data->battleState == BattleState::SHOWING_GAME_OVER_PANEL;
-    json document = BattleDocument(battleID_, *lastWrittenBattle_, RecordingSoFar());
-    document["settlement"] = {{"score", score},
-                              {"goldOnceSettled", goldOnceSettled},
-                              {"finalBoard", BattleSnapshot::Take().DescribeBoard()},
-                              {"end", died ? "gameOver" : "leftForTheMenu"}};
-    WriteTheBattleFile(document);
-    lastWritten_ = std::move(document);
+    settlingEnd_ = died ? "gameOver" : "leftForTheMenu";
+    if (!writtenForThisBattle_ || !lastWrittenBattle_) return;
+    const json settlement = {{"score", score},
+                             {"goldOnceSettled", goldOnceSettled},
+                             {"finalBoard", BattleSnapshot::Take().DescribeBoard()},
+                             {"end", settlingEnd_}};
+    WriteTheBattleFile(BattleDocument(battleID_, *lastWrittenBattle_, PartsText(), settlement));
 }
 
 void BattleKeeper::AfterTheBattleWasPaidOut() {
@@ -401,10 +443,9 @@ void BattleKeeper::AfterTheBattleWasPaidOut() {
     const std::vector<ReplayPart> parts = RecordingSoFar();
     recording_ = false;
     std::string finalBoard = BattleSnapshot::Take().DescribeBoard();
-    std::string end = "leftForTheMenu";
-    if (lastWritten_ && lastWritten_->contains("settlement")) end = (*lastWritten_)["settlement"]["end"].get<std::string>();
-    FinishThePaidOutBattle(battleID_, parts, finalBoard, end);
-    lastWritten_.reset();
+    FinishThePaidOutBattle(battleID_, parts, finalBoard, settlingEnd_.empty() ? "leftForTheMenu" : settlingEnd_);
+    writtenForThisBattle_ = false;
+    settlingEnd_.clear();
     lastWrittenBattle_.reset();
 }
 

@@ -95,9 +95,13 @@ private:
     // Writes the replay of a paid-out battle and removes its battle file.
     void FinishThePaidOutBattle(const std::string& battleID, const std::vector<ReplayPart>& parts,
                                 const std::string& finalBoard, const std::string& end);
-    bool WriteTheBattleFile(const nlohmann::json& document);
-    nlohmann::json BattleDocument(const std::string& battleID, const BattleSnapshot& battle,
-                                  const std::vector<ReplayPart>& parts) const;
+    bool WriteTheBattleFile(const std::string& document);
+    static std::string BattleDocument(const std::string& battleID, const BattleSnapshot& battle, const std::string& partsText,
+                                      const nlohmann::json& settlement = nullptr);
+    // The running battle's parts as the file's JSON text. Written after every turn, the recording
+    // is put into words only where it grew since: earlier parts, events and runs of frames are
+    // kept as text.
+    std::string PartsText();
     void BeginPart(ReplayPart part);
     void RecordFrames(uint64_t lastFrame);
     void SaveIfChanged();
@@ -118,7 +122,12 @@ private:
     bool firstFrameKnown_ = false;
     float beganInFrameTime_ = 0;
     std::vector<std::pair<uint64_t, Input::Event>> rawEvents_;
-    std::optional<nlohmann::json> lastWritten_;  // the battle file as last written for this battle
+    bool writtenForThisBattle_ = false;
+    std::string settlingEnd_;  // how the battle being paid out ended
+    std::string earlierPartsText_;
+    std::string currentHeadText_;  // the current part without its frames and events
+    std::string eventsText_, framesText_;
+    size_t eventsWritten_ = 0, framesWritten_ = 0;
     std::optional<BattleSnapshot> lastWrittenBattle_;
     std::optional<Signature> lastSignature_;
 };

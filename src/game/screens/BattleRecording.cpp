@@ -102,6 +102,8 @@ bool Base64Decode(const std::string& text, std::vector<uint8_t>& bytes) {
     return true;
 }
 
+json ReplayPart::EventJson(const ReplayEvent& event) { return json::array({event.frame, EventName(event.kind), event.x, event.y}); }
+
 json ReplayPart::ToJson() const {
     // Runs of frames of one length, as [seconds, count]: most frames of a battle are alike.
     json frames = json::array();
@@ -112,7 +114,7 @@ json ReplayPart::ToJson() const {
         i += run;
     }
     json eventList = json::array();
-    for (const ReplayEvent& event : events) eventList.push_back({event.frame, EventName(event.kind), event.x, event.y});
+    for (const ReplayEvent& event : events) eventList.push_back(EventJson(event));
     json out = {{"start", start == Start::Level ? "level" : "savedBattle"},
                 {"random", randomState},
                 {"effectRandom", std::to_string(effectRandomState)},

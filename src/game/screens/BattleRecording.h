@@ -40,6 +40,8 @@ struct ReplayPart {
 
     nlohmann::json ToJson() const;
     static bool FromJson(const nlohmann::json& json, ReplayPart& part, std::string& why);
+    // One event as the part's list holds it: [frame, "down"|"move"|"up"|"back", x, y].
+    static nlohmann::json EventJson(const ReplayEvent& event);
 };
 
 struct BattleRecording {
