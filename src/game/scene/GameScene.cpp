@@ -51,6 +51,7 @@
 #include "game/scene/MenuBuilding.h"
 #include "game/scene/PanelBuilding.h"
 #include "game/scene/PowersBuilding.h"
+#include "game/scene/SavedBattleBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/ui/AdsManager.h"
 #include "game/ui/BlackTransition.h"
@@ -337,4 +338,5 @@ void GameScene::Build() {
 
     // Last: its creation runs the start-up and shows the main menu.
     ConnectOverlaysToNavigation(*managers->AddComponent<MenuManager>());
+    BuildSavedBattleControls(*names, managers);
 }

@@ -165,6 +165,7 @@ void MenuManager::ArriveAtTheBattle() {
     if (SoundAndMusic* sounds = SoundAndMusic::Instance())
         sounds->PlayThisMusicIfItIsNotPlayingAndStopOtherMusics(sounds->battleMusicObject);
     SetActive(names->battleScreen, true);
+    if (arriveAtASavedBattle && arriveAtASavedBattle()) return;
     if (LevelCreator* creator = LevelCreator::Instance()) creator->ClearLevelInstantlyAndCreateAndShowLevel(chosenLevelID);
     // The flag is cleared only once the tutorial could be shown, and written at once, so the
     // tutorial is seen exactly once even if the game is closed during that first battle.

@@ -71,7 +71,7 @@ std::unique_ptr<AudioDevice> OpenAudio(SdlSession& session) {
 }  // namespace
 
 int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const SdlGameOptions&)> buildScene,
-               std::function<void()> leaving) {
+               std::function<void()> leaving, std::function<bool(float& seconds, bool& last)> replayFrame) {
     std::string program =
         argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "gloamvat";
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
@@ -198,9 +198,17 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
             float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
             if (seconds > kLongestFrame) seconds = kLongestFrame;
-            app.Frame(screenshotRun ? kScreenshotStep : seconds);
+            bool replayed = false, lastReplayed = false;
+            if (replayFrame && replayFrame(seconds, lastReplayed)) replayed = true;
+            else replayFrame = nullptr;  // over: the game goes on on its own clock
+            app.Frame(screenshotRun && !replayed ? kScreenshotStep : seconds);
 
-            if (screenshotRun) {
+            if (replayed && screenshotRun) {
+                if (lastReplayed) {
+                    result = SaveRendererPng(session.renderer, options.screenshotFile) ? 0 : 1;
+                    running = false;
+                }
+            } else if (screenshotRun) {
                 // Both clocks are the game's own fixed steps here, never the wall clock.
                 if (Time::time() >= options.screenshotAfter ||
                     Time::realtimeSinceStartup() >= options.screenshotAfter + kScreenshotGrace) {
@@ -217,7 +225,11 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
             bool hidden =
                 (SDL_GetWindowFlags(session.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
             int pace = target > 0 ? target : (hidden ? 60 : 0);
-            if (pace > 0) {
+            if (replayed && !screenshotRun) {
+                double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+                double wait = seconds / options.replaySpeed - elapsed;
+                if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            } else if (pace > 0) {
                 double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
                 double wait = 1.0 / pace - elapsed;
                 if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
