@@ -1,6 +1,7 @@
 #include "game/ui/MenuManager.h"
 
 #include "engine/Input.h"
+#include "engine/Platform.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
@@ -184,7 +185,9 @@ void MenuManager::BackOrEscapeButtonPress() {
         if (panel) panel->SetActive(!panel->activeSelf());
     };
     if (activeScreen == names->mainMenuScreen) {
-        toggle(names->mainMenuScreenQuitGamePanel);
+        // Where the game cannot be ended from inside (a browser page), there is no quit panel.
+        Platform* platform = Platform::Get();
+        if (!platform || platform->canQuit()) toggle(names->mainMenuScreenQuitGamePanel);
     } else if (activeScreen == names->characterSelectionScreen || activeScreen == names->powersScreen ||
                activeScreen == names->levelSelectionScreen) {
         SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
