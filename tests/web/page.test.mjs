@@ -61,6 +61,27 @@ async function mouseDrag(page, from, to) {
   await page.mouse.up();
 }
 
+// What IndexedDB itself holds for a file of /data, read without the game: its size in the current
+// snapshot (0 for none). Runs in the page.
+function storedFileSize(file) {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open('gloamvat-saves');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const reading = open.result.transaction(['snapshots', 'current']);
+      const current = reading.objectStore('current').get('current');
+      current.onsuccess = () => {
+        const snapshot = reading.objectStore('snapshots').get(current.result);
+        snapshot.onsuccess = () => {
+          const entry = snapshot.result && snapshot.result.entries.find((e) => e.path === file);
+          resolve(entry ? entry.contents.length : 0);
+        };
+      };
+      reading.onerror = () => reject(reading.error);
+    };
+  });
+}
+
 const tile = (dump, column, row) => dump.board[column][row] && `${dump.board[column][row].type}:${dump.board[column][row].health}`;
 
 test('a finger dragged across the board merges, and the merge is a turn; the mouse does the same', async () => {
@@ -165,16 +186,7 @@ test('a hidden tab writes the save to the browser\'s storage at once, and its ga
     document.dispatchEvent(new Event('visibilitychange'));
   });
   await page.waitForFunction((n) => Module.gloamvatSaveWrites > n, writes, { polling: 50 });
-  const stored = await page.evaluate(() => new Promise((resolve, reject) => {
-    // What IndexedDB itself holds for the main save file, read without the game.
-    const open = indexedDB.open('/data');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/Gloamvat/gameSave.dat');
-      get.onsuccess = () => resolve(get.result ? get.result.contents.length : 0);
-      get.onerror = () => reject(get.error);
-    };
-  }));
+  const stored = await page.evaluate(storedFileSize, '/data/Gloamvat/gameSave.dat');
   assert.ok(stored > 0, 'the main save file is in IndexedDB');
 
   // Headless Chromium goes on painting a "hidden" page, so the frames keep coming: the game

@@ -1,41 +1,19 @@
 // Shared by the page's tests and its benchmark: a static server for build/web and Debian's
 // Chromium, headless, driven by playwright-core (which never downloads a browser of its own).
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { servePageFolder } from '../../tools/web-serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const pageFolder = process.env.GLOAMVAT_WEB_DIR || path.resolve(here, '../../build/web');
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
-};
-
-// Serves the page's folder on a free port of 127.0.0.1; only files inside it, GET and HEAD only.
-export async function servePage(folder = pageFolder) {
-  if (!existsSync(path.join(folder, 'index.html'))) {
-    throw new Error(`no page in ${folder}: run \`make web\` first`);
-  }
-  const root = path.resolve(folder);
-  const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
-    if ((request.method !== 'GET' && request.method !== 'HEAD') || !file.startsWith(root + path.sep) ||
-        !existsSync(file) || !statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    if (request.method === 'HEAD') response.end(); else createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+// Serves the page's folder as `make serve` does (tools/web-serve.mjs: compressed copies, types,
+// revalidation), on a free port of 127.0.0.1. `onRequest(request, file)` sees every request.
+export async function servePage(folder = pageFolder, { onRequest = null } = {}) {
+  return servePageFolder(folder, { onRequest });
 }
 
 export function chromiumPath() {
