@@ -25,12 +25,23 @@ export function chromiumPath() {
   }
 }
 
-export async function launchChromium() {
+function chromiumArguments() {
   // WebGL drawn in software, as there is no GPU.
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
   // Chromium refuses to run as root with its sandbox; only then is it turned off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+  return args;
+}
+
+export async function launchChromium() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArguments() });
+}
+
+// A browser with a profile of its own in FOLDER, kept across launches (its storage outlives the
+// browser, as a phone's does); gives its one context. `options` are the context's (phone, locale).
+export async function launchWithProfile(folder, options = {}) {
+  return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), headless: true,
+                                                    args: chromiumArguments(), ...options });
 }
 
 // A phone held upright: 390 x 844 CSS pixels at three device pixels each, touch first.
