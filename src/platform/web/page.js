@@ -197,6 +197,8 @@
       snapshots.put({ entries: entries, written: Date.now() }, sequence);
       transaction.objectStore('current').put(sequence, 'current');
       snapshots.delete(IDBKeyRange.upperBound(sequence, true));
+      // Nothing more comes: committed now, not when the page next idles (a closing tab may not).
+      if (transaction.commit) transaction.commit();
     } catch (error) {
       failed = error;
       finished();
