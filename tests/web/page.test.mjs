@@ -479,6 +479,23 @@ test('the first download holds the menu\'s pictures only; the rest come after th
   await battle.close();
 });
 
+test('pictures that cannot be fetched leave the game running, said once in the log', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  let requests = 0;
+  await page.route('**/pictures.data', (route) => { ++requests; return route.abort('connectionfailed'); });
+  await openGame(context, server.url + '?probe', { page });
+  await page.waitForFunction(() => Module.gloamvatPictures === 'failed', null, { polling: 50 });
+  assert.equal(requests, 3, 'tried three times');
+  const lines = page.messages.filter((m) => /pictures of items and dungeons/.test(m));
+  assert.deepEqual(lines, ['WARNING! the pictures of items and dungeons could not be fetched (pictures.data could not be reached); they are not drawn']);
+  await pressUntil(page, 'PressRecipesButton', 0, onScreen('recipesScreen'));
+  const time = (await probe(page, 'screen')).time;
+  await page.waitForFunction((t) => JSON.parse(Module.gloamvatProbe('screen')).time > t + 0.5, time, { polling: 50 });
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
 test('the loading screen shows the game\'s name and art and speaks the browser\'s language', async () => {
   for (const [locale, words] of [['fr-FR', 'Chargement…'], ['ja-JP', '読み込み中…'], ['uk-UA', 'Загрузка…'], ['zh', 'Loading…']]) {
     const context = await browser.newContext({ ...phone, locale });
