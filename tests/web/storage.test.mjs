@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchWithProfile, openGame, phone, probe, servePage } from './support.mjs';
+import { launchChromium, launchWithProfile, openGame, phone, probe, servePage } from './support.mjs';
 
 let server;
 before(async () => { server = await servePage(); });
@@ -104,5 +104,50 @@ test('a tab hidden and then killed keeps the copy it writes on leaving (copy 3)'
     await context.close();
   } finally {
     rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('saves kept by an earlier build of the page (one IndexedDB entry per file) load, and become the first snapshot', async () => {
+  const browser = await launchChromium();
+  try {
+    // A player of an earlier build: their files as that build kept them, from a save made now.
+    let context = await browser.newContext(phone);
+    let page = await openGame(context, server.url + '?probe');
+    await probe(page, 'save goldInPosession 777');
+    await page.evaluate(() => Module.gloamvatSaved());
+    const files = await page.evaluate(() => new Promise((resolve) => {
+      indexedDB.open('gloamvat-saves').onsuccess = (e) => {
+        const reading = e.target.result.transaction(['snapshots', 'current']);
+        reading.objectStore('current').get('current').onsuccess = (c) => {
+          reading.objectStore('snapshots').get(c.target.result).onsuccess = (s) =>
+            resolve(s.target.result.entries.map((x) => ({ ...x, contents: x.contents && Array.from(x.contents) })));
+        };
+      };
+    }));
+    await context.close();
+
+    context = await browser.newContext(phone);
+    page = await context.newPage();
+    await page.goto(server.url + 'manifest.webmanifest');
+    await page.evaluate((entries) => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/data', 21);
+      open.onupgradeneeded = () => open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      open.onsuccess = () => {
+        const writing = open.result.transaction('FILE_DATA', 'readwrite');
+        for (const entry of entries)
+          writing.objectStore('FILE_DATA').put({ timestamp: new Date(entry.mtime || Date.now()), mode: entry.mode,
+                                                 ...(entry.contents ? { contents: new Uint8Array(entry.contents) } : {}) }, entry.path);
+        writing.oncomplete = () => { open.result.close(); resolve(); };
+        writing.onerror = () => reject(writing.error);
+      };
+    }), files);
+    page = await openGame(context, server.url + '?probe', { page });
+    assert.equal(Number((await probe(page, 'player goldInPosession')).value), 777);
+    assert.ok(page.messages.includes('Game save file 1 load successfull'), page.messages.join('\n'));
+    await page.evaluate(() => Module.gloamvatSaved());
+    assert.ok(await page.evaluate(() => Module.gloamvatSaveWrites) >= 1, 'written back as this build keeps saves');
+    await context.close();
+  } finally {
+    await browser.close();
   }
 });

@@ -49,7 +49,6 @@
   var text = { loading: words[language][0], turn: words[language][1], stopped: words[language][2] };
   document.documentElement.lang = language;
   document.getElementById('turn-text').textContent = text.turn;
-  Module['gloamvatPageLanguage'] = language;
 
   function say(line, share) {
     if (!loading) return;
