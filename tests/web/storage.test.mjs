@@ -151,3 +151,30 @@ test('saves kept by an earlier build of the page (one IndexedDB entry per file) 
     await browser.close();
   }
 });
+
+test('every file of the data folder is kept, not only the save copies: one the game adds comes back, and one it removes stays away', async () => {
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(phone);
+    let page = await openGame(context, server.url + '?probe');
+    await page.evaluate(async () => {
+      Module.gloamvatFS.writeFile('/data/Gloamvat/battle-in-progress.dat', new Uint8Array([1, 2, 3, 4]));
+      Module.gloamvatFS.mkdir('/data/Gloamvat/kept');
+      Module.gloamvatFS.writeFile('/data/Gloamvat/kept/old.txt', 'old');
+      await Module.gloamvatSaved();
+      Module.gloamvatFS.unlink('/data/Gloamvat/kept/old.txt');
+      await Module.gloamvatSaved();
+    });
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+    const found = await page.evaluate(() => {
+      const fs = Module.gloamvatFS;
+      return { battle: Array.from(fs.readFile('/data/Gloamvat/battle-in-progress.dat')),
+               kept: fs.readdir('/data/Gloamvat/kept').filter((n) => n !== '.' && n !== '..') };
+    });
+    assert.deepEqual(found, { battle: [1, 2, 3, 4], kept: [] });
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+});

@@ -308,6 +308,8 @@
         console.warn('Gloamvat: a saved file could not be put back: ' + error);
       }
       watchWrites();
+      // The page's tests reach the file system (?probe only).
+      if (params.has('probe')) Module['gloamvatFS'] = FS;
       // Saves of an earlier build become this build's first snapshot at once.
       if (found.from === 'earlier' && found.entries.length) writeBack();
     }, function (error) {
