@@ -552,11 +552,15 @@ async function openUntilKept(context, url) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   return page;
 }
-const workerBuild = (page) => page.evaluate(() => new Promise((resolve) => {
-  const channel = new MessageChannel();
-  channel.port1.onmessage = (e) => resolve(e.data);
-  navigator.serviceWorker.controller.postMessage('build', [channel.port2]);
-}));
+// The build the page's active service worker serves.
+const workerBuild = (page) => page.evaluate(async () => {
+  const worker = (await navigator.serviceWorker.ready).active;
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = (e) => resolve(e.data);
+    worker.postMessage('build', [channel.port2]);
+  });
+});
 
 test('the manifest names the game, its icons drawn at 192 and 512 pixels, upright and standalone; Chromium finds it installable', async () => {
   const manifest = JSON.parse(readFileSync(path.join(pageFolder, 'manifest.webmanifest'), 'utf8'));

@@ -83,7 +83,8 @@
     say(text.loading, total && !unknown ? loaded / total : 0);
   }
   Module['setStatus'] = function (line) {
-    if (!line) return;
+    // (A package unpacked once the game runs must not bring the loading screen back.)
+    if (!line || Module['gloamvatReady']) return;
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(line);
     if (m) dataProgress = [Number(m[1]), Number(m[2])];
     showProgress();
