@@ -445,10 +445,26 @@ test('the first download holds the menu\'s pictures only; the rest come after th
   assert.ok(first.includes('/generated/Atlases/atlas.txt'), 'the list of every picture starts with the game');
   assert.ok(first.filter((f) => f.endsWith('.png')).every((f) => /\/menu_\d+\.png$/.test(f)), first.join(' '));
   assert.ok(later.some((f) => /items/.test(f)) && later.some((f) => /tiles/.test(f)), later.join(' '));
-  // Every page is a palette PNG (colour type 3).
-  for (const file of later.slice(0, 3)) {
-    const bytes = readFileSync(path.join(pageFolder, '..', 'web-cmake', 'pictures-later', file.replace('/generated/', '')));
-    assert.equal(bytes[25], 3, `${file} is a palette PNG`);
+  // Every page is a palette PNG (colour type 3) that keeps the pictures as drawn: on average a
+  // colour channel moves by less than two steps in 255, and hardly any pixel by more than 24.
+  const built = path.join(pageFolder, '..', 'web-cmake');
+  for (const file of [...first, ...later].filter((f) => f.endsWith('.png'))) {
+    const name = file.replace('/generated/', '');
+    const stored = readFileSync(path.join(built, first.includes(file) ? 'pictures-start' : 'pictures-later', name));
+    assert.equal(stored[25], 3, `${file} is a palette PNG`);
+    const packed = decodePng(stored), drawn = decodePng(readFileSync(path.join(built, 'generated', name)));
+    assert.deepEqual([packed.width, packed.height], [drawn.width, drawn.height]);
+    let sum = 0, far = 0;
+    for (let i = 0; i < drawn.rgba.length; i += 4) {
+      // Colours count as seen: weighted by how opaque the pixel is.
+      const a = drawn.rgba[i + 3] / 255;
+      let most = Math.abs(packed.rgba[i + 3] - drawn.rgba[i + 3]);
+      for (let c = 0; c < 3; ++c) most = Math.max(most, a * Math.abs(packed.rgba[i + c] - drawn.rgba[i + c]));
+      sum += most;
+      if (most > 24) ++far;
+    }
+    const pixels = drawn.rgba.length / 4;
+    assert.ok(sum / pixels < 2 && far / pixels < 0.001, `${file}: mean ${(sum / pixels).toFixed(2)}, ${far} pixels far off`);
   }
 
   const context = await browser.newContext({ ...phone, locale: 'en-US' });

@@ -101,9 +101,10 @@ async function canvasToPage(page, at) {
   return { x: scale.left + at.x * scale.x, y: scale.top + at.y * scale.y };
 }
 
-// Decodes an 8-bit RGB or RGBA PNG (what Chromium's screenshots are) into width, height and RGBA bytes.
+// Decodes an 8-bit RGB, RGBA or palette PNG (Chromium's screenshots, the page's atlas pages) into
+// width, height and RGBA bytes.
 export function decodePng(buffer) {
-  let offset = 8, width = 0, height = 0, colourType = 0;
+  let offset = 8, width = 0, height = 0, colourType = 0, palette = null, alphas = null;
   const data = [];
   while (offset < buffer.length) {
     const length = buffer.readUInt32BE(offset);
@@ -111,12 +112,14 @@ export function decodePng(buffer) {
     const body = buffer.subarray(offset + 8, offset + 8 + length);
     if (type === 'IHDR') {
       width = body.readUInt32BE(0); height = body.readUInt32BE(4); colourType = body[9];
-      if (body[8] !== 8 || (colourType !== 2 && colourType !== 6) || body[12] !== 0) throw new Error('unexpected PNG kind');
-    } else if (type === 'IDAT') data.push(body);
+      if (body[8] !== 8 || ![2, 3, 6].includes(colourType) || body[12] !== 0) throw new Error('unexpected PNG kind');
+    } else if (type === 'PLTE') palette = body;
+    else if (type === 'tRNS') alphas = body;
+    else if (type === 'IDAT') data.push(body);
     offset += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const channels = colourType === 6 ? 4 : 3, stride = width * channels;
+  const channels = colourType === 6 ? 4 : colourType === 2 ? 3 : 1, stride = width * channels;
   const out = Buffer.alloc(width * height * 4);
   let previous = Buffer.alloc(stride);
   for (let y = 0; y < height; ++y) {
@@ -135,6 +138,12 @@ export function decodePng(buffer) {
       line[i] = (line[i] + add) & 255;
     }
     for (let x = 0; x < width; ++x) {
+      if (channels === 1) {
+        const index = line[x];
+        out.set([palette[index * 3], palette[index * 3 + 1], palette[index * 3 + 2],
+                 alphas && index < alphas.length ? alphas[index] : 255], (y * width + x) * 4);
+        continue;
+      }
       out[(y * width + x) * 4] = line[x * channels];
       out[(y * width + x) * 4 + 1] = line[x * channels + 1];
       out[(y * width + x) * 4 + 2] = line[x * channels + 2];
