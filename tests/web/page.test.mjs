@@ -547,6 +547,25 @@ test('a phone held sideways is asked, in its language, to turn upright; held upr
   }
 });
 
+test('the page\'s words follow the language picked in the game: the notice at once, the loading screen on the next visit', async () => {
+  const context = await browser.newContext({ ...phone, locale: 'en-US' });
+  const page = await openGame(context, server.url + '?probe');
+  await probe(page, 'save languageID 18');  // Ukrainian, which no browser starts the game in
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction(() => document.getElementById('turn-text').textContent === 'Поверніть телефон вертикально, щоб грати',
+                             null, { polling: 50 });
+  await page.setViewportSize({ width: 390, height: 844 });
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  await page.route('**/index.data', async (route) => { await released; await route.continue(); });
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '', null, { polling: 20 });
+  assert.equal(await page.evaluate(() => document.getElementById('status').textContent), 'Завантаження…');
+  release();
+  await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+  await context.close();
+});
+
 test('the page offers no quitting: no Quit button on the menu, and the back gesture opens no quit panel', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url + '?probe');

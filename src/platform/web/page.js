@@ -11,8 +11,10 @@
   var bar = document.getElementById('loading-bar');
   Module['canvas'] = canvas;
 
-  // The page's own few words, in the language the game starts in: the browser's first language,
-  // read as the game reads its system's (game/progression/SystemLanguage.cpp).
+  // The page's own few words, in the player's language: the one picked in the game on an earlier
+  // visit, or else the one the game starts in, the browser's first language read as the game
+  // reads its system's (game/progression/SystemLanguage.cpp: Ukrainian and Belarusian start in
+  // Russian, plain Chinese and anything unknown in English). Once the game runs they follow it.
   var words = {
     en: ['Loading…', 'Turn your phone upright to play', 'The game stopped. Tap to start it again.'],
     ru: ['Загрузка…', 'Поверните телефон вертикально, чтобы играть', 'Игра остановилась. Коснитесь, чтобы запустить её снова.'],
@@ -45,10 +47,32 @@
     }
     return words[language] ? language : 'en';
   }
-  var language = pageLanguage(languages[0]);
-  var text = { loading: words[language][0], turn: words[language][1], stopped: words[language][2] };
-  document.documentElement.lang = language;
-  document.getElementById('turn-text').textContent = text.turn;
+  // The game's languages by ID, from 10 (game/localisation/Languages.cpp).
+  var gameLanguages = ['en', 'ru', 'fr', 'de', 'pt', 'it', 'es', 'pl', 'uk', 'ko', 'ja', 'zh-Hans', 'zh-Hant', 'nl', 'sv', 'tr'];
+  var text = {};
+  function speak(language) {
+    text = { language: language, loading: words[language][0], turn: words[language][1], stopped: words[language][2] };
+    document.documentElement.lang = language;
+    document.getElementById('turn-text').textContent = text.turn;
+  }
+  var remembered = null;
+  try {
+    remembered = localStorage.getItem('gloamvat-language');
+  } catch (error) {}
+  speak(words[remembered] ? remembered : pageLanguage(languages[0]));
+  // Follows the player's choice in the game; checked whenever the notice may show and on leaving.
+  function followGame() {
+    if (!Module['gloamvatReady'] || !Module['_gloamvat_language']) return;
+    var chosen = gameLanguages[Module['_gloamvat_language']() - 10];
+    if (!chosen || chosen === text.language) return;
+    speak(chosen);
+    try {
+      localStorage.setItem('gloamvat-language', chosen);
+    } catch (error) {}
+  }
+  window.matchMedia('(orientation: landscape)').addEventListener('change', followGame);
+  document.addEventListener('visibilitychange', followGame);
+  window.addEventListener('pagehide', followGame);
 
   function say(line, share) {
     if (!loading) return;
@@ -100,6 +124,7 @@
     say(null);
     performance.mark('gloamvat-first-frame');
     Module['gloamvatReady'] = true;
+    followGame();
     packagesAfterFirstFrame();
   };
   // The game ends only when it fails (a page offers no quitting): say so, and start anew on a tap.
