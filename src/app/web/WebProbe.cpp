@@ -61,6 +61,15 @@ std::string WebProbe::Answer(const std::string& request) {
             out << "{\"x\":" << pixel.x << ",\"y\":" << static_cast<float>(Screen::height()) - pixel.y << "}";
             return out.str();
         }
+        if (what == "save" && words.size() == 3) {
+            GameData* data = GameData::Instance();
+            std::string why;
+            if (!data || !player_fields::Write(*data, words[1], words[2], why))
+                return "error: cannot set player field '" + words[1] + "': " + why;
+            data->SaveGameData1();
+            data->SaveGameData2();
+            return "{}";
+        }
         if (what == "player" && words.size() == 2) {
             GameData* data = GameData::Instance();
             std::string value;

@@ -14,6 +14,8 @@ public:
     //   tile C R             {"x":..,"y":..}: the tile's centre in canvas pixels from the top-left
     //   panels               {"battleQuit":bool,"menuQuit":bool}
     //   player FIELD         {"value":"..."}: a player record field, read as the simulator reads it
+    //   save FIELD VALUE     {}: sets a player record field as the simulator's `player` does and
+    //                        saves copies 1 and 2, as a screen switch would
     //   screen               {"width","height","safe":[x,y,w,h],"time"}: the engine's Screen, in
     //                        canvas pixels, and the game time in seconds
     //   fonts                {"language":ID,"roles":["file#face",...]}: the player's language and the

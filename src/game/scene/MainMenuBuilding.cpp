@@ -160,6 +160,7 @@ void BuildMainMenuScreen(NamesHolder& names) {
     quit->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(quitButton, Click));
     if (SceneObject* label = quit->Find("Label"))
         if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.12f / static_cast<float>(text->fontSize);
+    if (!QuitGamePanel::QuittingIsOffered()) quit->SetActive(false);
     TextMesh* version = Text(bottom, "Version Text", {0, 0.28f, 0}, 0.12f, Color::FromBytes(140, 132, 120));
     names.versionText = version->gameObject();
     menu->versionText = names.versionText;

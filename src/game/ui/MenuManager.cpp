@@ -1,6 +1,7 @@
 #include "game/ui/MenuManager.h"
 
 #include "engine/Input.h"
+#include "engine/Platform.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
@@ -196,9 +197,12 @@ void MenuManager::BackOrEscapeButtonPress() {
     }
     const ScreenRow* row = RowOf(*names, activeScreen);
     switch (row ? row->backKey : BackKey::Nothing) {
-        case BackKey::QuitGameQuestion:
-            SetActive(names->mainMenuScreenQuitGamePanel, true);
+        case BackKey::QuitGameQuestion: {
+            // Where the game cannot be ended from inside (a browser page), there is no quit panel.
+            Platform* platform = Platform::Get();
+            if (!platform || platform->canQuit()) SetActive(names->mainMenuScreenQuitGamePanel, true);
             break;
+        }
         case BackKey::ToMainMenu:
             SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
             break;

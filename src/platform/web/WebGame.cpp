@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <exception>
 #include <memory>
@@ -42,6 +43,17 @@ EM_JS(double, PageInset, (int side), {
 
 EM_JS(void, MarkFirstFrame, (), {
     if (Module["gloamvatFirstFrame"]) Module["gloamvatFirstFrame"]();
+});
+
+// Whether the package of pictures the page fetches after its first frame is still on its way;
+// a file of it asked for meanwhile is listed in Module.gloamvatAwaitedPictures (once each).
+EM_JS(int, PicturesStillComing, (const char* file), {
+    var state = Module["gloamvatPictures"];
+    if (state !== "waiting" && state !== "loading") return 0;
+    var name = UTF8ToString(file);
+    var awaited = Module["gloamvatAwaitedPictures"] = Module["gloamvatAwaitedPictures"] || [];
+    if (awaited.indexOf(name) < 0) awaited.push(name);
+    return 1;
 });
 
 EM_JS(void, PageQuit, (), {
@@ -193,6 +205,9 @@ int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving) 
         s->platform = std::make_unique<WebPlatform>(kPersistent, kApplication, kPreferences);
         Preferences::Open(s->platform->preferencesFile());
         s->renderer = std::make_unique<SdlRenderer>(s->sdlRenderer);
+        s->renderer->SetFilesStillComing([](const std::string& file) {
+            return file.rfind("/generated/", 0) == 0 && access(file.c_str(), R_OK) != 0 && PicturesStillComing(file.c_str());
+        });
         s->input = std::make_unique<SdlInput>();
         s->sizes = SdlInput::SizesOf(s->window, s->sdlRenderer);
         UpdateScreen(*s);
