@@ -199,6 +199,8 @@ bool BattleKeeper::ArriveAtTheSavedBattle() {
 bool BattleKeeper::AsksBeforeGivingUpTheSavedBattle(std::function<void()> thenPlay) {
     if (!saved_ || !giveUpQuestionPanel) return false;
     thenPlay_ = std::move(thenPlay);
+    MenuManager* menus = MenuManager::Instance();
+    askedOnScreen_ = menus ? menus->activeScreen : nullptr;
     ScreenElements::Show(giveUpQuestionPanel, true);
     return true;
 }
@@ -364,6 +366,9 @@ std::vector<ReplayPart> BattleKeeper::RecordingSoFar() const {
 }
 
 void BattleKeeper::Update() {
+    // The question belongs to the screen it was asked on: leaving it (the back key) drops it.
+    if (giveUpQuestionPanel && giveUpQuestionPanel->activeSelf())
+        if (MenuManager* menus = MenuManager::Instance(); menus && menus->activeScreen != askedOnScreen_) KeepSavedBattleClicked();
     RecordFrames(Time::frameCount());
     SaveIfChanged();
 }

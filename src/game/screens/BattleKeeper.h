@@ -112,6 +112,7 @@ private:
     std::optional<KeptBattle> saved_;
     bool continueOnArrival_ = false;
     std::function<void()> thenPlay_;
+    SceneObject* askedOnScreen_ = nullptr;
 
     // The running battle.
     bool recording_ = false;
