@@ -199,6 +199,8 @@ bool BattleKeeper::ArriveAtTheSavedBattle() {
 bool BattleKeeper::AsksBeforeGivingUpTheSavedBattle(std::function<void()> thenPlay) {
     if (!saved_ || !giveUpQuestionPanel) return false;
     thenPlay_ = std::move(thenPlay);
+    MenuManager* menus = MenuManager::Instance();
+    askedOnScreen_ = menus ? menus->activeScreen : nullptr;
     ScreenElements::Show(giveUpQuestionPanel, true);
     return true;
 }
@@ -269,6 +271,8 @@ void BattleKeeper::BeginPart(ReplayPart part) {
     earlierPartsText_.clear();
     for (const ReplayPart& earlier : parts_) earlierPartsText_ += earlier.ToJson().dump() + ",";
     currentHeadText_.clear();
+    currentMiddleText_.clear();
+    currentTailText_.clear();
     eventsText_.clear();
     framesText_.clear();
     eventsWritten_ = framesWritten_ = 0;
@@ -291,11 +295,18 @@ Routine BattleKeeper::NoteTheFirstFrame(uint64_t beganAtFrame) {
     ReplayPart head = current_;
     head.frameTimes.clear();
     head.events.clear();
-    currentHeadText_ = head.ToJson().dump();
+    // Kept as the text around the events' and the frames' lists, which grow.
+    const std::string text = head.ToJson().dump();
+    const size_t events = text.find("\"events\":[]"), frames = text.find("\"frames\":[]");
+    if (events != std::string::npos && frames != std::string::npos && events < frames) {
+        currentHeadText_ = text.substr(0, events + 10);
+        currentMiddleText_ = text.substr(events + 10, frames + 10 - (events + 10));
+        currentTailText_ = text.substr(frames + 10);
+    }
 }
 
 std::string BattleKeeper::PartsText() {
-    if (!firstFrameKnown_) return BattleRecording::PartsJson(RecordingSoFar()).dump();
+    if (!firstFrameKnown_ || currentHeadText_.empty()) return BattleRecording::PartsJson(RecordingSoFar()).dump();
     // Events not yet in words; a frame they came in that is not counted yet counts now.
     for (; eventsWritten_ < rawEvents_.size(); ++eventsWritten_) {
         const auto& [frame, event] = rawEvents_[eventsWritten_];
@@ -317,12 +328,18 @@ std::string BattleKeeper::PartsText() {
     std::string frames = framesText_;
     if (framesWritten_ < times.size())
         frames += (frames.empty() ? "" : ",") + json::array({times[framesWritten_], times.size() - framesWritten_}).dump();
-    std::string part = currentHeadText_;
-    const size_t eventsAt = part.find("\"events\":[]");
-    if (eventsAt != std::string::npos) part.replace(eventsAt, 11, "\"events\":[" + eventsText_ + "]");
-    const size_t framesAt = part.find("\"frames\":[]");
-    if (framesAt != std::string::npos) part.replace(framesAt, 11, "\"frames\":[" + frames + "]");
-    return "[" + earlierPartsText_ + part + "]";
+    std::string parts;
+    parts.reserve(earlierPartsText_.size() + currentHeadText_.size() + eventsText_.size() + currentMiddleText_.size() +
+                  frames.size() + currentTailText_.size() + 2);
+    parts += "[";
+    parts += earlierPartsText_;
+    parts += currentHeadText_;
+    parts += eventsText_;
+    parts += currentMiddleText_;
+    parts += frames;
+    parts += currentTailText_;
+    parts += "]";
+    return parts;
 }
 
 void BattleKeeper::RecordFrames(uint64_t lastFrame) {
@@ -349,6 +366,9 @@ std::vector<ReplayPart> BattleKeeper::RecordingSoFar() const {
 }
 
 void BattleKeeper::Update() {
+    // The question belongs to the screen it was asked on: leaving it (the back key) drops it.
+    if (giveUpQuestionPanel && giveUpQuestionPanel->activeSelf())
+        if (MenuManager* menus = MenuManager::Instance(); menus && menus->activeScreen != askedOnScreen_) KeepSavedBattleClicked();
     RecordFrames(Time::frameCount());
     SaveIfChanged();
 }
@@ -406,14 +426,21 @@ bool BattleKeeper::Save() {
 
 std::string BattleKeeper::BattleDocument(const std::string& battleID, const BattleSnapshot& battle, const std::string& partsText,
                                          const json& settlement) {
-    // The parts go in as text, already in words.
-    json document = {{"format", kBattleFormat}, {"version", kBattleVersion}, {"battleID", battleID}, {"battle", battle.ToJson()},
-                     {"parts", nullptr}};
-    if (!settlement.is_null()) document["settlement"] = settlement;
-    std::string text = document.dump();
-    const size_t at = text.find("\"parts\":null");
-    if (at != std::string::npos) text.replace(at, 12, "\"parts\":" + partsText);
-    return text + "\n";
+    // The parts go in as text, already in words; so does the random state, digits and spaces.
+    json battleJson = battle.ToJson();
+    battleJson["random"] = "";
+    std::string battleText = battleJson.dump();
+    const size_t random = battleText.find("\"random\":\"\"");
+    if (random != std::string::npos) battleText.insert(random + 10, battle.randomState);
+    std::string text = "{\"format\":" + json(kBattleFormat).dump() + ",\"version\":" + std::to_string(kBattleVersion) +
+                       ",\"battleID\":" + json(battleID).dump() + ",\"battle\":";
+    text.reserve(text.size() + battleText.size() + partsText.size() + 64);
+    text += battleText;
+    text += ",\"parts\":";
+    text += partsText;
+    if (!settlement.is_null()) text += ",\"settlement\":" + settlement.dump();
+    text += "}\n";
+    return text;
 }
 
 bool BattleKeeper::WriteTheBattleFile(const std::string& document) {

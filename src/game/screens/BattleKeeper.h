@@ -112,6 +112,7 @@ private:
     std::optional<KeptBattle> saved_;
     bool continueOnArrival_ = false;
     std::function<void()> thenPlay_;
+    SceneObject* askedOnScreen_ = nullptr;
 
     // The running battle.
     bool recording_ = false;
@@ -125,7 +126,8 @@ private:
     bool writtenForThisBattle_ = false;
     std::string settlingEnd_;  // how the battle being paid out ended
     std::string earlierPartsText_;
-    std::string currentHeadText_;  // the current part without its frames and events
+    // The current part's text around its events and frames (the lists that grow).
+    std::string currentHeadText_, currentMiddleText_, currentTailText_;
     std::string eventsText_, framesText_;
     size_t eventsWritten_ = 0, framesWritten_ = 0;
     std::optional<BattleSnapshot> lastWrittenBattle_;
