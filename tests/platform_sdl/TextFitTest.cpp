@@ -1,10 +1,15 @@
 // No text runs off the screen or out of its button or panel, in any language: every screen is
-// opened in every language and each text shown is measured with the font it is drawn with.
+// opened in every language and each text shown is measured with the font it is drawn with. The
+// SDL back end's text measure is installed while the game runs, as in the window, so the labels
+// that draw themselves smaller to fit their buttons are laid out as a player sees them.
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,6 +22,7 @@
 #include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
 #include "game/core/CharacterID.h"
 #include "game/items/ItemType.h"
 #include "game/powers/BattlePowerLogic.h"
@@ -41,13 +47,14 @@
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/TranslationData.h"
 #include "game/alchemy/Recipe.h"
+#include "platform/sdl/SdlText.h"
 
 namespace {
 
 constexpr int kMeasureSize = 100;
 constexpr float kHalfScreen = 3.25f / 2;
 // A label keeps this far from its button's rounded ends.
-constexpr float kButtonRim = 0.0f;
+constexpr float kButtonRim = 0.05f;
 // Two elements may touch at their edges by this much (world units) without counting as overlapping.
 constexpr float kSlack = 0.01f;
 
@@ -110,6 +117,11 @@ Extent SafeAreaInWorld() {
 }
 
 struct TextFit : ::testing::Test {
+    // The window's text measure, on a renderer that draws into memory; made before the game so
+    // that the scene is built and laid out with it.
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlText> sdlText;
     SimGame game;
     // By font role (TextMesh::fontIndex), opened when a text of that role is first measured.
     std::vector<TTF_Font*> fonts;
@@ -123,12 +135,21 @@ struct TextFit : ::testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(surface) << SDL_GetError();
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        sdlText = std::make_unique<SdlText>(renderer);
+        ASSERT_EQ(&TextMeasure::Get(), sdlText.get());
         game.Start();
         ASSERT_TRUE(game.Idle());
     }
     void TearDown() override {
         Screen::ResetSafeArea();
         CloseFonts();
+        sdlText.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
         TTF_Quit();
     }
     void CloseFonts() {
@@ -155,7 +176,8 @@ struct TextFit : ::testing::Test {
         return font;
     }
 
-    // Where the text's lines lie in world units, as the text drawer lays them out.
+    // Where the text's lines lie in world units, as the text drawer lays them out: each line as
+    // wide as the game's text measure says, in the scene's fonts for the language.
     Extent Measure(const TextMesh& text) {
         const SceneObject* object = text.gameObject();
         const Vector3 scale = object->lossyScale();
@@ -165,11 +187,10 @@ struct TextFit : ::testing::Test {
         float width = 0;
         int lines = 0;
         std::istringstream rows(text.text);
-        for (std::string row; std::getline(rows, row); ++lines) {
-            int w = 0, h = 0;
-            if (!row.empty() && TTF_SizeUTF8(font, row.c_str(), &w, &h) == 0)
-                width = std::max(width, static_cast<float>(w) * lineHeight * scale.x / kMeasureSize);
-        }
+        for (std::string row; std::getline(rows, row); ++lines)
+            if (!row.empty())
+                width = std::max(width, TextMeasure::Get().LineWidthInLineHeights(row, text.fontIndex, Scene::Current()->textFonts) *
+                                            lineHeight * scale.x);
         const float skip = static_cast<float>(TTF_FontLineSkip(font)) * text.lineSpacing * lineHeight * scale.y / kMeasureSize;
         const float height = skip * static_cast<float>(std::max(lines, 1) - 1) + lineHeight * scale.y;
         const int anchor = static_cast<int>(text.anchor);
@@ -255,6 +276,18 @@ struct TextFit : ::testing::Test {
     // under the screen's bars and out of sight on purpose.
     void CheckBetweenElements(const std::string& where) {
         const Extent visible = VisibleWorld(), safe = SafeAreaInWorld();
+        // A text set on a button without being its child (the recipe book's word, coin and price
+        // over the Unlock button) is that button's label too, and keeps the same rim.
+        for (const Drawn& text : drawn) {
+            if (!text.isText || text.button) continue;
+            const float x = (text.extent.left + text.extent.right) / 2, y = (text.extent.bottom + text.extent.top) / 2;
+            for (const Drawn& control : drawn)
+                if (!control.isText && control.scrolls == text.scrolls && x > control.extent.left && x < control.extent.right && y > control.extent.bottom &&
+                    y < control.extent.top &&
+                    (text.extent.left < control.extent.left + kButtonRim || text.extent.right > control.extent.right - kButtonRim))
+                    faults.push_back(where + ": \"" + text.text + "\" (" + text.object->name + ") is wider than the button " +
+                                     control.object->name + " it lies on");
+        }
         std::vector<const Drawn*> seen;
         for (const Drawn& d : drawn)
             if (Overlap(d.extent, visible, 0)) seen.push_back(&d);
@@ -348,6 +381,59 @@ TEST_F(TextFit, EveryScreenAndItemTextFitsInEveryLanguage) {
     std::string report;
     for (const std::string& fault : faults) report += fault + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:\n" << report;
+}
+
+// A player far on: every hero, power and dungeon open and at its last level that can still be
+// bought, so the upgrade and unlock buttons show their longest prices (four digits).
+TEST_F(TextFit, TheDearestPricesFitTheirButtonsInEveryLanguage) {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    GameData* data = GameData::Instance();
+    for (int32_t id = 0; id < CharacterID::numberOfCharacters; ++id) {
+        const auto i = static_cast<size_t>(id);
+        data->characterUnlocked[i] = true;
+        data->characterLevel[i] = data->characterMaxLevel[i] - 1;
+    }
+    for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) {
+        const auto i = static_cast<size_t>(id);
+        data->powerUnlocked[i] = true;
+        data->powerLevels[i] = data->powerMaxLevel[i] - 1;
+    }
+    std::fill(data->levelIsUnlocked.begin(), data->levelIsUnlocked.end(), true);
+    RecipesScreen* recipes = RecipesScreen::Instance();
+    for (const ScreenCase& size : kScreens)
+    for (const Languages::Language& language : Languages::All()) {
+        UseScreen(size);
+        UseLanguage(language.languageID);
+        const std::string at = std::string(size.name) + " " + language.code + " ";
+        for (int32_t id = 0; id < CharacterID::numberOfCharacters; ++id) {
+            data->IDofCharacterThatIsActiveInCharacterMenu = id;
+            menus->SwitchScreenToThis(names->characterSelectionScreen, false, Direction::NULL_);
+            CheckEverythingShown(at + "hero " + std::to_string(id));
+        }
+        for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) {
+            data->IDofPowerThatIsActiveInPowerMenu = id;
+            menus->SwitchScreenToThis(names->powersScreen, false, Direction::NULL_);
+            CheckEverythingShown(at + "power " + std::to_string(id));
+        }
+        menus->SwitchScreenToThis(names->recipesScreen, false, Direction::NULL_);
+        void (RecipesScreen::*const dungeons[])() = {&RecipesScreen::PressDungeonID0, &RecipesScreen::PressDungeonID1,
+                                                     &RecipesScreen::PressDungeonID2, &RecipesScreen::PressDungeonID3,
+                                                     &RecipesScreen::PressDungeonID4};
+        for (size_t dungeon = 0; dungeon < std::size(dungeons); ++dungeon) {
+            (recipes->*dungeons[dungeon])();
+            CheckEverythingShown(at + "recipes of dungeon " + std::to_string(dungeon + 1));
+        }
+    }
+    // What this view adds to the others is the longest labels on buttons.
+    std::string report;
+    size_t count = 0;
+    for (const std::string& fault : faults)
+        if (fault.find("wider than") != std::string::npos) {
+            report += fault + "\n";
+            ++count;
+        }
+    EXPECT_EQ(count, 0u) << count << " labels do not fit their buttons:\n" << report;
 }
 
 // The panels over the screens: the quit questions, every tutorial page, the battle's power

@@ -26,4 +26,5 @@ void TextController111::ShowTranslatedText() {
     }
     thisTextMesh->text = text;
     if (auto* wrapping = GetComponent<Wrapping>(); wrapping && wrapping->enabled()) wrapping->WrapText();
+    FitTextToWidth::FitTextOf(gameObject());
 }

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
+#include "game/localisation/LanguageFonts.h"
 #include "game/localisation/Languages.h"
 #include "game/localisation/TextController111.h"
 #include "game/progression/GameData.h"
@@ -62,6 +65,40 @@ void SharpTextOnStart::ChangeValues() {
     textMesh->fontSize = fontSize;
     float characterSize = size / static_cast<float>(fontSize);
     if (characterSize > 0 && characterSize < 1000) textMesh->characterSize = characterSize;
+    FitTextToWidth::FitTextOf(gameObject());
+}
+
+void FitTextToWidth::FitText() {
+    if (!textMesh) textMesh = GetComponent<TextMesh>();
+    if (!textMesh) return;
+    // A size set since the last fit (a new language's size, a panel's own) is the one to keep
+    // when the text fits.
+    if (textMesh->characterSize != fittedCharacterSize_) givenCharacterSize_ = textMesh->characterSize;
+    float size = givenCharacterSize_;
+    if (maxWidthInUnits > 0 && !textMesh->text.empty() && givenCharacterSize_ > 0) {
+        LanguageFonts::ChooseNowIfTheLanguageChanged();
+        const Scene* scene = Scene::Current();
+        const void* fonts = scene ? scene->textFonts.get() : nullptr;
+        const float scale = std::fabs(gameObject()->lossyScale().x);
+        if (textMesh->text != measuredText_ || givenCharacterSize_ != measuredSize_ || scale != measuredScale_ ||
+            textMesh->fontIndex != measuredFontIndex_ || fonts != measuredFonts_) {
+            textMesh->characterSize = givenCharacterSize_;
+            measuredWidth_ = scale > 0 ? TextMeasure::WidthOf(*textMesh) / scale : 0;
+            measuredText_ = textMesh->text;
+            measuredSize_ = givenCharacterSize_;
+            measuredScale_ = scale;
+            measuredFontIndex_ = textMesh->fontIndex;
+            measuredFonts_ = fonts;
+        }
+        if (measuredWidth_ > maxWidthInUnits) size = givenCharacterSize_ * maxWidthInUnits / measuredWidth_;
+    }
+    textMesh->characterSize = size;
+    fittedCharacterSize_ = size;
+}
+
+void FitTextToWidth::FitTextOf(SceneObject* object) {
+    if (!object) return;
+    if (auto* fit = object->GetComponent<FitTextToWidth>(); fit && fit->enabled()) fit->FitText();
 }
 
 void SortingOrderForText::ApplySortingOrder() {

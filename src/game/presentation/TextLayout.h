@@ -1,7 +1,8 @@
 #pragma once
 // Text on a world-space camera: crisp sizing (SharpTextOnStart), drawing order
-// (SortingOrderForText), and line wrapping of translated texts by words or, for Japanese and
-// Chinese, by characters (Wrapping).
+// (SortingOrderForText), line wrapping of translated texts by words or, for Japanese and
+// Chinese, by characters (Wrapping), and labels drawn smaller where a language's word would run
+// past its button (FitTextToWidth).
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,34 @@ public:
 
 protected:
     void OnEnable() override { ChangeValues(); }
+};
+
+// Keeps a text's widest line within `maxWidthInUnits` (in the object's own units, before its
+// scale): a text that would run past it is drawn smaller, just enough to fit, and one that fits
+// keeps the size it was given. The text is measured as it is drawn (TextMeasure, in the scene's
+// fonts for the player's language). It fits when it is switched on and whenever its text or size
+// is set through the game's ways of setting them (SharpTextOnStart, TextController111,
+// ScreenElements::SetText); code that writes the mesh itself calls FitText.
+class FitTextToWidth : public Component {
+public:
+    float maxWidthInUnits = 0;  // 0: no limit
+    TextMesh* textMesh = nullptr;
+
+    void FitText();
+    // Fits the text of the object's FitTextToWidth, if it has one.
+    static void FitTextOf(SceneObject* object);
+
+protected:
+    void OnEnable() override { FitText(); }
+
+private:
+    float givenCharacterSize_ = 0;    // the size the text was given, before fitting
+    float fittedCharacterSize_ = -1;  // the size fitting set last
+    // What the last measure was made of, so a text switched on again unchanged is not measured anew.
+    std::string measuredText_;
+    float measuredSize_ = 0, measuredWidth_ = 0, measuredScale_ = 0;
+    int measuredFontIndex_ = -1;
+    const void* measuredFonts_ = nullptr;
 };
 
 class SortingOrderForText : public Component {

@@ -152,7 +152,9 @@ void BuildCharacters(NamesHolder& names) {
         GLOAMVAT_OPERATION(characters, MouseClickOnRecipe));
     characters->recipeValueText = LeftAligned(Label(goldItem, "Gold Item Strength", {0.82f, 0, 0}, 0.24f, kGold))->gameObject();
 
-    characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.5f, 0}, 0.13f, kParchment, 50, 40)->gameObject();
+    // Wide lines of a small size, so that the longest ability (four lines) stays between the
+    // stats and the Select button.
+    characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.6f, 0}, 0.115f, kParchment, 50, 46)->gameObject();
     characters->unlockText = WrappedLabel(screen, "Unlock Condition", {0, -1.15f, 0}, 0.15f, kDim, 50, 34)->gameObject();
     characters->selectButton =
         ActionButton(screen, "Select Button", GLOAMVAT_OPERATION(characters, SelectButtonPressed),
@@ -170,10 +172,13 @@ void BuildCharacters(NamesHolder& names) {
     characters->buttonLightForeground = Face(characters->upgradeButton, "Light", {0, 0, -0.1f}, {1.3f, 0.44f}, kGold, 42);
     characters->buttonDarkForeGround =
         Face(characters->upgradeButton, "Dark", {0, 0, -0.1f}, {1.3f, 0.44f}, Color::FromBytes(160, 147, 142), 42);
-    // The label keeps clear of the coin beside the price in every language.
-    TranslatedLabel(characters->upgradeButton, "Upgrade Label", "upgrade", {-0.27f, 0, -0.2f}, 0.13f, kDark, 44);
-    Picture(characters->upgradeButton, "Coin", {0.22f, 0, -0.2f}, 0.22f, Assets::LoadSprite("Textures/Items/Coin"), 44);
-    characters->upgradePriceText = LeftAligned(Label(characters->upgradeButton, "Price", {0.35f, 0, -0.2f}, 0.16f, kDark, 44))->gameObject();
+    // The word left of the coin and the price right of it, each drawn smaller where a language's
+    // word or a four-digit price would reach the coin or the button's end.
+    scene_building::FitToWidth(
+        TranslatedLabel(characters->upgradeButton, "Upgrade Label", "upgrade", {-0.3f, 0, -0.2f}, 0.13f, kDark, 44), 0.54f);
+    Picture(characters->upgradeButton, "Coin", {0.1f, 0, -0.2f}, 0.22f, Assets::LoadSprite("Textures/Items/Coin"), 44);
+    TextMesh* price = LeftAligned(Label(characters->upgradeButton, "Price", {0.23f, 0, -0.2f}, 0.16f, kDark, 44));
+    characters->upgradePriceText = scene_building::FitToWidth(price, 0.65f - scene_building::kLabelMargin - 0.23f)->gameObject();
 
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
     characters->backMenuButtonHolder = bottom;

@@ -6,6 +6,7 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/TextLayout.h"
 #include "game/scene/MenuBuilding.h"
+#include "game/scene/SceneBuilding.h"
 #include "game/screens/RecipeMenuEquasionPrefab.h"
 #include "game/screens/RecipesScreen.h"
 #include "game/ui/Button.h"
@@ -68,10 +69,13 @@ SceneObject* BuildRecipeRow(SceneObject* parent) {
     MakePressable(pressable, {1.2f, 0.4f}, GLOAMVAT_OPERATION(element, MouseOnUnlockButton),
                   GLOAMVAT_OPERATION(element, MouseOffUnlockButton));
     // The word, the coin and the price in a line: the word is as long as the language makes it,
-    // so the coin follows its drawn end and the price follows the coin.
-    TextMesh* word = TranslatedLabel(element->unlockGroup, "Unlock Label", "unlock", {-0.2f, 0, 0}, 0.15f, kDark, 30);
+    // so the coin follows its drawn end and the price follows the coin. A long word and a price of
+    // four digits are drawn smaller so that the line stays on the button.
+    TextMesh* word = TranslatedLabel(element->unlockGroup, "Unlock Label", "unlock", {-0.24f, 0, 0}, 0.15f, kDark, 30);
+    scene_building::FitToWidth(word, 0.44f);
     SceneObject* coin = Picture(element->unlockGroup, "Coin", {0.22f, 0, 0}, 0.24f, Assets::LoadSprite("Textures/Items/Coin"), 30);
     TextMesh* price = Label(element->unlockGroup, "Price", {0.36f, 0, 0}, 0.17f, kDark, 31);
+    scene_building::FitToWidth(price, 0.27f);
     price->anchor = TextAnchor::MiddleLeft;
     price->alignment = TextAlignment::Left;
     element->unlockPriceText = price->gameObject();

@@ -11,7 +11,7 @@
 
 class ScreenElements {
 public:
-    // The text of the object's TextMesh.
+    // The text of the object's TextMesh, drawn smaller if it has a width to fit (FitTextToWidth).
     static void SetText(SceneObject* object, const std::string& text);
     static std::string GetText(const SceneObject* object);
     static void Show(SceneObject* object, bool shown);
