@@ -49,8 +49,10 @@ std::vector<std::string> Utf8Characters(const std::string& text) {
 }  // namespace
 
 void SharpTextOnStart::ChangeValues() {
-    float size = sizeInUnits;
-    if (CurrentLanguage() == 20) size = sizeInUnits / 1.4f;
+    // Every language is drawn at the same height: the Japanese face is no larger than the
+    // Chinese and Korean ones, so it is not made smaller (a Japanese player reads text as tall as
+    // everyone else's, and a Latin name on the language list keeps its size).
+    const float size = sizeInUnits;
     Camera* camera = Camera::main();
     if (camera && camera->orthographicSize > 0)
         sharpness = static_cast<float>(Screen::height()) / (smoothCoef * camera->orthographicSize);
@@ -107,11 +109,10 @@ void SortingOrderForText::ApplySortingOrder() {
 }
 
 int32_t Wrapping::LimitForLanguage(int32_t limit, int32_t languageID) {
-    // A Japanese or Chinese character is about as wide as two Latin letters (Hangul nearly so);
-    // Japanese is also drawn smaller (SharpTextOnStart), so its lines hold a few more.
+    // A Japanese or Chinese character is about as wide as two Latin letters (Hangul nearly so),
+    // and all are drawn at the same height.
     if (languageID == 18) return static_cast<int32_t>(limit / 1.2);
-    if (languageID == 20) return static_cast<int32_t>(limit / 1.5);
-    if (languageID == 19 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 2.0);
+    if (languageID == 19 || languageID == 20 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 2.0);
     return limit;
 }
 
