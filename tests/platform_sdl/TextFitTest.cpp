@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -23,8 +24,11 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/TextMeasure.h"
+#include "game/battle/BattleData.h"
 #include "game/core/CharacterID.h"
+#include "game/items/ItemCreator.h"
 #include "game/items/ItemType.h"
+#include "game/items/Weapons.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/powers/PowerData.h"
 #include "game/presentation/PrefabsAndTextures.h"
@@ -57,6 +61,12 @@ constexpr float kHalfScreen = 3.25f / 2;
 constexpr float kButtonRim = 0.05f;
 // Two elements may touch at their edges by this much (world units) without counting as overlapping.
 constexpr float kSlack = 0.01f;
+// On a phone 390 CSS pixels wide the game's 3.25 units span the screen, 120 pixels a unit: a
+// finger needs a control at least 44 pixels in its smaller side, and a number the player reads
+// needs to be at least 14 pixels tall.
+constexpr float kCssPixelsPerUnit = 390 / 3.25f;
+constexpr float kSmallestTouch = 44 / kCssPixelsPerUnit;
+constexpr float kSmallestNumber = 14 / kCssPixelsPerUnit;
 
 struct Extent {
     float left, right, bottom, top;
@@ -99,7 +109,18 @@ struct Drawn {
     bool isText;
     bool scrolls;  // part of a list that scrolls under the screen's bars
     std::string text;
+    float lineHeight = 0;  // a text's line height in world units
 };
+
+// A text that is a number or a count the player reads ("12", "3/10", "+40", "1 / 3").
+bool IsANumber(const std::string& text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != ' ' && c != '/' && c != '+' && c != '-' && c != '%' && c != '.' && c != ',') return false;
+    }
+    return digit;
+}
 
 // Where the camera sees and where the safe area lies, in world units.
 Extent VisibleWorld() {
@@ -223,7 +244,9 @@ struct TextFit : ::testing::Test {
         }
         if (const auto* text = object->GetComponent<TextMesh>(); text && !text->text.empty() && text->enabled()) {
             const Extent e = Measure(*text);
-            if (shownHere) drawn.push_back({object, e, button, true, InAScrollingList(object), text->text});
+            if (shownHere)
+                drawn.push_back({object, e, button, true, InAScrollingList(object), text->text,
+                                 text->lineHeightInUnits() * std::fabs(object->lossyScale().y)});
             auto fault = [&](const std::string& what) {
                 faults.push_back(where + ": \"" + text->text + "\" (" + object->name + ") " + what);
             };
@@ -313,6 +336,26 @@ struct TextFit : ::testing::Test {
         }
     }
 
+    // A finger can hit every control in view, and every number in view is large enough to read.
+    void CheckTouchAndNumberSizes(const std::string& where) {
+        const Extent visible = VisibleWorld();
+        char size[64];
+        for (const Drawn& d : drawn) {
+            if (!Overlap(d.extent, visible, 0)) continue;
+            const std::string what = where + ": \"" + d.text + "\" (" + d.object->name + ")";
+            const float smaller = std::min(d.extent.right - d.extent.left, d.extent.top - d.extent.bottom);
+            if (!d.isText && smaller < kSmallestTouch - 1e-4f) {
+                std::snprintf(size, sizeof size, " is %.0f x %.0f CSS pixels", (d.extent.right - d.extent.left) * kCssPixelsPerUnit,
+                              (d.extent.top - d.extent.bottom) * kCssPixelsPerUnit);
+                faults.push_back(what + size + ", too small to touch");
+            }
+            if (d.isText && IsANumber(d.text) && d.lineHeight < kSmallestNumber - 1e-4f) {
+                std::snprintf(size, sizeof size, " is %.1f CSS pixels tall", d.lineHeight * kCssPixelsPerUnit);
+                faults.push_back(what + size + ", too small to read");
+            }
+        }
+    }
+
     // Where a picture lies in world units.
     static Extent SpriteExtent(const SceneObject& object, const SpriteRenderer& sprite) {
         const Vector2 size = sprite.sprite->sizeInUnits();
@@ -381,6 +424,83 @@ TEST_F(TextFit, EveryScreenAndItemTextFitsInEveryLanguage) {
     std::string report;
     for (const std::string& fault : faults) report += fault + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:\n" << report;
+}
+
+// Every screen, panel and the battle, as a player far on sees them (every hero, power and dungeon
+// open), on a phone: each control large enough for a finger and each number large enough to read.
+TEST_F(TextFit, EveryControlCanBeTouchedAndEveryNumberRead) {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    GameData* data = GameData::Instance();
+    data->shouldShowTutorial = false;
+    for (size_t i = 0; i < data->characterUnlocked.size(); ++i) data->characterUnlocked[i] = i < CharacterID::numberOfCharacters;
+    for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) data->powerUnlocked[static_cast<size_t>(id)] = true;
+    std::fill(data->levelIsUnlocked.begin(), data->levelIsUnlocked.end(), true);
+    UseScreen(kScreens[1]);
+    UseLanguage(10);
+    auto look = [&](const std::string& where) {
+        ASSERT_TRUE(game.Idle());
+        drawn.clear();
+        for (const auto& root : Scene::Current()->roots()) Check(root.get(), where, nullptr);
+        CheckTouchAndNumberSizes(where);
+    };
+    for (const auto& screen : names->Screens()) {
+        if (screen.object == names->battleScreen) continue;
+        menus->SwitchScreenToThis(screen.object, false, Direction::NULL_);
+        look(screen.field);
+    }
+    SceneObject* quitGame = names->mainMenuScreenQuitGamePanel;
+    menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+    quitGame->SetActive(true);
+    look("quit game");
+    quitGame->SetActive(false);
+    TutorialPanel* tutorial = TutorialPanel::Instance();
+    tutorial->ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu();
+    ASSERT_TRUE(game.Wait(0.6f));
+    look("tutorial");
+    tutorial->HideMainTutorialButton();
+    ASSERT_TRUE(game.Wait(1));
+
+    for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id)
+        data->powerIsSelected[static_cast<size_t>(id)] = id < BattlePowerLogic::numberOfSlots;
+    menus->chosenLevelID = 0;
+    menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
+    ASSERT_TRUE(game.Wait(2));
+    look("battle");
+    // The held weapon's number, once the character holds a weapon of two digits.
+    BattleData* battleData = BattleData::Instance();
+    if (SceneObject* corner = battleData->GetItemObjectAtThisCoordinate(0, 0)) {
+        battleData->RemoveItemObjectFromTheMapList(corner);
+        Destroy(corner);
+    }
+    SceneObject* sword = ItemCreator::Instance()->CreateItemOfThisTypeAtThisPositionWithThisHealth(0, 0, ItemType::Sword3, 12);
+    ASSERT_TRUE(sword);
+    sword->GetComponent<WeaponItem>()->GiveThisWeaponToCharacter();
+    ASSERT_TRUE(game.Wait(1));
+    look("battle with a weapon in hand");
+    SceneObject* quitBattle = names->battleScreenQuitToMenuPanel;
+    quitBattle->SetActive(true);
+    look("quit battle");
+    quitBattle->SetActive(false);
+    auto* info = names->battleScreenPowerInfoPanel->GetComponent<BattlePowerInfoPanel>();
+    info->OpenWithThisPowerMarked(0);
+    ASSERT_TRUE(game.Wait(0.6f));
+    look("power information");
+    info->Close();
+    ASSERT_TRUE(game.Wait(0.6f));
+    GameOverPanel* gameOver = names->gameOverPanelHolder->GetComponent<GameOverPanel>();
+    gameOver->PreviewGameOverPanel(1234567, 0, true);
+    ASSERT_TRUE(game.Wait(3));
+    look("game over");
+
+    std::string report;
+    size_t count = 0;
+    for (const std::string& fault : faults)
+        if (fault.find("too small") != std::string::npos) {
+            report += fault + "\n";
+            ++count;
+        }
+    EXPECT_EQ(count, 0u) << count << " controls or numbers are too small:\n" << report;
 }
 
 // A player far on: every hero, power and dungeon open and at its last level that can still be

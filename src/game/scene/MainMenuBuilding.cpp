@@ -158,8 +158,8 @@ void BuildMainMenuScreen(NamesHolder& names) {
         label->AddComponent<Animation>();
     }
     MenuButton(bottom, "Reset Button", GLOAMVAT_OPERATION(menu, AskToResetData), {-gap, 0.28f, 0},
-               {wide, 0.36f}, "resetData", 0.12f);
-    SceneObject* quit = PanelButton(bottom, "Quit Button", {}, {gap, 0.28f, 0}, {wide, 0.36f}, "quit", 0);
+               {wide, 0.38f}, "resetData", 0.12f);
+    SceneObject* quit = PanelButton(bottom, "Quit Button", {}, {gap, 0.28f, 0}, {wide, 0.38f}, "quit", 0);
     auto* quitButton = quit->AddComponent<QuitGameButton>();
     quit->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(quitButton, Click));
     if (SceneObject* label = quit->Find("Label"))

@@ -376,7 +376,7 @@ void BuildPowersScreen(NamesHolder& names) {
     Translated(title, "powers");
     screen->backMenuButtonHolder =
         TranslatedButton(screen->topGroup, "Back Button", GLOAMVAT_OPERATION(screen, BackButtonClick),
-                         {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
+                         {-1.18f, 0, 0}, {0.76f, 0.38f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
 
     // Nine tiles, three by three, in the order of the powers.
@@ -443,7 +443,7 @@ void BuildPowersUpgradeInfo(NamesHolder& names) {
     auto* table = root->AddComponent<PowersUpgradeInfo>();
     table->topGroup = NewSceneObject("Top", root);
     TranslatedButton(table->topGroup, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed),
-                     {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
+                     {-1.18f, 0, 0}, {0.76f, 0.38f}, "back");
     table->powerNameText = Text(table->topGroup, "Power Name", {0.3f, 0, 0}, 0.2f, kGold)->gameObject();
 
     SpriteRenderer* picture = Picture(root, "Power Sprite", nullptr, {0, 2.0f, 0}, 42);

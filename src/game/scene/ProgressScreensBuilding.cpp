@@ -51,7 +51,7 @@ void BuildContracts(NamesHolder& names) {
     for (int i = 0; i < 5; ++i) {
         SceneObject* button =
             TextButton(levels, "Level " + std::to_string(i + 1), levelPresses[i], {-1.24f + 0.62f * i, 0, 0},
-                       {0.56f, 0.34f}, std::to_string(i + 1), 10);
+                       {0.56f, 0.38f}, std::to_string(i + 1), 10);
         contracts->levelNumberArray.push_back(button);
         contracts->levelLockArray.push_back(Picture(button, "Lock", {0.17f, 0.08f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), 70));
     }

@@ -133,7 +133,7 @@ void BuildRecipeBook(NamesHolder& names) {
     for (int i = 0; i < 5; ++i) {
         SceneObject* button =
             TextButton(bar, "Dungeon " + std::to_string(i + 1), dungeonPresses[i],
-                       {-1.24f + 0.62f * i, 0.9f, 0}, {0.56f, 0.32f}, std::to_string(i + 1), kBarLayer + 20);
+                       {-1.24f + 0.62f * i, 0.9f, 0}, {0.56f, 0.38f}, std::to_string(i + 1), kBarLayer + 20);
         recipes->textObjectsForDungeonsArray.push_back(button);
         SceneObject* lock = Picture(button, "Lock", {0.17f, 0.07f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), kBarLayer + 70);
         recipes->levelLocksArray.push_back(lock);
@@ -154,7 +154,7 @@ void BuildRecipeBook(NamesHolder& names) {
     for (int i = 0; i < 5; ++i) {
         const Category& category = categories[i];
         recipes->*(category.field) =
-            ActionButton(bar, category.key, category.press, {-1.24f + 0.62f * i, 0.5f, 0}, {0.6f, 0.32f},
+            ActionButton(bar, category.key, category.press, {-1.24f + 0.62f * i, 0.5f, 0}, {0.6f, 0.38f},
                          category.key, kBarLayer + 20);
         // The category names are longer than the dungeon numbers.
         if (auto* sharp = (recipes->*(category.field))->GetComponentInChildren<SharpTextOnStart>()) {
@@ -162,10 +162,10 @@ void BuildRecipeBook(NamesHolder& names) {
             sharp->ChangeValues();
         }
     }
-    recipes->dungeonSelectionSprite = Face(bar, "Dungeon Highlight", {0, 0.9f, 1}, {0.64f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
-    recipes->typeSelectionSprite = Face(bar, "Category Highlight", {0, 0.5f, 1}, {0.68f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
+    recipes->dungeonSelectionSprite = Face(bar, "Dungeon Highlight", {0, 0.9f, 1}, {0.64f, 0.46f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
+    recipes->typeSelectionSprite = Face(bar, "Category Highlight", {0, 0.5f, 1}, {0.68f, 0.46f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
     ActionButton(bar, "Back Button", GLOAMVAT_OPERATION(recipes, BackButtonPressed), {0, 0.08f, 0},
-                 {1.4f, 0.34f}, "back", kBarLayer + 20);
+                 {1.4f, 0.38f}, "back", kBarLayer + 20);
 }
 
 }  // namespace menu_building
