@@ -18,7 +18,7 @@ test: setup
 	bash tools/web-deps build/web-deps
 	cmake --preset web >/dev/null
 	cmake --build --preset web
-	node --test tests/web/page.test.mjs
+	node --test tests/web/page.test.mjs tests/web/layout.test.mjs
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
 setup:

@@ -504,8 +504,9 @@ TEST_F(TextFit, EveryControlCanBeTouchedAndEveryNumberRead) {
 }
 
 // A player far on: every hero, power and dungeon open and at its last level that can still be
-// bought, so the upgrade and unlock buttons show their longest prices (four digits).
-TEST_F(TextFit, TheDearestPricesFitTheirButtonsInEveryLanguage) {
+// bought, so every hero's ability and every power's description shows, the tiles of all nine
+// powers stand above it, and the upgrade and unlock buttons show their longest prices.
+TEST_F(TextFit, APlayerFarOnSeesEveryHeroPowerAndRecipeFitInEveryLanguage) {
     NamesHolder* names = NamesHolder::Instance();
     MenuManager* menus = MenuManager::Instance();
     GameData* data = GameData::Instance();
@@ -545,15 +546,9 @@ TEST_F(TextFit, TheDearestPricesFitTheirButtonsInEveryLanguage) {
             CheckEverythingShown(at + "recipes of dungeon " + std::to_string(dungeon + 1));
         }
     }
-    // What this view adds to the others is the longest labels on buttons.
     std::string report;
-    size_t count = 0;
-    for (const std::string& fault : faults)
-        if (fault.find("wider than") != std::string::npos) {
-            report += fault + "\n";
-            ++count;
-        }
-    EXPECT_EQ(count, 0u) << count << " labels do not fit their buttons:\n" << report;
+    for (const std::string& fault : faults) report += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:\n" << report;
 }
 
 // The panels over the screens: the quit questions, every tutorial page, the battle's power

@@ -117,11 +117,12 @@ void BuildCharacters(NamesHolder& names) {
     auto* characters = screen->AddComponent<CharacterSelectionScreen>();
     ScreenBackground(screen);
     SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.3f);
-    // From the left edge, so a long name runs towards the gold display in the top right corner
-    // rather than under it.
+    // From the left edge towards the gold display in the top right corner, drawn smaller where a
+    // language's long name would reach a gold amount of six digits.
     TextMesh* name = Label(top, "Name", {-1.5f, 0, 0}, 0.25f, kGold);
     name->anchor = TextAnchor::MiddleLeft;
     name->alignment = TextAlignment::Left;
+    scene_building::FitToWidth(name, 1.9f);
     characters->nameText = name->gameObject();
     characters->levelText = Label(top, "Level", {-0.7f, -0.36f, 0}, 0.17f, kParchment)->gameObject();
     characters->highScoreText = Label(top, "High Score", {0.7f, -0.36f, 0}, 0.15f, kDim)->gameObject();
@@ -154,7 +155,7 @@ void BuildCharacters(NamesHolder& names) {
 
     // Wide lines of a small size, so that the longest ability (four lines) stays between the
     // stats and the Select button.
-    characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.6f, 0}, 0.115f, kParchment, 50, 46)->gameObject();
+    characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.59f, 0}, 0.11f, kParchment, 50, 48)->gameObject();
     characters->unlockText = WrappedLabel(screen, "Unlock Condition", {0, -1.15f, 0}, 0.15f, kDim, 50, 34)->gameObject();
     characters->selectButton =
         ActionButton(screen, "Select Button", GLOAMVAT_OPERATION(characters, SelectButtonPressed),
