@@ -80,7 +80,7 @@ void FitTextToWidth::FitText() {
     if (maxWidthInUnits > 0 && !textMesh->text.empty() && givenCharacterSize_ > 0) {
         LanguageFonts::ChooseNowIfTheLanguageChanged();
         const Scene* scene = Scene::Current();
-        const void* fonts = scene ? scene->textFonts.get() : nullptr;
+        const std::shared_ptr<const TextFonts> fonts = scene ? scene->textFonts : nullptr;
         const float scale = std::fabs(gameObject()->lossyScale().x);
         if (textMesh->text != measuredText_ || givenCharacterSize_ != measuredSize_ || scale != measuredScale_ ||
             textMesh->fontIndex != measuredFontIndex_ || fonts != measuredFonts_) {

@@ -4,10 +4,12 @@
 // Chinese, by characters (Wrapping), and labels drawn smaller where a language's word would run
 // past its button (FitTextToWidth).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Renderers.h"
+#include "engine/TextFonts.h"
 
 class SharpTextOnStart : public Component {
 public:
@@ -49,7 +51,7 @@ private:
     std::string measuredText_;
     float measuredSize_ = 0, measuredWidth_ = 0, measuredScale_ = 0;
     int measuredFontIndex_ = -1;
-    const void* measuredFonts_ = nullptr;
+    std::shared_ptr<const TextFonts> measuredFonts_;
 };
 
 class SortingOrderForText : public Component {
