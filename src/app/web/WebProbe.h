@@ -22,6 +22,9 @@ public:
 //                        font each text font index draws with now, by LanguageFonts::FontRole
 //   button OPERATION [N] {"x":..,"y":..}: the centre of the N-th visible button bound to the
 //                        operation (the simulator's `button`), in canvas pixels from the top-left
+//   layout               {"controls":[{"name","x","y","w","h"}],"numbers":[{"name","text","x","y",
+//                        "w","h","lineHeight"}]}: every control that can be pressed (its touch
+//                        area) and every number shown, in canvas pixels from the top-left
 //   board R5;R4;...;R0   six rows of five cells, the top row first; then the game waits
     // Answers are JSON, or a text starting "error: ".
     static std::string Answer(const std::string& request);

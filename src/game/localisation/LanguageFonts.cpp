@@ -134,7 +134,23 @@ std::shared_ptr<const TextFonts> LanguageFonts::TextFontsForLanguage(int32_t lan
 
 void LanguageFonts::FontFilesChanged() { ++FontFilesGeneration(); }
 
-void LanguageFonts::Awake() { Apply(TranslationData::CurrentLanguageID()); }
+LanguageFonts*& LanguageFonts::SceneInstance() {
+    static LanguageFonts* instance = nullptr;
+    return instance;
+}
+
+void LanguageFonts::Awake() {
+    SceneInstance() = this;
+    Apply(TranslationData::CurrentLanguageID());
+}
+
+void LanguageFonts::OnDestroy() {
+    if (SceneInstance() == this) SceneInstance() = nullptr;
+}
+
+void LanguageFonts::ChooseNowIfTheLanguageChanged() {
+    if (LanguageFonts* fonts = SceneInstance()) fonts->Update();
+}
 
 void LanguageFonts::Update() {
     int32_t languageID = TranslationData::CurrentLanguageID();

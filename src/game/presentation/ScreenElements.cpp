@@ -1,12 +1,15 @@
 #include "game/presentation/ScreenElements.h"
 
 #include "engine/Renderers.h"
+#include "game/presentation/PrefabsAndTextures.h"
+#include "game/presentation/TextLayout.h"
 #include "game/localisation/TranslationData.h"
 #include "game/presentation/PrefabsAndTextures.h"
 
 void ScreenElements::SetText(SceneObject* object, const std::string& text) {
     if (!object) return;
     if (auto* mesh = object->GetComponent<TextMesh>()) mesh->text = text;
+    FitTextToWidth::FitTextOf(object);
 }
 
 std::string ScreenElements::GetText(const SceneObject* object) {

@@ -183,7 +183,8 @@ void BuildBattleScreen(NamesHolder& names) {
 
     battle->characterWeaponHolder = NewSceneObject("Character Weapon", row);
     battle->characterWeaponHolder->localPosition = {0.3f, -0.1f, 0};
-    battle->characterWeaponHolder->localScale = {0.6f, 0.6f, 1};
+    // Large enough that the held weapon's number (half an item's size) reads as well as the health.
+    battle->characterWeaponHolder->localScale = {0.8f, 0.8f, 1};
 
     battle->characterEffectsHolder = NewSceneObject("Character Effects", battle->characterHolder);
     auto effect = [&](const char* name, const char* picture, Color tint) {
