@@ -13,6 +13,20 @@ namespace {
 uint64_t gFixedStepCount = 0;
 bool gInEndOfFrame = false;
 constexpr int kMaxFixedStepsPerFrame = 20;
+
+// The fixed-step clock, for the frame and the clock jump alike: true while another fixed step is
+// due in this frame, having taken it off `accumulator`. A frame that falls further behind than
+// kMaxFixedStepsPerFrame steps drops the rest.
+bool TakeFixedStep(double& accumulator, int& steps) {
+    const float step = Time::fixedDeltaTime();
+    if (!(step > 0) || !(accumulator >= step)) return false;
+    accumulator -= step;
+    if (++steps > kMaxFixedStepsPerFrame) {
+        accumulator = 0;
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 namespace routine_detail {
@@ -70,13 +84,7 @@ void Scene::Frame(float seconds) {
     if (inputHook_) inputHook_();
 
     fixedAccumulator_ += Time::deltaTime();
-    int steps = 0;
-    while (fixedAccumulator_ >= Time::fixedDeltaTime() && Time::fixedDeltaTime() > 0) {
-        fixedAccumulator_ -= Time::fixedDeltaTime();
-        if (++steps > kMaxFixedStepsPerFrame) {
-            fixedAccumulator_ = 0;
-            break;
-        }
+    for (int steps = 0; TakeFixedStep(fixedAccumulator_, steps);) {
         ++gFixedStepCount;
         KeepFrameListsCurrent();
         // Components made during the step wait for the next one, as the list is not rebuilt now.
@@ -107,9 +115,18 @@ void Scene::Frame(float seconds) {
         unstarted_.resize(kept);
     }
     // The awake bits are read afresh for every entry: a component woken by an earlier one's
-    // Update is called in this frame.
-    for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
-        if (Component* c = ticking[i]; c && c->started_ && !c->hasNoUpdate_ && c->isActiveAndEnabled()) c->Update();
+    // Update is called in this frame. Its clocks move just before its Update.
+    const float deltaTime = Time::deltaTime();
+    for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
+        Component* c = ticking[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c->hasNoClocks_) {
+            frameClocks_.Clear();
+            c->ListClocks(frameClocks_);
+            frameClocks_.Move(deltaTime);
+        }
+        if (!c->hasNoUpdate_) c->Update();
+    }
 
     ResumeWaiting(RoutineWait::Seconds);  // also resumes next-frame waits, in start order
 
@@ -139,52 +156,55 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     auto ticks = [](const Component* c) { return c && c->isActiveAndEnabled(); };
     for (uint32_t slot : unstarted_)
         if (Component* c = updateList_[slot]; ticks(c) && !c->started_) return 0;  // its Start is due
-    long horizon = most;
-    // Sleeping components are quiet and their clocks stand still.
+    for (Component* c : fixedUpdateList_)
+        if (ticks(c) && !c->hasNoFixedUpdate_) fixedWork = true;
+    // The clocks that run in these frames (what decides that stays as it is while nothing happens),
+    // and the components whose quiet depends on them; the others are asked once. Sleeping
+    // components are quiet and their clocks stand still.
+    jumpClocks_.Clear();
+    jumpWatched_.clear();
     const size_t count = updateList_.size();
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = updateList_[i];
-        if (!ticks(c) || !c->started_ || c->hasNoUpdate_) continue;
-        horizon = std::min(horizon, c->QuietFrames(dt, horizon));
-        if (horizon <= 0) return 0;
-    }
-    for (Component* c : fixedUpdateList_)
-        if (ticks(c) && !c->hasNoFixedUpdate_) fixedWork = true;
-    // Walks the clock frame by frame, with the same arithmetic as Frame, up to the first frame that
-    // is not quiet; fixed steps only count when nothing runs in them.
-    const double fixedStep = Time::fixedDeltaTime();
-    double time = Time::timeAsDouble();
-    double accumulator = fixedAccumulator_;
-    long frames = 0;
-    for (; frames < horizon; ++frames) {
-        double next = time + dt;
-        if (next >= soonest || !mayEndAt(next)) break;
-        if (fixedWork && fixedStep > 0 && accumulator + dt >= fixedStep) break;
-        time = next;
-        accumulator += dt;
-        for (int steps = 0; accumulator >= fixedStep && fixedStep > 0;) {
-            accumulator -= fixedStep;
-            if (++steps > kMaxFixedStepsPerFrame) {
-                accumulator = 0;
-                break;
-            }
+        if (!ticks(c) || !c->started_) continue;
+        if (!c->hasNoClocks_) {
+            c->ListClocks(jumpClocks_);
+            if (!c->hasNoUpdate_) jumpWatched_.push_back(c);
+        } else if (!c->hasNoUpdate_ && !c->IsQuiet()) {
+            return 0;
         }
     }
-    for (long i = 0; i < frames; ++i) {
+    // Frame by frame, with the frame's own arithmetic, up to the first frame that is not quiet.
+    long frames = 0;
+    for (; frames < most; ++frames) {
+        const double next = Time::timeAsDouble() + dt;
+        if (next >= soonest || !mayEndAt(next)) break;
+        if (fixedWork) {  // fixed steps only pass while nothing runs in them
+            double accumulator = fixedAccumulator_ + dt;
+            int steps = 0;
+            if (TakeFixedStep(accumulator, steps)) break;
+        }
+        jumpClocks_.Save(jumpSaved_);
+        jumpClocks_.MoveClocks(dt);
+        bool quiet = true;
+        for (const Component* c : jumpWatched_)
+            if (!c->IsQuiet()) {
+                quiet = false;
+                break;
+            }
+        if (!quiet) {
+            jumpClocks_.Restore(jumpSaved_);
+            break;
+        }
         Time::BeginFrame(seconds);
         fixedAccumulator_ += Time::deltaTime();
-        for (int steps = 0; fixedAccumulator_ >= Time::fixedDeltaTime() && Time::fixedDeltaTime() > 0;) {
-            fixedAccumulator_ -= Time::fixedDeltaTime();
-            if (++steps > kMaxFixedStepsPerFrame) {
-                fixedAccumulator_ = 0;
-                break;
-            }
-            ++gFixedStepCount;
-        }
+        for (int steps = 0; TakeFixedStep(fixedAccumulator_, steps);) ++gFixedStepCount;
+        jumpClocks_.MoveTheRest(dt);
     }
+    jumpClocks_.Clear();
     if (frames == 0) return 0;
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
-        if (Component* c = updateList_[i]; ticks(c) && !c->hasNoUpdate_) c->SkipFrames(frames, dt);
+        if (Component* c = updateList_[i]; ticks(c) && c->started_ && !c->hasNoUpdate_) c->CatchUp();
     return frames;
 }
 
@@ -268,12 +288,12 @@ bool Scene::ListBranch(SceneObject* object) {
     if (object->quietBranch_) return true;
     bool quiet = true;
     for (const auto& c : object->components_) {
-        if (c->awoken_ && c->started_ && c->hasNoUpdate_ && c->hasNoFixedUpdate_) continue;
+        if (c->awoken_ && c->started_ && c->hasNoUpdate_ && c->hasNoClocks_ && c->hasNoFixedUpdate_) continue;
         quiet = false;
         if (!c->enabled_ || !c->awoken_) continue;
         c->listBuild_ = listBuilds_;
         c->listSlot_ = c->fixedSlot_ = Component::kNotListed;
-        if (!(c->started_ && c->hasNoUpdate_)) {
+        if (!(c->started_ && c->hasNoUpdate_ && c->hasNoClocks_)) {
             const uint32_t slot = static_cast<uint32_t>(updateList_.size());
             updateList_.push_back(c.get());
             c->listSlot_ = slot;

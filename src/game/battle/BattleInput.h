@@ -10,6 +10,8 @@
 #include "engine/SceneObject.h"
 #include "game/items/ItemType.h"
 
+class BattleData;
+
 class BattleInput : public Component {
 public:
     float timerSinceMouseDown = 0;
@@ -30,14 +32,16 @@ public:
     static bool OneObjectIsWeaponAndOtherIsMonster(SceneObject* object1, SceneObject* object2);
     void MoveItemSpriteWithTheCursor();
     void ShowInfoAboutThisItem();
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:
+    bool ItemFollowsThePointer() const;
+    static bool DelayedPressHasExpired(const BattleData& data);
     Vector3 PointerWorldPosition() const;
     void CountAMerge();
 };

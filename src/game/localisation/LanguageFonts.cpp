@@ -137,15 +137,13 @@ void LanguageFonts::FontFilesChanged() { ++FontFilesGeneration(); }
 void LanguageFonts::Awake() { Apply(TranslationData::CurrentLanguageID()); }
 
 void LanguageFonts::Update() {
-    int32_t languageID = TranslationData::CurrentLanguageID();
-    if (languageID != appliedLanguageID_ || appliedFolder_ != Folder() || appliedGeneration_ != FontFilesGeneration())
-        Apply(languageID);
+    if (!IsQuiet()) Apply(TranslationData::CurrentLanguageID());
 }
 
-long LanguageFonts::QuietFrames(float, long most) const {
-    bool changed = TranslationData::CurrentLanguageID() != appliedLanguageID_ || appliedFolder_ != Folder() ||
-                   appliedGeneration_ != FontFilesGeneration();
-    return changed ? 0 : most;
+// Quiet while the fonts are those of the language, folder and font files in use.
+bool LanguageFonts::IsQuiet() const {
+    return TranslationData::CurrentLanguageID() == appliedLanguageID_ && appliedFolder_ == Folder() &&
+           appliedGeneration_ == FontFilesGeneration();
 }
 
 void LanguageFonts::Apply(int32_t languageID) {

@@ -65,7 +65,7 @@ public:
     int32_t appliedLanguageID() const { return appliedLanguageID_; }
 
     // Nothing to do while the language stays what the fonts were chosen for.
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;

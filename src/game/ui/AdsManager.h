@@ -9,9 +9,7 @@ public:
     float timeInSecondsForAdsBeforeNewLevel = 1500;
 
     void ShowAdWithoutCheckingTimeCondition();
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
 
 protected:
-    void Update() override;
+    void ListClocks(FrameClocks& clocks) override;
 };
