@@ -36,7 +36,8 @@ void BeginWait(RoutineState& state, RoutineWait wait, double seconds) {
     state.frameIssued = Time::frameCount();
     switch (wait) {
         case RoutineWait::Seconds: state.resumeAt = Time::timeAsDouble() + seconds; break;
-        case RoutineWait::NextFrame: state.resumeAt = static_cast<double>(Time::frameCount() + 1); break;
+        case RoutineWait::NextFrame:
+        case RoutineWait::QuietFrame: state.resumeAt = static_cast<double>(Time::frameCount() + 1); break;
         case RoutineWait::EndOfFrame:
             state.resumeAt = static_cast<double>(Time::frameCount() + (gInEndOfFrame ? 1 : 0));
             break;
@@ -116,15 +117,11 @@ void Scene::Frame(float seconds) {
     }
     // The awake bits are read afresh for every entry: a component woken by an earlier one's
     // Update is called in this frame. Its clocks move just before its Update.
-    const float deltaTime = Time::deltaTime();
+    FrameClocks frameClocks = FrameClocks::MovingNow(Time::deltaTime());
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = ticking[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (!c->hasNoClocks_) {
-            frameClocks_.Clear();
-            c->ListClocks(frameClocks_);
-            frameClocks_.Move(deltaTime);
-        }
+        if (!c->hasNoClocks_) c->ListClocks(frameClocks);
         if (!c->hasNoUpdate_) c->Update();
     }
 
@@ -146,10 +143,12 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     // Routines waiting for game time are due at the first frame that reaches their time (every
     // coming frame is later than the one they began waiting in); the other waits end next frame.
     double soonest = std::numeric_limits<double>::infinity();
+    bool quietSteps = false;  // routines whose next step is run inside the jumped frame
     for (const auto& routine : routines_) {
         if (routine->stopped) continue;
         if (routine->state.wait == RoutineWait::Seconds) soonest = std::min(soonest, routine->state.resumeAt);
         else if (routine->state.wait == RoutineWait::FixedStep) fixedWork = true;
+        else if (IsQuietStep(*routine)) quietSteps = true;
         else return 0;  // the next frame resumes it
     }
     if (Time::timeAsDouble() + dt >= soonest) return 0;
@@ -167,11 +166,10 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = updateList_[i];
         if (!ticks(c) || !c->started_) continue;
+        if (!c->hasNoUpdate_ && !NextFrameIsQuietFor(c, dt)) return 0;
         if (!c->hasNoClocks_) {
             c->ListClocks(jumpClocks_);
             if (!c->hasNoUpdate_) jumpWatched_.push_back(c);
-        } else if (!c->hasNoUpdate_ && !c->IsQuiet()) {
-            return 0;
         }
     }
     // Frame by frame, with the frame's own arithmetic, up to the first frame that is not quiet.
@@ -200,8 +198,15 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
         fixedAccumulator_ += Time::deltaTime();
         for (int steps = 0; TakeFixedStep(fixedAccumulator_, steps);) ++gFixedStepCount;
         jumpClocks_.MoveTheRest(dt);
+        // The frame's routine pass: only quiet steps are waiting. One that waits for anything
+        // else afterwards ends the jump with this frame, as do news of the scene.
+        if (quietSteps && !RunQuietSteps()) {
+            ++frames;
+            break;
+        }
     }
     jumpClocks_.Clear();
+    SweepRoutines();
     if (frames == 0) return 0;
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
         if (Component* c = updateList_[i]; ticks(c) && c->started_ && !c->hasNoUpdate_) c->CatchUp();
@@ -439,7 +444,8 @@ void Scene::ResumeWaiting(RoutineWait kind) {
         switch (kind) {
             case RoutineWait::Seconds:
                 due = (state.wait == RoutineWait::Seconds && state.frameIssued < frame && now >= state.resumeAt) ||
-                      (state.wait == RoutineWait::NextFrame && static_cast<double>(frame) >= state.resumeAt);
+                      ((state.wait == RoutineWait::NextFrame || state.wait == RoutineWait::QuietFrame) &&
+                       static_cast<double>(frame) >= state.resumeAt);
                 break;
             case RoutineWait::EndOfFrame:
                 due = state.wait == RoutineWait::EndOfFrame && static_cast<double>(frame) >= state.resumeAt;
@@ -453,6 +459,40 @@ void Scene::ResumeWaiting(RoutineWait kind) {
         if (due) Resume(*routine);
     }
     SweepRoutines();
+}
+
+// A first look at the coming frame with only the component's own clocks moved: most refusals
+// (a battle step due next frame) are found here, before every clock is listed.
+bool Scene::NextFrameIsQuietFor(Component* c, float dt) {
+    if (c->hasNoClocks_) return c->IsQuiet();
+    ownClocks_.Clear();
+    c->ListClocks(ownClocks_);
+    ownClocks_.Save(jumpSaved_);
+    ownClocks_.MoveClocks(dt);
+    const bool quiet = c->IsQuiet();
+    ownClocks_.Restore(jumpSaved_);
+    return quiet;
+}
+
+bool Scene::IsQuietStep(const RunningRoutine& routine) {
+    return routine.state.wait == RoutineWait::QuietFrame && !routine.running &&
+           routine.state.leaf.address() == routine.root.address();
+}
+
+bool Scene::RunQuietSteps() {
+    const uint64_t changes = changes_;
+    const size_t routineCount = routines_.size();
+    const double frame = static_cast<double>(Time::frameCount());
+    bool stillQuiet = true;
+    for (size_t i = 0, count = routines_.size(); i < count && i < routines_.size(); ++i) {
+        RunningRoutine& routine = *routines_[i];
+        if (routine.stopped || routine.running || routine.state.wait != RoutineWait::QuietFrame ||
+            frame < routine.state.resumeAt)
+            continue;
+        Resume(routine);
+        if (!routine.stopped && !IsQuietStep(routine)) stillQuiet = false;
+    }
+    return stillQuiet && changes == changes_ && destroyQueue_.empty() && routines_.size() == routineCount;
 }
 
 void Scene::StopRoutine(RoutineHandle handle) {
@@ -474,6 +514,8 @@ size_t Scene::runningRoutineCount() const {
 
 // Frees the frames of stopped routines that are not on the call stack right now.
 void Scene::SweepRoutines() {
+    // Most sweeps find nothing to free; the partition below would still take a buffer.
+    if (std::none_of(routines_.begin(), routines_.end(), [](const auto& r) { return r->stopped && !r->running; })) return;
     auto dead = std::stable_partition(routines_.begin(), routines_.end(), [](const auto& r) {
         return !r->stopped || r->running;
     });

@@ -107,6 +107,12 @@ private:
     template <class Visit>
     static bool Walk(SceneObject* object, Visit& visit, bool activeOnly);
     void Resume(RunningRoutine& routine);
+    // Whether the coming frame is quiet for this component, its own clocks moved (and put back).
+    bool NextFrameIsQuietFor(Component* component, float deltaTime);
+    // Waits for the next frame with a quiet step (NextQuietFrame), as the routine's own root.
+    static bool IsQuietStep(const RunningRoutine& routine);
+    // A jumped frame's routine pass, for quiet steps; false if the jump must end with this frame.
+    bool RunQuietSteps();
     void ResumeWaiting(RoutineWait kind);
     void SweepRoutines();
     void DestroyNow(Object* object);
@@ -144,9 +150,9 @@ private:
     // another build's list.
     static inline uint64_t listBuilds_ = 0;
     std::function<void()> inputHook_;
-    // Reused by every frame and jump, so that moving clocks allocates nothing.
-    FrameClocks frameClocks_;
-    FrameClocks jumpClocks_;
+    // Reused by every jump, so that listing clocks allocates nothing.
+    FrameClocks jumpClocks_ = FrameClocks::Listing();
+    FrameClocks ownClocks_ = FrameClocks::Listing();
     std::vector<Component*> jumpWatched_;
     std::vector<float> jumpSaved_;
 };
