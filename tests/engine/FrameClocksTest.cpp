@@ -10,6 +10,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 
 namespace {
@@ -118,4 +119,73 @@ TEST(FrameClocks, ClocksStandStillWhileTheirComponentDoesNotTick) {
     c->SetEnabled(false);
     engine.Frames(5, 0.1f);
     EXPECT_EQ(c->up, up);
+}
+
+namespace {
+// A slide as the board does one: each step moves the object's local place by the frame time.
+Routine Slide(ObjectRef object, float speed, bool quiet) {
+    co_await WaitForSeconds(0);
+    while (object && object->localPosition.x < 1) {
+        object->localPosition.x += speed * Time::deltaTime();
+        if (quiet) co_await NextQuietFrame();
+        else co_await NextFrame();
+    }
+}
+Routine SlideAndMark(ObjectRef object, int* marks) {
+    co_await Slide(object, 1.0f, true);  // awaited: what follows it is no quiet step
+    ++*marks;
+}
+class Holder : public Component {};
+
+struct Slid {
+    uint32_t x;
+    uint64_t frames;
+    long jumped;
+};
+Slid SlideFor(long frames, bool quiet, bool jump) {
+    EngineFixture engine;
+    SceneObject* object = NewSceneObject("slider");
+    auto* holder = object->AddComponent<Holder>();
+    engine.Frames(1);
+    holder->StartRoutine(Slide(ObjectRef(object), 0.7f, quiet));
+    long jumped = 0;
+    for (long done = 0; done < frames;) {
+        if (jump) {
+            long skipped = engine.app.scene().SkipQuietFrames(1.0f / 60.0f, frames - 1 - done, [](double) { return true; });
+            jumped += skipped;
+            done += skipped;
+        }
+        engine.Frames(1);
+        ++done;
+    }
+    uint32_t bits;
+    std::memcpy(&bits, &object->localPosition.x, sizeof bits);
+    return {bits, Time::frameCount(), jumped};
+}
+}  // namespace
+
+TEST(QuietRoutineSteps, AJumpRunsThemAsTheFramesWould) {
+    for (long frames : {10L, 85L, 200L}) {
+        Slid stepped = SlideFor(frames, true, false);
+        Slid jumped = SlideFor(frames, true, true);
+        EXPECT_EQ(stepped.x, jumped.x) << frames << " frames";
+        EXPECT_EQ(stepped.frames, jumped.frames) << frames << " frames";
+        EXPECT_GT(jumped.jumped, 0) << frames << " frames";
+        if (frames < 85) {  // the slide reaches 1 after 86 frames
+            EXPECT_EQ(SlideFor(frames, false, true).jumped, 0) << "a plain next-frame wait stops every jump";
+        }
+    }
+}
+
+TEST(QuietRoutineSteps, AnAwaitedSlideStopsJumpsForWhatComesAfterIt) {
+    EngineFixture engine;
+    SceneObject* object = NewSceneObject("slider");
+    auto* holder = object->AddComponent<Holder>();
+    engine.Frames(1);
+    int marks = 0;
+    holder->StartRoutine(SlideAndMark(ObjectRef(object), &marks));
+    engine.Frames(1);
+    EXPECT_EQ(engine.app.scene().SkipQuietFrames(1.0f / 60.0f, 1000, [](double) { return true; }), 0);
+    for (int i = 0; i < 80 && marks == 0; ++i) engine.Frames(1);
+    EXPECT_EQ(marks, 1);
 }
