@@ -120,7 +120,7 @@ void Scene::Frame(float seconds) {
     FrameClocks frameClocks = FrameClocks::MovingNow(Time::deltaTime());
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = ticking[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c || !c->started_ || (c->hasNoUpdate_ && c->hasNoClocks_) || !c->isActiveAndEnabled()) continue;
         if (!c->hasNoClocks_) c->ListClocks(frameClocks);
         if (!c->hasNoUpdate_) c->Update();
     }
