@@ -3,7 +3,7 @@
 # battle waiting for input, against the floor, a bare SDL2 window that redraws a full-window
 # picture 60 times a second (bench/bare_window --redraw). All three run in turn under one Xvfb
 # server, where the display does not pace the loop; each is measured over the same seconds once
-# it has settled, from its own user and system time (its drawing threads included).
+# it has settled (5 s: the start-up animations are over), from its own user and system time (its drawing threads included).
 #
 #   bench/idle_cpu.sh GAME BARE_WINDOW [SECONDS]
 #
@@ -28,7 +28,7 @@ seconds="$1"; shift
 "$@" >/dev/null 2>&1 &
 pid=$!
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-sleep 3
+sleep 5
 before=$(ticks)
 sleep "$seconds"
 after=$(ticks)
