@@ -80,11 +80,20 @@ void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, cons
 }
 
 // Timers end slightly below 0 and are not reset; a step runs at most once per frame.
-void BattleStateMachine::Update() {
+// The two timers count down only while the battle screen is on.
+bool BattleStateMachine::BattleScreenIsActive() {
     NamesHolder* names = NamesHolder::Instance();
-    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy()) return;
-    if (programExecutionTimer > 0) programExecutionTimer -= Time::deltaTime();
-    if (programVisualsTimer > 0) programVisualsTimer -= Time::deltaTime();
+    return names && names->battleScreen && names->battleScreen->activeInHierarchy();
+}
+
+void BattleStateMachine::ListClocks(FrameClocks& clocks) {
+    if (!BattleScreenIsActive()) return;
+    clocks.CountDownToZero(programExecutionTimer);
+    clocks.CountDownToZero(programVisualsTimer);
+}
+
+void BattleStateMachine::Update() {
+    if (!BattleScreenIsActive()) return;
     if (programExecutionTimer <= 0 && programVisualsTimer <= 0) SwitchStateBasedOnPreviousState();
 }
 
@@ -101,28 +110,10 @@ static bool StepWaitsForSomethingElse(BattleState state) {
 }
 
 // Quiet until the frame in which both timers have run out and the next step is taken.
-long BattleStateMachine::QuietFrames(float deltaTime, long most) const {
-    NamesHolder* names = NamesHolder::Instance();
+bool BattleStateMachine::IsQuiet() const {
     BattleData* data = BattleData::Instance();
-    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy() || !data ||
-        StepWaitsForSomethingElse(data->battleState))
-        return most;
-    float execution = programExecutionTimer, visuals = programVisualsTimer;
-    for (long frames = 0; frames < most; ++frames) {
-        if (execution > 0) execution -= deltaTime;
-        if (visuals > 0) visuals -= deltaTime;
-        if (execution <= 0 && visuals <= 0) return frames;
-    }
-    return most;
-}
-
-void BattleStateMachine::SkipFrames(long frames, float deltaTime) {
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy()) return;
-    for (long i = 0; i < frames; ++i) {
-        if (programExecutionTimer > 0) programExecutionTimer -= deltaTime;
-        if (programVisualsTimer > 0) programVisualsTimer -= deltaTime;
-    }
+    return !BattleScreenIsActive() || !data || StepWaitsForSomethingElse(data->battleState) || programExecutionTimer > 0 ||
+           programVisualsTimer > 0;
 }
 
 void BattleStateMachine::SwitchStateBasedOnPreviousState() {

@@ -153,15 +153,13 @@ void LanguageFonts::ChooseNowIfTheLanguageChanged() {
 }
 
 void LanguageFonts::Update() {
-    int32_t languageID = TranslationData::CurrentLanguageID();
-    if (languageID != appliedLanguageID_ || appliedFolder_ != Folder() || appliedGeneration_ != FontFilesGeneration())
-        Apply(languageID);
+    if (!IsQuiet()) Apply(TranslationData::CurrentLanguageID());
 }
 
-long LanguageFonts::QuietFrames(float, long most) const {
-    bool changed = TranslationData::CurrentLanguageID() != appliedLanguageID_ || appliedFolder_ != Folder() ||
-                   appliedGeneration_ != FontFilesGeneration();
-    return changed ? 0 : most;
+// Quiet while the fonts are those of the language, folder and font files in use.
+bool LanguageFonts::IsQuiet() const {
+    return TranslationData::CurrentLanguageID() == appliedLanguageID_ && appliedFolder_ == Folder() &&
+           appliedGeneration_ == FontFilesGeneration();
 }
 
 void LanguageFonts::Apply(int32_t languageID) {

@@ -70,7 +70,7 @@ public:
     static void ChooseNowIfTheLanguageChanged();
 
     // Nothing to do while the language stays what the fonts were chosen for.
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;

@@ -373,9 +373,7 @@ void BattleKeeper::Update() {
     SaveIfChanged();
 }
 
-long BattleKeeper::QuietFrames(float, long most) const { return most; }
-
-void BattleKeeper::SkipFrames(long, float) {
+void BattleKeeper::CatchUp() {
     RecordFrames(Time::frameCount());
     SaveIfChanged();
 }

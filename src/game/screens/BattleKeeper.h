@@ -68,8 +68,9 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    // Only records: the headless clock may jump over its frames, and it catches up after.
+    bool IsQuiet() const override { return true; }
+    void CatchUp() override;
 
 public:
     // Wired by the scene to the level creator, the navigation, input and the app's pause.

@@ -73,7 +73,8 @@ void MenuManager::Start() {
 
 void MenuManager::Update() { BackOrEscapeButtonPress(); }
 
-long MenuManager::QuietFrames(float, long most) const { return Input::GetBackKeyDown() ? 0 : most; }
+// Quiet while the back key is not pressed.
+bool MenuManager::IsQuiet() const { return !Input::GetBackKeyDown(); }
 
 void MenuManager::SwitchScreenToThis(SceneObject* screen, bool trueIfTransitionEffect, Direction direction) {
     if (GameData* data = GameData::Instance()) {

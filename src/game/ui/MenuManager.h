@@ -31,7 +31,7 @@ public:
     void SceneTransitionFinished();
     // True while a faded switch has not reached its middle.
     bool transitionRunning() const { return transitionRunning_; }
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;

@@ -79,8 +79,10 @@ struct WebSession {
 WebSession* session = nullptr;
 
 void UpdateScreen(WebSession& s) {
-    if (s.sizes.drawableWidth != Screen::width() || s.sizes.drawableHeight != Screen::height())
+    if (s.sizes.drawableWidth != Screen::width() || s.sizes.drawableHeight != Screen::height()) {
         Screen::SetSize(s.sizes.drawableWidth, s.sizes.drawableHeight);
+        if (s.app) s.app->RedrawNextFrame();
+    }
     SdlSafeArea::Insets insets{static_cast<float>(PageInset(0)), static_cast<float>(PageInset(1)),
                                static_cast<float>(PageInset(2)), static_cast<float>(PageInset(3))};
     SDL_Rect whole{0, 0, s.sizes.windowWidth, s.sizes.windowHeight};
@@ -101,8 +103,10 @@ void Frame(void* data) {
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_WINDOWEVENT) {
                 s.sizes = SdlInput::SizesOf(s.window, s.sdlRenderer);
+                s.app->RedrawNextFrame();
             } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                 s.renderer->DropTextures();
+                s.app->RedrawNextFrame();
             }
             s.input->Handle(event, s.sizes);
         }
@@ -120,7 +124,9 @@ void Frame(void* data) {
                                            static_cast<double>(SDL_GetPerformanceFrequency()));
         s.last = now;
         if (seconds > kLongestFrame) seconds = kLongestFrame;
-        s.app->Frame(seconds);
+        // The browser paces these calls with the display. A frame whose picture is the one on the
+        // page draws nothing, and the canvas keeps showing it.
+        if (!s.app->FrameDrawnIfChanged(seconds)) return;
         SDL_RenderPresent(s.sdlRenderer);
         if (!s.drewFirstFrame) {
             s.drewFirstFrame = true;
