@@ -178,3 +178,22 @@ test('every file of the data folder is kept, not only the save copies: one the g
     await browser.close();
   }
 });
+
+test('a browser whose storage cannot be opened plays on, says once that nothing is kept, and never hangs a save', async () => {
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(() => {
+      IDBFactory.prototype.open = function () { throw new DOMException('storage is off', 'InvalidStateError'); };
+    });
+    const page = await openGame(context, server.url + '?probe');
+    await probe(page, 'save goldInPosession 12');
+    await page.evaluate(() => Module.gloamvatSaved());
+    const lines = page.messages.filter((m) => /storage could not be opened/.test(m));
+    assert.equal(lines.length, 1, page.messages.join('\n'));
+    assert.equal(Number((await probe(page, 'player goldInPosession')).value), 12);
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+});
