@@ -168,7 +168,7 @@ add_dependencies(gloamvat-web gloamvat-web-fonts gloamvat-web-atlases gloamvat-w
 target_link_options(gloamvat-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0
   -Oz -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_gloamvat_font_package,_gloamvat_language,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_files_arrived,_gloamvat_probe,_gloamvat_font_package,_gloamvat_language,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,dynCall
   "--js-library=${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js"
   "--shell-file=${PROJECT_SOURCE_DIR}/src/platform/web/page.html"

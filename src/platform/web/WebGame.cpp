@@ -153,6 +153,12 @@ EMSCRIPTEN_KEEPALIVE void gloamvat_back() {
     }
 }
 
+// A package of files arrived (the pictures of items and dungeons, the CJK fonts): what is on the
+// screen may now be drawn with them, though nothing in the scene moved.
+EMSCRIPTEN_KEEPALIVE void gloamvat_files_arrived() {
+    if (session && session->app) session->app->RedrawNextFrame();
+}
+
 // The tab was hidden (1) or shown again (0). Hiding saves at once: a hidden tab may be ended
 // without another word.
 EMSCRIPTEN_KEEPALIVE void gloamvat_page_hidden(int hidden) {

@@ -389,8 +389,8 @@
     once();
   }
 
-  // Tells the game how the fonts went, once it runs (the pictures need no word: the game draws a
-  // picture as soon as its file is there).
+  // Tells the game how the fonts went, once it runs (the pictures need only the redraw: the game
+  // draws a picture as soon as its file is there).
   function reportCjkFonts() {
     var cjk = packages.cjk;
     if (!cjk.report || !Module['gloamvatReady'] || !Module['_gloamvat_font_package']) return;
@@ -402,6 +402,8 @@
   function packageDone(which, arrived, why) {
     Module[which.state] = arrived ? 'arrived' : 'failed';
     delete awaited[which.file];
+    // A still screen is not drawn again on its own: the game is told that new files are there.
+    if (arrived && Module['gloamvatReady'] && Module['_gloamvat_files_arrived']) Module['ccall']('gloamvat_files_arrived', null, [], []);
     if (which === packages.cjk) {
       // A game that started already draws its texts again; one still waiting finds the files there.
       if (Module['gloamvatReady'] || !arrived) which.report = { arrived: arrived, why: why };
