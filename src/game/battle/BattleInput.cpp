@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattlePowers.h"
@@ -18,7 +19,6 @@
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 
 namespace {
@@ -114,9 +114,14 @@ void BattleInput::ShowInfoAboutThisItem() {
     pointerIsPressed = false;
     if (SceneObject* holder = SpriteShiftHolder(object)) holder->localPosition = {0, 0, 0};
     Item* item = object ? object->GetComponent<Item>() : nullptr;
-    if (NamesHolder* names = NamesHolder::Instance(); names && names->itemInfoPanel) {
-        names->itemInfoPanel->SetActive(true);
-        if (showInfoAboutThisItemType && item) showInfoAboutThisItemType(item->thisItemType);
+    if (openItemInformation) {
+        openItemInformation(item ? &item->thisItemType : nullptr);
+    } else {
+        static bool missingPanelLogged = false;
+        if (!missingPanelLogged) {
+            missingPanelLogged = true;
+            Log::Write("ERROR! BattleInput::ShowInfoAboutThisItem: the battle has no item information panel");
+        }
     }
     itemObjectAtStartingCoordinates.reset();
 }

@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleDifficulty.h"
+#include "game/battle/BattleScreen.h"
 #include "game/core/CharacterID.h"
 #include "game/items/Item.h"
 #include "game/battle/BattlePowers.h"
-#include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 
@@ -79,10 +80,14 @@ void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, cons
     RememberStep(StepKind::VisualsWait, label).seconds = seconds;
 }
 
+bool BattleStateMachine::BattleScreenIsOn() const {
+    const BattleScreen* screen = battleScreen.get();
+    return screen && screen->gameObject()->activeInHierarchy();
+}
+
 // Timers end slightly below 0 and are not reset; a step runs at most once per frame.
 void BattleStateMachine::Update() {
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy()) return;
+    if (!BattleScreenIsOn()) return;
     if (programExecutionTimer > 0) programExecutionTimer -= Time::deltaTime();
     if (programVisualsTimer > 0) programVisualsTimer -= Time::deltaTime();
     if (programExecutionTimer <= 0 && programVisualsTimer <= 0) SwitchStateBasedOnPreviousState();
@@ -102,11 +107,8 @@ static bool StepWaitsForSomethingElse(BattleState state) {
 
 // Quiet until the frame in which both timers have run out and the next step is taken.
 long BattleStateMachine::QuietFrames(float deltaTime, long most) const {
-    NamesHolder* names = NamesHolder::Instance();
     BattleData* data = BattleData::Instance();
-    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy() || !data ||
-        StepWaitsForSomethingElse(data->battleState))
-        return most;
+    if (!BattleScreenIsOn() || !data || StepWaitsForSomethingElse(data->battleState)) return most;
     float execution = programExecutionTimer, visuals = programVisualsTimer;
     for (long frames = 0; frames < most; ++frames) {
         if (execution > 0) execution -= deltaTime;
@@ -117,8 +119,7 @@ long BattleStateMachine::QuietFrames(float deltaTime, long most) const {
 }
 
 void BattleStateMachine::SkipFrames(long frames, float deltaTime) {
-    NamesHolder* names = NamesHolder::Instance();
-    if (!names || !names->battleScreen || !names->battleScreen->activeInHierarchy()) return;
+    if (!BattleScreenIsOn()) return;
     for (long i = 0; i < frames; ++i) {
         if (programExecutionTimer > 0) programExecutionTimer -= deltaTime;
         if (programVisualsTimer > 0) programVisualsTimer -= deltaTime;
@@ -264,19 +265,24 @@ void BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty() {
 
 Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
     co_await WaitForSeconds(delay);
-    NamesHolder* names = NamesHolder::Instance();
     BattleData* data = BattleData::Instance();
-    if (!names || !data) co_return;
+    if (!data) co_return;
     // A battle rebuilt during the pause has no game over to show.
     if (data->battleState != BattleState::SHOWING_GAME_OVER_PANEL) co_return;
-    if (names->gameOverPanelHolder) names->gameOverPanelHolder->SetActive(true);
-    if (names->gameOverPanel) names->gameOverPanel->SetActive(true);
     bool newHighScore = false;
     if (GameData* gameData = GameData::Instance()) {
         int32_t level = data->currentLevelID;
         if (level >= 0 && level < static_cast<int32_t>(gameData->levelHighScore.size()))
             newHighScore = data->GameScore() > gameData->levelHighScore[level];
     }
-    if (showGameOverPanel) showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
+    if (showGameOverPanel) {
+        showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
+    } else {
+        static bool missingPanelLogged = false;
+        if (!missingPanelLogged) {
+            missingPanelLogged = true;
+            Log::Write("ERROR! BattleStateMachine::ShowGameOverPanelAfterDelay: the battle has no game-over panel");
+        }
+    }
     if (gameOverPanelWasShown) gameOverPanelWasShown();
 }

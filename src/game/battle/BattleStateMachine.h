@@ -19,6 +19,7 @@
 #include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
 
+class BattleScreen;
 class Item;
 class Recipe;
 
@@ -29,8 +30,11 @@ class BattleStateMachine : public SingletonMono<BattleStateMachine> {
 public:
     float programExecutionTimer = 0;
     float programVisualsTimer = 0;
-    // What shows the game-over panel (score, level, whether the score beats the level's best);
-    // the scene sets it, so the battle knows nothing of the screens above it.
+    // The battle screen the machine steps on: it steps only while that screen is on. Handed over
+    // where the scene is built; without one the machine stands still.
+    Ref<BattleScreen> battleScreen;
+    // What opens and shows the game-over panel (score, level, whether the score beats the level's
+    // best); the scene sets it, so the battle knows nothing of the screens above it.
     std::function<void(int32_t score, int32_t levelID, bool isNewHighScore)> showGameOverPanel;
     // Called right after the game-over panel was shown (the check for an advertisement); the
     // scene sets it too.
@@ -124,6 +128,7 @@ protected:
     void SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow);
 
 private:
+    bool BattleScreenIsOn() const;
     // A remembered step as its facts; RecentSteps() puts them into words only when asked, since
     // the machine takes steps far more often than anyone reads them.
     enum class StepKind : uint8_t { StateChange, Wait, LongerWait, VisualsWait };

@@ -1,8 +1,8 @@
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 
 #include "engine/Renderers.h"
+#include "game/core/BattleAssets.h"
 #include "game/localisation/TranslationData.h"
-#include "game/presentation/PrefabsAndTextures.h"
 
 void ScreenElements::SetText(SceneObject* object, const std::string& text) {
     if (!object) return;
@@ -47,7 +47,7 @@ std::string ScreenElements::Translate(const std::string& key) {
 
 void ScreenElements::SetItemPicture(SceneObject* object, ItemType type, Vector3 place) {
     if (!object) return;
-    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
+    BattleAssets* pictures = BattleAssets::Find();
     std::shared_ptr<const Sprite> sprite = pictures ? pictures->GetSpriteForTheItemOfThisType(type) : nullptr;
     SetSprite(object, sprite);
     if (sprite && sprite->pivot.y > 0) place.y = 0;
