@@ -6,9 +6,9 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
-#include "game/battle/ItemPositions.h"
+#include "game/core/ItemPositions.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/BoardMovement.h"

@@ -7,7 +7,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
 #include "game/core/AnimationCalls.h"
