@@ -7,7 +7,6 @@
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/BoardMovement.h"
@@ -15,6 +14,7 @@
 #include "game/core/GameSound.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Materials.h"
 #include "game/items/Monsters.h"
@@ -23,7 +23,7 @@
 
 namespace {
 SceneObject* ObjectAt(int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("ObjectAt in Devices.cpp");
     return data ? data->GetItemObjectAtThisCoordinate(column, row) : nullptr;
 }
 
@@ -46,7 +46,7 @@ Step StepOf(Direction direction) {
 
 // As for coins: the score stops at the largest int instead of wrapping to a negative value.
 void AddToTheScore(int32_t amount) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("AddToTheScore in Devices.cpp");
     if (!data) return;
     int64_t score = static_cast<int64_t>(data->GameScore()) + amount;
     data->SetGameScore(static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max())));
@@ -54,7 +54,7 @@ void AddToTheScore(int32_t amount) {
 
 void QueueRowOrColumnMove(int32_t column, int32_t row, Direction direction) {
     // One slot: a later request this turn replaces an earlier one.
-    if (BattleData* data = BattleData::Instance()) data->rowOrColumnPendingData = RowOrColumnPendingData(column, row, direction);
+    if (ItemBoard* data = ItemBoard::Find("QueueRowOrColumnMove in Devices.cpp")) data->rowOrColumnPendingData = RowOrColumnPendingData(column, row, direction);
 }
 
 // Every closed tile of the row opens, from column 0 rightwards.
@@ -358,7 +358,7 @@ void Ore::PlayActivationSound() {}
 // ---- Tools ----
 
 void Tools::ClickOnThisItem() {
-    if (BattleData* data = BattleData::Instance())
+    if (ItemBoard* data = ItemBoard::Find("Tools::ClickOnThisItem"))
         if (SceneObject* held = data->CharacterWeaponObject())
             if (auto* weapon = held->GetComponent<WeaponItem>()) weapon->SetHealth(weapon->Health() + Health());
     Item::ClickOnThisItem();
@@ -370,7 +370,7 @@ void ToolsGold::DiscoverRow() { OpenClosedTilesOfThisRow(row); }
 
 void Whirlpool::ClickOnThisItem() {
     AddToTheScore(Health());
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("Whirlpool::ClickOnThisItem");
     const Step directions[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     for (const Step& step : directions) {
         for (int32_t k = 0; k <= 6; ++k) {
@@ -405,7 +405,7 @@ void CoinDetonator::ClickOnThisItem() {
             Coin* coin = object ? object->GetComponent<Coin>() : nullptr;
             if (!coin) continue;
             Bomb* bomb = object->AddComponent<Bomb>();
-            if (BattleData* data = BattleData::Instance()) data->PlaceThisItemAtThisCoordinate(*bomb, coin->column, coin->row);
+            if (ItemBoard* data = ItemBoard::Find("CoinDetonator::ClickOnThisItem")) data->PlaceThisItemAtThisCoordinate(*bomb, coin->column, coin->row);
             bomb->SetHealth(coin->Health());
             bomb->ShowExplosionAndCameraShake();
             bomb->DealDamageToCellsOrHealThem();

@@ -6,13 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
-#include "game/core/ItemPositions.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
+#include "game/core/BattleScreen.h"
 #include "game/core/BoardMovement.h"
 #include "game/core/GameSound.h"
+#include "game/core/ItemPositions.h"
 #include "game/items/ItemNamesHolder.h"
 
 ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }

@@ -1,11 +1,11 @@
 #include "game/items/UndiscoveredTile.h"
 
-#include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/TypeAndDifficultyGen.h"
 #include "game/core/BattleAssets.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 
@@ -36,7 +36,7 @@ void UndiscoveredTile::ShowHealthIfItShouldBeShown() {
 }
 
 void UndiscoveredTile::ShowUndiscoveredTileSprite() {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("UndiscoveredTile::ShowUndiscoveredTileSprite");
     BattleAssets* catalogue = BattleAssets::Find();
     ItemNamesHolder* names = namesHolder();
     if (!data || !catalogue || !names) return;

@@ -6,20 +6,20 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleData.h"
-#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
+#include "game/core/BattleScreen.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 
 namespace {
-bool IsOnTheBoard(BattleData* data, SceneObject* object) {
+bool IsOnTheBoard(ItemBoard* data, SceneObject* object) {
     return std::any_of(data->listOfAllItemObjectsOnTheMap.begin(), data->listOfAllItemObjectsOnTheMap.end(),
                        [&](const ObjectRef& ref) { return ref.get() == object; });
 }
@@ -29,18 +29,18 @@ bool IsOnTheBoard(BattleData* data, SceneObject* object) {
 // neighbours); with no neighbour there, nothing happens. Only a monster that outlives the strike
 // is knocked back.
 void QueueKnockBackOfThisEnemy(SceneObject* enemyObject, const Item& enemy, const Item& weapon, KnockBack knock) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("QueueKnockBackOfThisEnemy in Weapons.cpp");
     if (data && enemy.Health() > weapon.Health()) data->listOfItemsSwapPendingData.emplace_back(enemyObject, knock);
 }
 
 // The one row or column move of the turn; a newer request replaces an older one.
 void QueueRowOrColumnMoveAtThisEnemy(const Item& enemy, Direction direction) {
-    if (BattleData* data = BattleData::Instance()) data->rowOrColumnPendingData = RowOrColumnPendingData(enemy.column, enemy.row, direction);
+    if (ItemBoard* data = ItemBoard::Find("QueueRowOrColumnMoveAtThisEnemy in Weapons.cpp")) data->rowOrColumnPendingData = RowOrColumnPendingData(enemy.column, enemy.row, direction);
 }
 
 // Closed tiles left and right of the monster are removed without being opened.
 void ClearClosedTilesBesideThisEnemy(const Item& enemy) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("ClearClosedTilesBesideThisEnemy in Weapons.cpp");
     BattleStateMachine* machine = BattleStateMachine::Instance();
     if (!data || !machine) return;
     int32_t column = enemy.column, row = enemy.row;
@@ -69,12 +69,12 @@ int32_t WeaponItem::GetInitialHealth() { return Random::Range(1, 4); }
 void WeaponItem::ClickOnThisItem() { GiveThisWeaponToCharacter(); }
 
 bool WeaponItem::IsHeldByTheCharacter() const {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("WeaponItem::IsHeldByTheCharacter");
     return data && data->CharacterWeaponObject() == gameObject();
 }
 
 void WeaponItem::GiveThisWeaponToCharacter() {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("WeaponItem::GiveThisWeaponToCharacter");
     if (!data || IsHeldByTheCharacter()) return;
     PlayGameSound(GameSound::NewWeapon);
     SceneObject* self = gameObject();
@@ -116,7 +116,7 @@ void WeaponItem::GetThisMuchDamage(int32_t damageValue, Vector2, DamageType) {
     if (IsHeldByTheCharacter()) {
         // The held weapon simply vanishes from the hand.
         if (machine) machine->DestroyThisItemObject(gameObject());
-        if (BattleData* data = BattleData::Instance()) data->SetCharacterWeaponObject(nullptr);
+        if (ItemBoard* data = ItemBoard::Find("WeaponItem::GetThisMuchDamage")) data->SetCharacterWeaponObject(nullptr);
         return;
     }
     ShowDeathEffectAndSound();
@@ -125,7 +125,7 @@ void WeaponItem::GetThisMuchDamage(int32_t damageValue, Vector2, DamageType) {
 
 bool WeaponItem::ThisEnemyCanBeAttacked(SceneObject* enemyObject, bool logWhy) {
     const char* why = nullptr;
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("WeaponItem::ThisEnemyCanBeAttacked");
     if (!enemyObject)
         why = "ERROR! trying to attack null enemy";
     else if (!enemyObject->GetComponent<EnemyItem>())
@@ -268,7 +268,7 @@ void Scythe::HitEnemyAndAjacentEnemies(SceneObject* enemyObject) {
     // Swung at something that is no monster, the scythe does nothing; a missing target is an error.
     if (enemyObject && !EnemyOf(enemyObject)) return;
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("Scythe::HitEnemyAndAjacentEnemies");
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
     if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSytheSheetAndParticles(column, row);
@@ -293,7 +293,7 @@ void FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* 
     PlayGameSound(GameSound::FireWandFire);
     if (enemyObject && !EnemyOf(enemyObject)) return;
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon");
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
     if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireWandShotAtThisCoordinate(column, row, Direction::UP);

@@ -17,6 +17,7 @@ void InstallGameServices() {
     MessageManager::InstallAsNoticeBoard();
     AlchemyLogic::InstallAsRecipeBook();
     BattleData::InstallAsBoardOfTheAchievements();
+    BattleData::InstallAsItemBoard();
     TypeAndDifficultyGen::InstallAsLevelBasicTypes();
     BattlePowerLogic::InstallAsBattlePowers();
     Graphics1::InstallAsBattleEffects();
