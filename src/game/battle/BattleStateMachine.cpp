@@ -80,6 +80,12 @@ void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, cons
     RememberStep(StepKind::VisualsWait, label).seconds = seconds;
 }
 
+namespace {
+BattleTurn* FindBattleStateMachine() { return BattleStateMachine::Instance(); }
+}  // namespace
+
+void BattleStateMachine::InstallAsBattleTurn() { BattleTurn::SetFinder(&FindBattleStateMachine); }
+
 bool BattleStateMachine::BattleScreenIsOn() const {
     const BattleScreen* screen = battleScreen.get();
     return screen && screen->gameObject()->activeInHierarchy();

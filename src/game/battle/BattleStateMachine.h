@@ -18,6 +18,7 @@
 #include "game/core/BoardSize.h"
 #include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
+#include "game/items/BattleTurn.h"
 
 class BattleScreen;
 class Item;
@@ -26,8 +27,12 @@ class Recipe;
 // [column][row] over the board.
 using BoardBoolGrid = std::array<std::array<bool, BoardSize::rows>, BoardSize::columns>;
 
-class BattleStateMachine : public SingletonMono<BattleStateMachine> {
+class BattleStateMachine : public SingletonMono<BattleStateMachine>, public BattleTurn {
 public:
+    // Makes this the turn the items ask things of (BattleTurn); done when the scene is built
+    // (InstallGameServices).
+    static void InstallAsBattleTurn();
+
     float programExecutionTimer = 0;
     float programVisualsTimer = 0;
     // The battle screen the machine steps on: it steps only while that screen is on. Handed over
@@ -68,9 +73,9 @@ public:
     void MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Item* item2);
     void MergeWeaponAndTools(Item* item1, Item* item2);
     void MergeWeaponWithMonster(SceneObject* object1, SceneObject* object2);
-    SceneObject* ReplaceThisItemObjectWithThisObjectTypeAndHealth(SceneObject* itemObject, ItemType type, int32_t health);
-    void ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(SceneObject* itemObject, ItemType type);
-    void DestroyThisItemObject(SceneObject* itemObject);
+    SceneObject* ReplaceThisItemObjectWithThisObjectTypeAndHealth(SceneObject* itemObject, ItemType type, int32_t health) override;
+    void ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(SceneObject* itemObject, ItemType type) override;
+    void DestroyThisItemObject(SceneObject* itemObject) override;
     bool IsThisItemObjectGold(SceneObject* itemObject) const;
 
     // Falling, refilling and shifts.
@@ -103,16 +108,16 @@ public:
     std::vector<SceneObject*> GetListOfEnemiesThatFell();
     void ClearFallDataFromItems();
     // `alreadyStruck` grows by the monsters this ring strikes.
-    void SpreadTheLightning(std::vector<ObjectRef>& alreadyStruck, int32_t attackValue);
+    void SpreadTheLightning(std::vector<ObjectRef>& alreadyStruck, int32_t attackValue) override;
     void ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
 
     // Closed tiles and locks.
     void UpdateLockedUndiscoveredTiles();
     void ShowUndiscoveredTiles();
     void RedrawLocksOnUndiscoveredTiles();
-    void OpenUndiscoveredTileAtThisCoordinate(int32_t column, int32_t row);
+    void OpenUndiscoveredTileAtThisCoordinate(int32_t column, int32_t row) override;
     bool ThisCoordinatesHaveAtLeastOneEnemyNeighbor(int32_t column, int32_t row) const;
-    bool ThisCoordinateContainsEnemyItem(int32_t column, int32_t row) const;
+    bool ThisCoordinateContainsEnemyItem(int32_t column, int32_t row) const override;
 
     // The latest state changes and lengthened pauses with their labels and game times, oldest
     // first, for telling where a battle went astray (the scenario runner shows them with a

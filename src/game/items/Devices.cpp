@@ -7,11 +7,11 @@
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/BoardMovement.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleTurn.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/ItemBoard.h"
@@ -59,7 +59,7 @@ void QueueRowOrColumnMove(int32_t column, int32_t row, Direction direction) {
 
 // Every closed tile of the row opens, from column 0 rightwards.
 void OpenClosedTilesOfThisRow(int32_t row) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("OpenClosedTilesOfThisRow in Devices.cpp");
     if (!machine) return;
     for (int32_t column = 0; column < BoardSize::columns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
 }
@@ -68,13 +68,13 @@ void OpenClosedTilesOfThisRow(int32_t row) {
 void RemoveClosedTileAt(int32_t column, int32_t row) {
     SceneObject* object = ObjectAt(column, row);
     if (!IsClosedTile(object)) return;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("RemoveClosedTileAt in Devices.cpp"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(object, ItemType::Null);
 }
 
 void RemoveWithoutEffects(SceneObject* object) {
     if (!object || object->IsDestroyPending()) return;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("RemoveWithoutEffects in Devices.cpp"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Null, 0);
 }
 
@@ -135,7 +135,7 @@ void ExplodeEveryDropOfThisKind() {
 
 void Box::ClickOnThisItem() {
     NewItemData loot = GetRandomItemData();
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("Box::ClickOnThisItem"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndHealth(gameObject(), loot.newItemType, loot.newItemHealth);
     ShowActivationEffect();
     PlayActivationSound();
@@ -284,7 +284,7 @@ void CrystalCannon::ShootLightning(SceneObject*, int32_t) {}
 
 // Nearest first; the tiles past the board's edge hold nothing.
 void CrystalCannonGold::DiscoverTiles() {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("CrystalCannonGold::DiscoverTiles");
     if (!machine) return;
     Step step = StepOf(moveDirection);
     for (int32_t distance = 1; distance <= 9; ++distance)
@@ -292,7 +292,7 @@ void CrystalCannonGold::DiscoverTiles() {
 }
 
 void CrystalCannonLightning::ShootLightning(SceneObject* target, int32_t damage) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("CrystalCannonLightning::ShootLightning");
     if (!target || !machine) return;
     PlayGameSound(GameSound::LightningGold);
     std::vector<ObjectRef> struck{ObjectRef(target)};
@@ -348,7 +348,7 @@ void Ore::ClickOnThisItem() {
     ItemType nextStage = ItemType::Null;
     if (thisItemType == ItemType::Ore1) nextStage = ItemType::Ore2;
     else if (thisItemType == ItemType::Ore2) nextStage = ItemType::Ore3;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("Ore::ClickOnThisItem"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndHealth(gameObject(), nextStage, std::max(value - 1, 1));
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "game/battle/Character.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleCharacter.h"
 #include "game/items/ItemBoard.h"
 
 namespace {
@@ -19,7 +19,7 @@ void EnemyItem::PlayDeathSound() { PlayGameSound(GameSound::MonsterActivation); 
 void EnemyItem::PlayActivationSound() { PlayGameSound(GameSound::MonsterActivation); }
 
 void EnemyItem::ClickOnThisItem() {
-    if (Character* character = Character::Instance()) character->AttackThisEnemyItemObject(gameObject());
+    if (BattleCharacter* character = BattleCharacter::Find("EnemyItem::ClickOnThisItem")) character->AttackThisEnemyItemObject(gameObject());
 }
 
 ItemType EnemyItem::GetNextItemTypeForThisType() { return assignedNextItemType; }

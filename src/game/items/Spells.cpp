@@ -6,9 +6,9 @@
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleTurn.h"
 #include "game/items/ItemBoard.h"
 #include "game/items/Monsters.h"
 
@@ -28,12 +28,12 @@ void AddToTheScore(int32_t amount) {
 }
 
 void OpenTheClosedTilesOfRow(int32_t row) {
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("OpenTheClosedTilesOfRow in Spells.cpp"))
         for (int32_t column = 0; column < kColumns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
 }
 
 void OpenTheClosedTilesOfColumn(int32_t column) {
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("OpenTheClosedTilesOfColumn in Spells.cpp"))
         for (int32_t row = 0; row < kRows; ++row) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
 }
 }  // namespace
@@ -42,7 +42,7 @@ void OpenTheClosedTilesOfColumn(int32_t column) {
 
 void CopySpell::ClickOnThisItem() {
     ItemBoard* data = ItemBoard::Find("CopySpell::ClickOnThisItem");
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("CopySpell::ClickOnThisItem");
     if (!data || !machine) return;
     for (int32_t above = row + 1; above < kRows; ++above) {
         Item* model = data->GetItemAtThisCoordinate(column, above);
@@ -59,7 +59,7 @@ int32_t DestroyUndiscoveredItemsSpell::GetInitialHealth() { return 1; }
 
 void DestroyUndiscoveredItemsSpell::RemoveTheClosedTilesLeftAndRightOf(int32_t column, int32_t row) {
     ItemBoard* data = ItemBoard::Find("DestroyUndiscoveredItemsSpell::RemoveTheClosedTilesLeftAndRightOf");
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("DestroyUndiscoveredItemsSpell::RemoveTheClosedTilesLeftAndRightOf");
     if (!data || !machine) return;
     for (int32_t beside : {column - 1, column + 1}) {
         Item* item = data->GetItemAtThisCoordinate(beside, row);

@@ -6,13 +6,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleStateMachine.h"
-#include "game/battle/Character.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/BattleScreen.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleCharacter.h"
+#include "game/items/BattleTurn.h"
 #include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
@@ -41,7 +41,7 @@ void QueueRowOrColumnMoveAtThisEnemy(const Item& enemy, Direction direction) {
 // Closed tiles left and right of the monster are removed without being opened.
 void ClearClosedTilesBesideThisEnemy(const Item& enemy) {
     ItemBoard* data = ItemBoard::Find("ClearClosedTilesBesideThisEnemy in Weapons.cpp");
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("ClearClosedTilesBesideThisEnemy in Weapons.cpp");
     if (!data || !machine) return;
     int32_t column = enemy.column, row = enemy.row;
     for (int32_t side : {column - 1, column + 1}) {
@@ -53,7 +53,7 @@ void ClearClosedTilesBesideThisEnemy(const Item& enemy) {
 
 // Ten rings of chain lightning from the struck monster; the monster itself is not struck again.
 void SendLightningChainFromThisEnemy(SceneObject* enemyObject, int32_t attackValue) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("SendLightningChainFromThisEnemy in Weapons.cpp");
     if (!machine) return;
     std::vector<ObjectRef> struck{ObjectRef(enemyObject)};
     for (int32_t ring = 0; ring < 10; ++ring) machine->SpreadTheLightning(struck, attackValue);
@@ -112,7 +112,7 @@ void WeaponItem::GetThisMuchDamage(int32_t damageValue, Vector2, DamageType) {
     if (gameObject()->IsDestroyPending()) return;
     SetHealth(health - damageValue);
     if (Health() > 0) return;
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("WeaponItem::GetThisMuchDamage");
     if (IsHeldByTheCharacter()) {
         // The held weapon simply vanishes from the hand.
         if (machine) machine->DestroyThisItemObject(gameObject());
@@ -142,7 +142,7 @@ Vector2 WeaponItem::DirectionTowardsThisEnemy(const Item& enemy) const {
 }
 
 void WeaponItem::HealTheCharacterByAtLeastOne(int32_t amount) {
-    if (Character* character = Character::Instance()) character->GetThisMuchHealth(std::max(1, amount));
+    if (BattleCharacter* character = BattleCharacter::Find("WeaponItem::HealTheCharacterByAtLeastOne")) character->GetThisMuchHealth(std::max(1, amount));
 }
 
 // The plain strike: at most the weapon's number, and the weapon pays what the monster answers.
@@ -200,7 +200,7 @@ void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enem
 
 void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false))
-        if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
+        if (BattleTurn* machine = BattleTurn::Find("ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon")) {
             int32_t row = EnemyOf(enemyObject)->row;
             for (int32_t column = 0; column < BoardSize::columns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
         }

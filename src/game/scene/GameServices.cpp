@@ -2,6 +2,8 @@
 
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
+#include "game/battle/Character.h"
 #include "game/battle/TypeAndDifficultyGen.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/BattleScreenView.h"
@@ -18,7 +20,10 @@ void InstallGameServices() {
     AlchemyLogic::InstallAsRecipeBook();
     BattleData::InstallAsBoardOfTheAchievements();
     BattleData::InstallAsItemBoard();
+    BattleStateMachine::InstallAsBattleTurn();
+    Character::InstallAsBattleCharacter();
     TypeAndDifficultyGen::InstallAsLevelBasicTypes();
+    TypeAndDifficultyGen::InstallAsNewItemTypes();
     BattlePowerLogic::InstallAsBattlePowers();
     Graphics1::InstallAsBattleEffects();
     PrefabsAndTextures::InstallAsBattleAssets();
