@@ -4,7 +4,6 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattlePowers.h"
@@ -13,6 +12,7 @@
 #include "game/core/AnimationCalls.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
+#include "game/core/MissingPart.h"
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
@@ -114,15 +114,10 @@ void BattleInput::ShowInfoAboutThisItem() {
     pointerIsPressed = false;
     if (SceneObject* holder = SpriteShiftHolder(object)) holder->localPosition = {0, 0, 0};
     Item* item = object ? object->GetComponent<Item>() : nullptr;
-    if (openItemInformation) {
+    if (openItemInformation)
         openItemInformation(item ? &item->thisItemType : nullptr);
-    } else {
-        static bool missingPanelLogged = false;
-        if (!missingPanelLogged) {
-            missingPanelLogged = true;
-            Log::Write("ERROR! BattleInput::ShowInfoAboutThisItem: the battle has no item information panel");
-        }
-    }
+    else
+        ReportMissingPartOnce("BattleInput::ShowInfoAboutThisItem", "item information panel");
     itemObjectAtStartingCoordinates.reset();
 }
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleDifficulty.h"
 #include "game/battle/BattleScreen.h"
 #include "game/core/CharacterID.h"
+#include "game/core/MissingPart.h"
 #include "game/items/Item.h"
 #include "game/battle/BattlePowers.h"
 #include "game/progression/AchievementLogic.h"
@@ -281,14 +281,9 @@ Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
         if (level >= 0 && level < static_cast<int32_t>(gameData->levelHighScore.size()))
             newHighScore = data->GameScore() > gameData->levelHighScore[level];
     }
-    if (showGameOverPanel) {
+    if (showGameOverPanel)
         showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
-    } else {
-        static bool missingPanelLogged = false;
-        if (!missingPanelLogged) {
-            missingPanelLogged = true;
-            Log::Write("ERROR! BattleStateMachine::ShowGameOverPanelAfterDelay: the battle has no game-over panel");
-        }
-    }
+    else
+        ReportMissingPartOnce("BattleStateMachine::ShowGameOverPanelAfterDelay", "game-over panel");
     if (gameOverPanelWasShown) gameOverPanelWasShown();
 }
