@@ -18,7 +18,7 @@ test: setup
 	bash tools/web-deps build/web-deps
 	cmake --preset web >/dev/null
 	cmake --build --preset web
-	node --test tests/web/page.test.mjs
+	node --test tests/web/
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
 setup:
@@ -65,12 +65,14 @@ web: setup
 	cmake --preset web >/dev/null
 	cmake --build --preset web
 
-# Serves the page to this machine and to phones on the same network (PORT=8080 by default).
+# Serves the page to this machine and to phones on the same network (PORT=8080 by default),
+# compressed (tools/web-serve.mjs).
 PORT ?= 8080
 serve: web
 	@echo "The game: http://localhost:$(PORT)/ here, or http://THIS-MACHINE'S-ADDRESS:$(PORT)/ on a phone"
-	python3 -m http.server $(PORT) --directory build/web --bind 0.0.0.0
+	node tools/web-serve.mjs build/web --port $(PORT) --host 0.0.0.0
 
-# How soon the page shows its first frame in headless Chromium.
+# How soon the page shows its first frame, and how much it downloads before it, in headless
+# Chromium on an emulated phone link, for an English and a Japanese browser.
 bench-web: web
 	node bench/web_first_frame.mjs

@@ -1,7 +1,8 @@
-# The browser build (configured by the "web" preset with emscripten): the same game, with SDL2 and
-# its companions built from Debian's sources by tools/web-deps, into build/web/ as a page, its
-# WebAssembly module, the packed file of assets and fonts it starts with, and a package of the CJK
-# fonts that the page fetches on its own.
+# The browser build (configured by the "web" preset with emscripten, built for size): the same
+# game, with SDL2 and its companions built from Debian's sources by tools/web-deps, into build/web/
+# as a page, its WebAssembly module, the packed file of assets, fonts and menu pictures it starts
+# with, two packages that the page fetches on its own (the CJK fonts, the other pictures), the
+# app's manifest and icons, its service worker, and compressed copies of them all.
 set(GLOAMVAT_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "SDL2 and companions built for the web")
 set(GLOAMVAT_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page goes")
 if(NOT EXISTS "${GLOAMVAT_WEB_DEPS}/lib/libSDL2.a")
@@ -49,16 +50,36 @@ set(GLOAMVAT_ICON_SET "${PROJECT_SOURCE_DIR}/build/npm/node_modules/@iconify-jso
     CACHE FILEPATH "The game-icons set in Iconify JSON (icons.json)")
 set(GLOAMVAT_HOST_ATLAS_TOOL "${PROJECT_SOURCE_DIR}/build/default/gloamvat-atlas"
     CACHE FILEPATH "The atlas tool built for this machine (the default preset's gloamvat-atlas)")
+# The main menu's pages (with the few pictures it shows from other sheets, --with-menu) and the
+# list of every picture start with the game; the pages of items and dungeon tiles come in
+# pictures.data, which page.js fetches right after the first frame (before it when the page opens
+# on a battle). tools/web-pictures stores every page as a palette PNG (pngquant), which both
+# builds' image loaders read and which keeps the icons' edges sharp at a third of the bytes. The
+# same run draws the home-screen icons of the page's manifest.
 set(web_generated "${CMAKE_BINARY_DIR}/generated")
 set(web_atlas_list "${web_generated}/Atlases/atlas.txt")
+set(web_pictures_start "${CMAKE_BINARY_DIR}/pictures-start")
+set(web_pictures_later "${CMAKE_BINARY_DIR}/pictures-later")
+set(pictures_package "${GLOAMVAT_WEB_OUT}/pictures.data")
+set(pictures_loader "${GLOAMVAT_WEB_OUT}/pictures.js")
+set(web_first_frame_pictures "Textures/Items/Coin")
 if(EXISTS "${GLOAMVAT_ICON_SET}" AND EXISTS "${GLOAMVAT_HOST_ATLAS_TOOL}")
-  add_custom_command(OUTPUT "${web_atlas_list}"
+  add_custom_command(OUTPUT "${web_atlas_list}" "${GLOAMVAT_WEB_OUT}/icon-192.png" "${GLOAMVAT_WEB_OUT}/icon-512.png"
     COMMAND "${GLOAMVAT_HOST_ATLAS_TOOL}" --icons "${GLOAMVAT_ICON_SET}"
             --choices "${PROJECT_SOURCE_DIR}/assets/Icons/IconChoices.txt" --out "${web_generated}/Atlases"
+            --with-menu "${web_first_frame_pictures}" --app-icons "${GLOAMVAT_WEB_OUT}"
     DEPENDS "${GLOAMVAT_HOST_ATLAS_TOOL}" "${PROJECT_SOURCE_DIR}/assets/Icons/IconChoices.txt" "${GLOAMVAT_ICON_SET}"
     COMMENT "Drawing the page's texture atlases from the icon set" VERBATIM)
-  list(APPEND packed "SHELL:--preload-file ${web_generated}@/generated")
-  set(web_atlases "${web_atlas_list}")
+  add_custom_command(OUTPUT "${web_pictures_start}/Atlases/atlas.txt" "${pictures_package}" "${pictures_loader}"
+    COMMAND /usr/bin/python3 "${PROJECT_SOURCE_DIR}/tools/web-pictures" "${web_generated}/Atlases"
+            "${web_pictures_start}/Atlases" "${web_pictures_later}/Atlases"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${GLOAMVAT_WEB_OUT}"
+    COMMAND /usr/bin/python3 "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" "${pictures_package}"
+            --preload "${web_pictures_later}@/generated" "--js-output=${pictures_loader}" --no-node
+    DEPENDS "${web_atlas_list}" "${PROJECT_SOURCE_DIR}/tools/web-pictures"
+    COMMENT "Packing the page's pictures: the menu's with the game, the rest into pictures.data" VERBATIM)
+  list(APPEND packed "SHELL:--preload-file ${web_pictures_start}@/generated")
+  set(web_atlases "${web_pictures_start}/Atlases/atlas.txt" "${pictures_package}" "${pictures_loader}")
 else()
   message(WARNING "The icon set (${GLOAMVAT_ICON_SET}) or the atlas tool (${GLOAMVAT_HOST_ATLAS_TOOL}) is "
                   "missing; run `make web`. Until then the page shows the plain pictures it draws in code.")
@@ -135,6 +156,7 @@ else()
 endif()
 
 set(page_files "${PROJECT_SOURCE_DIR}/src/platform/web/page.html" "${PROJECT_SOURCE_DIR}/src/platform/web/page.js"
+  "${PROJECT_SOURCE_DIR}/src/platform/web/service-worker.js" "${PROJECT_SOURCE_DIR}/src/platform/web/manifest.webmanifest"
   "${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js")
 file(GLOB web_app_sources CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(gloamvat-web src/app/web_main.cpp ${web_app_sources})
@@ -145,10 +167,19 @@ set_target_properties(gloamvat-web PROPERTIES
 add_dependencies(gloamvat-web gloamvat-web-fonts gloamvat-web-atlases gloamvat-web-cjk-fonts)
 target_link_options(gloamvat-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0
-  -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_gloamvat_font_package,_malloc,_free
+  -Oz -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_gloamvat_back,_gloamvat_page_hidden,_gloamvat_probe,_gloamvat_font_package,_gloamvat_language,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,dynCall
-  -lidbfs.js
   "--js-library=${PROJECT_SOURCE_DIR}/src/platform/web/sdl_glue.js"
   "--shell-file=${PROJECT_SOURCE_DIR}/src/platform/web/page.html"
   "--pre-js=${PROJECT_SOURCE_DIR}/src/platform/web/page.js"
   ${packed})
+
+# Last: the service worker that names every file by its content (offline play) and the
+# precompressed copies of every file that compresses (tools/web-finish; tools/web-serve.mjs sends
+# them). It runs after every build of the page and only compresses what changed.
+add_custom_target(gloamvat-web-finish ALL
+  COMMAND node "${PROJECT_SOURCE_DIR}/tools/web-finish" "${GLOAMVAT_WEB_OUT}"
+          "${PROJECT_SOURCE_DIR}/src/platform/web/service-worker.js" "${PROJECT_SOURCE_DIR}/src/platform/web/manifest.webmanifest"
+  COMMENT "Writing the page's service worker and its compressed copies" VERBATIM)
+add_dependencies(gloamvat-web-finish gloamvat-web gloamvat-web-cjk-fonts gloamvat-web-atlases)

@@ -1,23 +1,104 @@
 // gloamvat: the game in a window.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/Screen.h"
 #include "game/core/ItemType.h"
 #include "game/localisation/Languages.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataPlatform.h"
 #include "game/progression/LevelData.h"
+#include "game/progression/MemorySaveFileSystem.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/GameOverPanel.h"
+#include "game/screens/BattleRecording.h"
+#include "game/screens/BattleReplayPlayer.h"
 #include "game/screens/ItemInfoPanel.h"
 #include "game/screens/TutorialPanel.h"
 #include "game/ui/ApplicationPause.h"
 #include "game/ui/MenuManager.h"
 #include "platform/sdl/SdlGame.h"
 
+namespace {
+// `--replay FILE`: the recording, read before the window opens so that the window takes the shape
+// the battle was played in. Its saves go to memory: a replay never touches the player's own.
+struct Replay {
+    BattleRecording recording;
+    size_t part = 0;
+    std::unique_ptr<BattleReplayPlayer> player;
+    MemorySaveFileSystem files;
+
+    bool BeginPart() {
+        player = std::make_unique<BattleReplayPlayer>(recording.parts[part]);
+        player->PlayOnAScreenOf(Screen::width(), Screen::height());
+        std::string why;
+        if (player->Begin(why)) return true;
+        std::fprintf(stderr, "gloamvat: the replay's part %zu cannot begin: %s\n", part + 1, why.c_str());
+        return false;
+    }
+    // One frame's length and input; false once every part has run.
+    bool NextFrame(float& seconds, bool& last) {
+        if (!player) return false;
+        if (frameRunning) player->AfterFrame();  // the frame given last time has run
+        frameRunning = false;
+        if (player->Done()) {
+            if (++part >= recording.parts.size() || !BeginPart()) {
+                player.reset();
+                return false;
+            }
+        }
+        seconds = player->NextFrame();
+        frameRunning = true;
+        last = player->OnItsLastFrame() && part + 1 >= recording.parts.size();
+        return true;
+    }
+    bool frameRunning = false;
+};
+
+std::optional<std::string> ValueOf(const std::vector<std::string>& arguments, const std::string& name) {
+    for (size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == name) return arguments[i + 1];
+    return std::nullopt;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-    return RunSdlGame(argc, argv, LevelData::numberOfLevels, [](const SdlGameOptions& options) {
+    std::vector<std::string> arguments(argv, argv + argc);
+    static Replay replay;
+    std::optional<std::string> replayFile = ValueOf(arguments, "--replay");
+    if (replayFile) {
+        std::ifstream in(*replayFile, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string why;
+        if (!in.good() && !in.eof()) why = "cannot read it";
+        if (!why.empty() || !BattleRecording::FromReplayText(text, replay.recording, why)) {
+            std::fprintf(stderr, "gloamvat: %s is no replay: %s\n", replayFile->c_str(), why.c_str());
+            return 2;
+        }
+        // The recorded shape, at most 960 pixels high.
+        if (!ValueOf(arguments, "--size")) {
+            const ReplayPart& first = replay.recording.parts.front();
+            int height = first.screenHeight > 960 ? 960 : first.screenHeight;
+            int width = static_cast<int>(static_cast<long long>(first.screenWidth) * height / first.screenHeight);
+            arguments.push_back("--size");
+            arguments.push_back(std::to_string(width) + "x" + std::to_string(height));
+        }
+    }
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    return RunSdlGame(static_cast<int>(pointers.size()), pointers.data(), LevelData::numberOfLevels, [](const SdlGameOptions& options) {
+        if (!options.replayFile.empty()) GameDataPlatform::Current().fileSystem = &replay.files;
         GameScene::Build();
+        if (!options.replayFile.empty()) {
+            replay.BeginPart();
+            return;
+        }
         MenuManager* menus = MenuManager::Instance();
         NamesHolder* names = NamesHolder::Instance();
         if (!menus || !names) return;
@@ -78,5 +159,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "gloamvat: no item type '%s'\n", options.itemName.c_str());
             }
         }
-    }, [] { ApplicationPause::OnApplicationPause(true); });
+    }, [] { ApplicationPause::OnApplicationPause(true); },
+    replayFile ? std::function<bool(float&, bool&)>([](float& seconds, bool& last) { return replay.NextFrame(seconds, last); })
+               : std::function<bool(float&, bool&)>());
 }

@@ -6,13 +6,20 @@
 #include <cstdlib>
 #include <string>
 
+#include <emscripten.h>
+
 #include "app/web/WebProbe.h"
+#include "game/localisation/TranslationData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/ApplicationPause.h"
 #include "game/ui/MenuManager.h"
 #include "platform/web/WebGame.h"
+
+// The player's language (its ID), for the page's own words: the notice to turn the phone and,
+// on the next visit, the loading screen speak it too.
+extern "C" EMSCRIPTEN_KEEPALIVE int gloamvat_language() { return TranslationData::CurrentLanguageID(); }
 
 int main(int argc, char** argv) {
     int battleLevel = -1;

@@ -101,17 +101,14 @@ void Animation::Sample(const AnimationClip& clip, float time) {
 }
 
 namespace {
-// One frame of a clip's clock, as Update moves it: where it was, where it is, whether it ended.
+// The frame a clip's clock has just moved over (FrameClocks): where it was, where it is, whether
+// it ended.
 struct ClipStep {
     float previous, time;
     bool finished;
 };
-ClipStep StepClip(const AnimationClip& clip, float time, float deltaTime) {
-    ClipStep step{time, time + deltaTime, false};
-    step.finished = !clip.loop && step.time >= clip.length;
-    if (clip.loop && clip.length > 0)
-        while (step.time >= clip.length) step.time -= clip.length;
-    return step;
+ClipStep StepOf(const AnimationClip& clip, float previous, float time) {
+    return {previous, time, !clip.loop && time >= clip.length};
 }
 bool Crosses(const AnimationClip& clip, const AnimationClipEvent& event, const ClipStep& step) {
     return clip.loop && step.time < step.previous
@@ -120,14 +117,18 @@ bool Crosses(const AnimationClip& clip, const AnimationClipEvent& event, const C
 }
 }  // namespace
 
+void Animation::ListClocks(FrameClocks& clocks) {
+    if (!clip_) return;
+    clocks.CountUpWrapping(time_, clip_->loop && clip_->length > 0 ? clip_->length : 0, previousTime_);
+}
+
 void Animation::Update() {
     if (!clip_) {
         SetSleeping(true);  // until the next Play
         return;
     }
     auto clip = clip_;  // events may stop or replace the clip
-    ClipStep step = StepClip(*clip, time_, Time::deltaTime());
-    time_ = step.time;
+    ClipStep step = StepOf(*clip, previousTime_, time_);
     Sample(*clip, step.finished ? clip->length : time_);
     Ref<Component> self(this);
     for (const auto& event : clip->events) {
@@ -142,26 +143,19 @@ void Animation::Update() {
 // A frame is quiet while the clip goes on without an event or its end; the poses of the frames
 // in between are never looked at, so only the last is sampled. Clips that switch objects on or
 // off are never jumped.
-long Animation::QuietFrames(float deltaTime, long most) const {
-    if (!clip_) return most;
+bool Animation::IsQuiet() const {
+    if (!clip_) return true;
     for (const auto& track : clip_->tracks)
-        if (track.property == AnimatedProperty::Active) return 0;
-    if (clip_->loop && clip_->length > 0 && clip_->events.empty()) return most;
-    float time = time_;
-    for (long frames = 0; frames < most; ++frames) {
-        ClipStep step = StepClip(*clip_, time, deltaTime);
-        if (step.finished) return frames;
-        for (const auto& event : clip_->events)
-            if (Crosses(*clip_, event, step)) return frames;
-        time = step.time;
-    }
-    return most;
+        if (track.property == AnimatedProperty::Active) return false;
+    ClipStep step = StepOf(*clip_, previousTime_, time_);
+    if (step.finished) return false;
+    for (const auto& event : clip_->events)
+        if (Crosses(*clip_, event, step)) return false;
+    return true;
 }
 
-void Animation::SkipFrames(long frames, float deltaTime) {
-    if (!clip_ || frames <= 0) return;
-    for (long i = 0; i < frames; ++i) time_ = StepClip(*clip_, time_, deltaTime).time;
-    Sample(*clip_, time_);
+void Animation::CatchUp() {
+    if (clip_) Sample(*clip_, time_);
 }
 
 void Animator::SetTrigger(const std::string& trigger) {

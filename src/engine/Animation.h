@@ -62,15 +62,17 @@ public:
     // Applies the clip at `time` without playing it.
     void Sample(const AnimationClip& clip, float time);
 
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override;
+    void CatchUp() override;
 
 protected:
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:
     std::shared_ptr<const AnimationClip> clip_;
     float time_ = 0;
+    float previousTime_ = 0;  // the clip's time before the frame's move
 };
 
 class Animator : public Component {

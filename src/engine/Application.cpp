@@ -25,6 +25,16 @@ void Application::Frame(float seconds, bool render) {
     if (render && renderer_) renderer_->Render(CollectFrame());
 }
 
+bool Application::FrameDrawnIfChanged(float seconds) {
+    scene_->Frame(seconds);
+    if (!renderer_) return false;
+    RenderList list = CollectFrame();
+    if (onScreen_ && *onScreen_ == list) return false;
+    renderer_->Render(list);
+    onScreen_ = std::move(list);
+    return true;
+}
+
 void Application::OpenAudio(AudioDevice* audio) {
     Audio::SetDevice(audio);
     if (!audio) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Ties the scene to a back end: runs frames and hands each one's drawing to the renderer.
 #include <memory>
+#include <optional>
 
 #include "engine/Audio.h"
 #include "engine/Platform.h"
@@ -16,6 +17,13 @@ public:
     Scene& scene() { return *scene_; }
     // One frame of `seconds`; drawn only when `render` is set (the headless runs draw on demand).
     void Frame(float seconds, bool render = true);
+    // The window's frame: one frame of `seconds`, drawn only when its picture differs from the one
+    // drawn last, so a still screen costs no drawing. True if it drew (and the window must present).
+    // The picture is told by the whole drawing list, so no change to what is drawn can be missed.
+    bool FrameDrawnIfChanged(float seconds);
+    // What is on the screen is gone or out of date for a reason outside the scene (a resize, an
+    // exposed window, lost textures): the next FrameDrawnIfChanged draws.
+    void RedrawNextFrame() { onScreen_.reset(); }
     RenderList CollectFrame() const;
     // Gives the game its sound device once it is open (the window opens it after its first
     // frame): the loops that were asked for meanwhile start, as if it had been there all along.
@@ -28,4 +36,5 @@ private:
     RenderBackend* renderer_;
     Platform* platform_;
     std::unique_ptr<Scene> scene_;
+    std::optional<RenderList> onScreen_;  // the list last drawn by FrameDrawnIfChanged
 };

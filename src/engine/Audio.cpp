@@ -84,9 +84,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 // Volume and mixer changes reach a sound that is already playing.
 // Quiet while the gain it last gave its voice still holds.
-long AudioSource::QuietFrames(float, long most) const {
-    return voice_ < 0 || !Audio::device() || effectiveGain() == lastGain_ ? most : 0;
-}
+bool AudioSource::IsQuiet() const { return voice_ < 0 || !Audio::device() || effectiveGain() == lastGain_; }
 
 void AudioSource::Update() {
     if (voice_ < 0) {

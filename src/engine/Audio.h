@@ -83,7 +83,7 @@ public:
     void Stop();
     bool isPlaying() const;
     float effectiveGain() const;
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
     // A loop asked to play while there was no sound device yet, which starts once there is one
     // (Application::OpenAudio); a one-shot sound of that time is gone by then.
     bool waitsForTheDevice() const { return waitsForTheDevice_; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/FrameClocks.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -33,26 +34,20 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-    // The simulator's clock jump (Scene::SkipQuietFrames). QuietFrames: of the next `most` frames,
-    // each `deltaTime` long with nothing else happening, how many in a row this Update would spend
-    // only moving the component's own clocks (or doing nothing). SkipFrames then moves them by
-    // that many frames at once, leaving exactly what as many Updates would have left. The default
-    // 0 stops every jump while the component ticks, so a new kind of component is never skipped
-    // by mistake.
-    virtual long QuietFrames(float deltaTime, long most) const {
-        (void)deltaTime;
-        (void)most;
-        return 0;
-    }
-    virtual void SkipFrames(long frames, float deltaTime) {
-        (void)frames;
-        (void)deltaTime;
-    }
+    // Quiet frames, for the simulator's clock jump (Scene::SkipQuietFrames). The frame moves the
+    // clocks a component lists (ListClocks) just before its Update, and a jump moves them frame by
+    // frame the same way; after each frame it asks IsQuiet: would this Update, with the clocks
+    // where they are now, do nothing but show what they say (a pose, a fade) or nothing at all?
+    // The default false stops every jump while the component ticks, so a new kind of component is
+    // never skipped by mistake; a component with only clocks and no Update is quiet. After a jump,
+    // CatchUp shows what the clocks say, as the skipped Updates would have left it.
+    virtual bool IsQuiet() const { return false; }
+    virtual void CatchUp() {}
 
 protected:
     // A component whose Update has nothing to do until something starts it again (an animation
     // with no clip, a sound source with no voice) sleeps: the frame passes over it without a call.
-    // Sleep only while Update, QuietFrames and SkipFrames would neither change nor block anything;
+    // Sleep only while Update and its clocks would neither change nor block anything;
     // waking during a frame still gets the Update of that frame if the frame has not passed it yet,
     // just as a call that returns at once would have been followed by one that does the work.
     void SetSleeping(bool sleeping);
@@ -64,6 +59,13 @@ protected:
     // The base versions only note that the component has none, so that the frame stops calling
     // it; overrides do not call them.
     virtual void Update() { hasNoUpdate_ = true; }
+    // Names the clocks that run this frame (they may depend on what the component is doing: a
+    // press held, the battle screen on); the frame moves them by its time. Overrides do not call
+    // the base version, which notes that the component has none.
+    virtual void ListClocks(FrameClocks& clocks) {
+        (void)clocks;
+        hasNoClocks_ = true;
+    }
     virtual void FixedUpdate() { hasNoFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -76,6 +78,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool hasNoUpdate_ = false;       // its Update is the base one (known once it has run)
     bool hasNoFixedUpdate_ = false;  // the same for FixedUpdate
+    bool hasNoClocks_ = false;       // the same for ListClocks
     bool sleeping_ = false;
     // Where the scene's frame lists hold it, valid while listBuild_ is the scene's latest build.
     static constexpr uint32_t kNotListed = ~uint32_t{0};

@@ -106,6 +106,7 @@ void Input::ProcessFrame() {
     auto events = std::move(queue_);
     queue_.clear();
     for (const auto& event : events) {
+        if (onEventApplied) onEventApplied(event);
         switch (event.kind) {
             case EventKind::PointerDown: {
                 position_ = event.screen;

@@ -58,6 +58,8 @@ public:
                phase_ == TouchPhase::None;
     }
     static void Reset();
+    // Told of every queued event just before a frame applies it (a battle's recording listens).
+    static inline std::function<void(const Event&)> onEventApplied;
 
     static Vector3 mousePosition() { return {position_.x, position_.y, 0}; }
     static bool GetMouseButton() { return held_; }

@@ -23,6 +23,9 @@ public:
     // Opens a web or mail address with the desktop's opener, without a shell. Only http, https
     // and mailto addresses are opened.
     virtual bool OpenURL(const std::string& url);
+    // Whether the player can end the game from inside it. A browser page cannot close itself, so
+    // there the game offers no way to quit.
+    virtual bool canQuit() const { return true; }
     virtual void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // Appends one event to the analytics log in the persistent folder.

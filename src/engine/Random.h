@@ -4,6 +4,7 @@
 // whose results differ between standard libraries), so a seed deals the same battle everywhere.
 #include <cstdint>
 #include <random>
+#include <string>
 
 class Random {
 public:
@@ -18,6 +19,16 @@ public:
     // Uniform float in [min, max].
     static float Range(float min, float max);
 
+    // The source's whole state as text (the engine's standard form, the same in every standard
+    // library), and back: a battle saved with it goes on with the same draws. SetState refuses
+    // (returning false, changing nothing) any text that is not such a state.
+    static std::string State();
+    static bool SetState(const std::string& state);
+    // How many numbers have been drawn since the program started: tells whether anything drew
+    // since a state was taken.
+    static uint64_t Draws() { return draws_; }
+
 private:
     static std::mt19937_64& Engine();
+    static inline uint64_t draws_ = 0;
 };

@@ -39,6 +39,9 @@ struct DrawCommand {
     Color endColor;
     // Particle: a filled disc of this size
     float size = 0;
+
+    // Every field, so that a field added later can never be left out of the comparison.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct RenderList {
@@ -54,6 +57,9 @@ struct RenderList {
     std::vector<const DrawCommand*> Named(const std::string& objectName) const;
     // The first text command whose text equals `text`, or null.
     const DrawCommand* FindText(const std::string& text) const;
+    // Equal lists draw the same picture (same fonts, pictures, places, colours and order); the
+    // window draws a frame only when its list differs from the one on the screen.
+    bool operator==(const RenderList&) const = default;
 };
 
 // Where a back end puts the frame. Implemented by the SDL and headless back ends.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Random.h"
-#include "engine/Time.h"
 
 void ParticleEmitter::OnEnable() {
     particles_.clear();
@@ -32,20 +31,17 @@ void ParticleEmitter::Emit(int count) {
     }
 }
 
-void ParticleEmitter::Update() {
-    if (pendingBurst_) {
-        pendingBurst_ = false;
-        Play();
-        return;
-    }
-    Advance(Time::deltaTime());
+// Particles only fly and fade, with the frame time, frame by frame (in a jump too); the frame of
+// a burst only emits.
+void ParticleEmitter::ListClocks(FrameClocks& clocks) {
+    if (pendingBurst_ || particles_.empty()) return;
+    clocks.Advance(*this, [](Component& emitter, float deltaTime) { static_cast<ParticleEmitter&>(emitter).Advance(deltaTime); });
 }
 
-// Particles only fly and fade; the frames of a jump are flown one by one, as Update would.
-long ParticleEmitter::QuietFrames(float, long most) const { return pendingBurst_ ? 0 : most; }
-
-void ParticleEmitter::SkipFrames(long frames, float deltaTime) {
-    for (long i = 0; i < frames && !particles_.empty(); ++i) Advance(deltaTime);
+void ParticleEmitter::Update() {
+    if (!pendingBurst_) return;
+    pendingBurst_ = false;
+    Play();
 }
 
 void ParticleEmitter::Advance(float dt) {

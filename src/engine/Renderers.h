@@ -72,11 +72,11 @@ public:
     void Emit(int count);
     void Play() { Emit(burstCount); }
     const std::vector<Particle>& particles() const { return particles_; }
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override { return !pendingBurst_; }
 
 protected:
     void OnEnable() override;
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:

@@ -4,6 +4,7 @@
 //   Routine Blink(float delay) {
 //       co_await WaitForSeconds(delay);   // game time
 //       co_await NextFrame();             // the next frame's routine pass
+//       co_await NextQuietFrame();        // the same, for a step that only moves its object
 //       co_await EndOfFrame();            // after every routine of this frame
 //       co_await NextFixedStep();         // the next fixed step
 //       co_await OtherRoutine();          // runs a nested routine to its end
@@ -18,7 +19,7 @@
 
 #include "engine/Coroutine.h"
 
-enum class RoutineWait { None, Seconds, NextFrame, EndOfFrame, FixedStep };
+enum class RoutineWait { None, Seconds, NextFrame, QuietFrame, EndOfFrame, FixedStep };
 
 // A routine hands control to a nested one, and back to its parent when it ends, by returning the
 // next coroutine from await_suspend, which the compiler turns into a tail call. The browser
@@ -163,6 +164,11 @@ struct SimpleWait {
     void await_resume() const noexcept {}
 };
 using NextFrame = SimpleWait<RoutineWait::NextFrame>;
+// The next frame, as NextFrame, for a routine whose next step only moves its own object's local
+// place from where it alone puts it, by the frame time, and then waits again or ends (a slide to
+// a tile), started on its own rather than awaited by another routine. The headless clock jump
+// runs such steps inside the frames it jumps, instead of stopping for them.
+using NextQuietFrame = SimpleWait<RoutineWait::QuietFrame>;
 using EndOfFrame = SimpleWait<RoutineWait::EndOfFrame>;
 using NextFixedStep = SimpleWait<RoutineWait::FixedStep>;
 

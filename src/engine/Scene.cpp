@@ -13,6 +13,20 @@ namespace {
 uint64_t gFixedStepCount = 0;
 bool gInEndOfFrame = false;
 constexpr int kMaxFixedStepsPerFrame = 20;
+
+// The fixed-step clock, for the frame and the clock jump alike: true while another fixed step is
+// due in this frame, having taken it off `accumulator`. A frame that falls further behind than
+// kMaxFixedStepsPerFrame steps drops the rest.
+bool TakeFixedStep(double& accumulator, int& steps) {
+    const float step = Time::fixedDeltaTime();
+    if (!(step > 0) || !(accumulator >= step)) return false;
+    accumulator -= step;
+    if (++steps > kMaxFixedStepsPerFrame) {
+        accumulator = 0;
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 namespace routine_detail {
@@ -22,7 +36,8 @@ void BeginWait(RoutineState& state, RoutineWait wait, double seconds) {
     state.frameIssued = Time::frameCount();
     switch (wait) {
         case RoutineWait::Seconds: state.resumeAt = Time::timeAsDouble() + seconds; break;
-        case RoutineWait::NextFrame: state.resumeAt = static_cast<double>(Time::frameCount() + 1); break;
+        case RoutineWait::NextFrame:
+        case RoutineWait::QuietFrame: state.resumeAt = static_cast<double>(Time::frameCount() + 1); break;
         case RoutineWait::EndOfFrame:
             state.resumeAt = static_cast<double>(Time::frameCount() + (gInEndOfFrame ? 1 : 0));
             break;
@@ -70,13 +85,7 @@ void Scene::Frame(float seconds) {
     if (inputHook_) inputHook_();
 
     fixedAccumulator_ += Time::deltaTime();
-    int steps = 0;
-    while (fixedAccumulator_ >= Time::fixedDeltaTime() && Time::fixedDeltaTime() > 0) {
-        fixedAccumulator_ -= Time::fixedDeltaTime();
-        if (++steps > kMaxFixedStepsPerFrame) {
-            fixedAccumulator_ = 0;
-            break;
-        }
+    for (int steps = 0; TakeFixedStep(fixedAccumulator_, steps);) {
         ++gFixedStepCount;
         KeepFrameListsCurrent();
         // Components made during the step wait for the next one, as the list is not rebuilt now.
@@ -107,9 +116,14 @@ void Scene::Frame(float seconds) {
         unstarted_.resize(kept);
     }
     // The awake bits are read afresh for every entry: a component woken by an earlier one's
-    // Update is called in this frame.
-    for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
-        if (Component* c = ticking[i]; c && c->started_ && !c->hasNoUpdate_ && c->isActiveAndEnabled()) c->Update();
+    // Update is called in this frame. Its clocks move just before its Update.
+    FrameClocks frameClocks = FrameClocks::MovingNow(Time::deltaTime());
+    for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
+        Component* c = ticking[i];
+        if (!c || !c->started_ || (c->hasNoUpdate_ && c->hasNoClocks_) || !c->isActiveAndEnabled()) continue;
+        if (!c->hasNoClocks_) c->ListClocks(frameClocks);
+        if (!c->hasNoUpdate_) c->Update();
+    }
 
     ResumeWaiting(RoutineWait::Seconds);  // also resumes next-frame waits, in start order
 
@@ -129,62 +143,73 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     // Routines waiting for game time are due at the first frame that reaches their time (every
     // coming frame is later than the one they began waiting in); the other waits end next frame.
     double soonest = std::numeric_limits<double>::infinity();
+    bool quietSteps = false;  // routines whose next step is run inside the jumped frame
     for (const auto& routine : routines_) {
         if (routine->stopped) continue;
         if (routine->state.wait == RoutineWait::Seconds) soonest = std::min(soonest, routine->state.resumeAt);
         else if (routine->state.wait == RoutineWait::FixedStep) fixedWork = true;
+        else if (IsQuietStep(*routine)) quietSteps = true;
         else return 0;  // the next frame resumes it
     }
     if (Time::timeAsDouble() + dt >= soonest) return 0;
     auto ticks = [](const Component* c) { return c && c->isActiveAndEnabled(); };
     for (uint32_t slot : unstarted_)
         if (Component* c = updateList_[slot]; ticks(c) && !c->started_) return 0;  // its Start is due
-    long horizon = most;
-    // Sleeping components are quiet and their clocks stand still.
+    for (Component* c : fixedUpdateList_)
+        if (ticks(c) && !c->hasNoFixedUpdate_) fixedWork = true;
+    // The clocks that run in these frames (what decides that stays as it is while nothing happens),
+    // and the components whose quiet depends on them; the others are asked once. Sleeping
+    // components are quiet and their clocks stand still.
+    jumpClocks_.Clear();
+    jumpWatched_.clear();
     const size_t count = updateList_.size();
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = updateList_[i];
-        if (!ticks(c) || !c->started_ || c->hasNoUpdate_) continue;
-        horizon = std::min(horizon, c->QuietFrames(dt, horizon));
-        if (horizon <= 0) return 0;
-    }
-    for (Component* c : fixedUpdateList_)
-        if (ticks(c) && !c->hasNoFixedUpdate_) fixedWork = true;
-    // Walks the clock frame by frame, with the same arithmetic as Frame, up to the first frame that
-    // is not quiet; fixed steps only count when nothing runs in them.
-    const double fixedStep = Time::fixedDeltaTime();
-    double time = Time::timeAsDouble();
-    double accumulator = fixedAccumulator_;
-    long frames = 0;
-    for (; frames < horizon; ++frames) {
-        double next = time + dt;
-        if (next >= soonest || !mayEndAt(next)) break;
-        if (fixedWork && fixedStep > 0 && accumulator + dt >= fixedStep) break;
-        time = next;
-        accumulator += dt;
-        for (int steps = 0; accumulator >= fixedStep && fixedStep > 0;) {
-            accumulator -= fixedStep;
-            if (++steps > kMaxFixedStepsPerFrame) {
-                accumulator = 0;
-                break;
-            }
+        if (!ticks(c) || !c->started_) continue;
+        if (!c->hasNoUpdate_ && !NextFrameIsQuietFor(c, dt)) return 0;
+        if (!c->hasNoClocks_) {
+            c->ListClocks(jumpClocks_);
+            if (!c->hasNoUpdate_) jumpWatched_.push_back(c);
         }
     }
-    for (long i = 0; i < frames; ++i) {
+    // Frame by frame, with the frame's own arithmetic, up to the first frame that is not quiet.
+    long frames = 0;
+    for (; frames < most; ++frames) {
+        const double next = Time::timeAsDouble() + dt;
+        if (next >= soonest || !mayEndAt(next)) break;
+        if (fixedWork) {  // fixed steps only pass while nothing runs in them
+            double accumulator = fixedAccumulator_ + dt;
+            int steps = 0;
+            if (TakeFixedStep(accumulator, steps)) break;
+        }
+        jumpClocks_.Save(jumpSaved_);
+        jumpClocks_.MoveClocks(dt);
+        bool quiet = true;
+        for (const Component* c : jumpWatched_)
+            if (!c->IsQuiet()) {
+                quiet = false;
+                break;
+            }
+        if (!quiet) {
+            jumpClocks_.Restore(jumpSaved_);
+            break;
+        }
         Time::BeginFrame(seconds);
         fixedAccumulator_ += Time::deltaTime();
-        for (int steps = 0; fixedAccumulator_ >= Time::fixedDeltaTime() && Time::fixedDeltaTime() > 0;) {
-            fixedAccumulator_ -= Time::fixedDeltaTime();
-            if (++steps > kMaxFixedStepsPerFrame) {
-                fixedAccumulator_ = 0;
-                break;
-            }
-            ++gFixedStepCount;
+        for (int steps = 0; TakeFixedStep(fixedAccumulator_, steps);) ++gFixedStepCount;
+        jumpClocks_.MoveTheRest(dt);
+        // The frame's routine pass: only quiet steps are waiting. One that waits for anything
+        // else afterwards ends the jump with this frame, as do news of the scene.
+        if (quietSteps && !RunQuietSteps()) {
+            ++frames;
+            break;
         }
     }
+    jumpClocks_.Clear();
+    SweepRoutines();
     if (frames == 0) return 0;
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1))
-        if (Component* c = updateList_[i]; ticks(c) && !c->hasNoUpdate_) c->SkipFrames(frames, dt);
+        if (Component* c = updateList_[i]; ticks(c) && c->started_ && !c->hasNoUpdate_) c->CatchUp();
     return frames;
 }
 
@@ -268,12 +293,12 @@ bool Scene::ListBranch(SceneObject* object) {
     if (object->quietBranch_) return true;
     bool quiet = true;
     for (const auto& c : object->components_) {
-        if (c->awoken_ && c->started_ && c->hasNoUpdate_ && c->hasNoFixedUpdate_) continue;
+        if (c->awoken_ && c->started_ && c->hasNoUpdate_ && c->hasNoClocks_ && c->hasNoFixedUpdate_) continue;
         quiet = false;
         if (!c->enabled_ || !c->awoken_) continue;
         c->listBuild_ = listBuilds_;
         c->listSlot_ = c->fixedSlot_ = Component::kNotListed;
-        if (!(c->started_ && c->hasNoUpdate_)) {
+        if (!(c->started_ && c->hasNoUpdate_ && c->hasNoClocks_)) {
             const uint32_t slot = static_cast<uint32_t>(updateList_.size());
             updateList_.push_back(c.get());
             c->listSlot_ = slot;
@@ -419,7 +444,8 @@ void Scene::ResumeWaiting(RoutineWait kind) {
         switch (kind) {
             case RoutineWait::Seconds:
                 due = (state.wait == RoutineWait::Seconds && state.frameIssued < frame && now >= state.resumeAt) ||
-                      (state.wait == RoutineWait::NextFrame && static_cast<double>(frame) >= state.resumeAt);
+                      ((state.wait == RoutineWait::NextFrame || state.wait == RoutineWait::QuietFrame) &&
+                       static_cast<double>(frame) >= state.resumeAt);
                 break;
             case RoutineWait::EndOfFrame:
                 due = state.wait == RoutineWait::EndOfFrame && static_cast<double>(frame) >= state.resumeAt;
@@ -433,6 +459,40 @@ void Scene::ResumeWaiting(RoutineWait kind) {
         if (due) Resume(*routine);
     }
     SweepRoutines();
+}
+
+// A first look at the coming frame with only the component's own clocks moved: most refusals
+// (a battle step due next frame) are found here, before every clock is listed.
+bool Scene::NextFrameIsQuietFor(Component* c, float dt) {
+    if (c->hasNoClocks_) return c->IsQuiet();
+    ownClocks_.Clear();
+    c->ListClocks(ownClocks_);
+    ownClocks_.Save(jumpSaved_);
+    ownClocks_.MoveClocks(dt);
+    const bool quiet = c->IsQuiet();
+    ownClocks_.Restore(jumpSaved_);
+    return quiet;
+}
+
+bool Scene::IsQuietStep(const RunningRoutine& routine) {
+    return routine.state.wait == RoutineWait::QuietFrame && !routine.running &&
+           routine.state.leaf.address() == routine.root.address();
+}
+
+bool Scene::RunQuietSteps() {
+    const uint64_t changes = changes_;
+    const size_t routineCount = routines_.size();
+    const double frame = static_cast<double>(Time::frameCount());
+    bool stillQuiet = true;
+    for (size_t i = 0, count = routines_.size(); i < count && i < routines_.size(); ++i) {
+        RunningRoutine& routine = *routines_[i];
+        if (routine.stopped || routine.running || routine.state.wait != RoutineWait::QuietFrame ||
+            frame < routine.state.resumeAt)
+            continue;
+        Resume(routine);
+        if (!routine.stopped && !IsQuietStep(routine)) stillQuiet = false;
+    }
+    return stillQuiet && changes == changes_ && destroyQueue_.empty() && routines_.size() == routineCount;
 }
 
 void Scene::StopRoutine(RoutineHandle handle) {
@@ -454,6 +514,8 @@ size_t Scene::runningRoutineCount() const {
 
 // Frees the frames of stopped routines that are not on the call stack right now.
 void Scene::SweepRoutines() {
+    // Most sweeps find nothing to free; the partition below would still take a buffer.
+    if (std::none_of(routines_.begin(), routines_.end(), [](const auto& r) { return r->stopped && !r->running; })) return;
     auto dead = std::stable_partition(routines_.begin(), routines_.end(), [](const auto& r) {
         return !r->stopped || r->running;
     });

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/FrameClocks.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TextFonts.h"
@@ -33,7 +34,7 @@ public:
     void Frame(float seconds);
     // The headless clock: jumps over up to `most` frames of `seconds` in which, frame by frame,
     // nothing would happen but clocks moving (no routine due, no input, no object made, switched or
-    // destroyed, every ticking component quiet, see Component::QuietFrames), and returns how many.
+    // destroyed, every ticking component quiet, see Component::IsQuiet), and returns how many.
     // Game time, frame count and every component's clocks end exactly where as many frames would
     // have left them. A frame is jumped only if `mayEndAt` accepts the game time after it. The caller
     // runs a real frame after a jump and before looking at the scene, and provides settled input.
@@ -106,6 +107,12 @@ private:
     template <class Visit>
     static bool Walk(SceneObject* object, Visit& visit, bool activeOnly);
     void Resume(RunningRoutine& routine);
+    // Whether the coming frame is quiet for this component, its own clocks moved (and put back).
+    bool NextFrameIsQuietFor(Component* component, float deltaTime);
+    // Waits for the next frame with a quiet step (NextQuietFrame), as the routine's own root.
+    static bool IsQuietStep(const RunningRoutine& routine);
+    // A jumped frame's routine pass, for quiet steps; false if the jump must end with this frame.
+    bool RunQuietSteps();
     void ResumeWaiting(RoutineWait kind);
     void SweepRoutines();
     void DestroyNow(Object* object);
@@ -143,6 +150,11 @@ private:
     // another build's list.
     static inline uint64_t listBuilds_ = 0;
     std::function<void()> inputHook_;
+    // Reused by every jump, so that listing clocks allocates nothing.
+    FrameClocks jumpClocks_ = FrameClocks::Listing();
+    FrameClocks ownClocks_ = FrameClocks::Listing();
+    std::vector<Component*> jumpWatched_;
+    std::vector<float> jumpSaved_;
 };
 
 // The walks need the whole SceneObject; either header gives both.

@@ -151,9 +151,9 @@ TEST_F(Fonts, TheCjkStandInServesUntilTheFullFontArrives) {
     Frames(2);
     EXPECT_EQ(scene.textFonts, before) << "nothing changed, nothing chosen again";
     Install("opentype/noto/NotoSansCJK-Regular.ttc");
-    EXPECT_EQ(switcher->QuietFrames(0.1f, 100), 100) << "new files count only once they are announced";
+    EXPECT_TRUE(switcher->IsQuiet()) << "new files count only once they are announced";
     LanguageFonts::FontFilesChanged();
-    EXPECT_EQ(switcher->QuietFrames(0.1f, 100), 0) << "the next frame must run to choose again";
+    EXPECT_FALSE(switcher->IsQuiet()) << "the next frame must run to choose again";
     Frames(1);
     EXPECT_NE(scene.textFonts, before) << "a new set, so the back end reopens its fonts and redraws the texts";
     EXPECT_EQ(Name(scene.textFonts->fonts[LanguageFonts::kText].front()), "NotoSansCJK-Regular.ttc#0");

@@ -1,10 +1,16 @@
 // No text runs off the screen or out of its button or panel, in any language: every screen is
-// opened in every language and each text shown is measured with the font it is drawn with.
+// opened in every language and each text shown is measured with the font it is drawn with. The
+// SDL back end's text measure is installed while the game runs, as in the window, so the labels
+// that draw themselves smaller to fit their buttons are laid out as a player sees them.
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,8 +23,12 @@
 #include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
+#include "game/battle/BattleData.h"
 #include "game/core/CharacterID.h"
 #include "game/core/ItemType.h"
+#include "game/items/ItemCreator.h"
+#include "game/items/Weapons.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/progression/PowerData.h"
 #include "game/presentation/PrefabsAndTextures.h"
@@ -41,15 +51,22 @@
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/TranslationData.h"
 #include "game/alchemy/Recipe.h"
+#include "platform/sdl/SdlText.h"
 
 namespace {
 
 constexpr int kMeasureSize = 100;
 constexpr float kHalfScreen = 3.25f / 2;
 // A label keeps this far from its button's rounded ends.
-constexpr float kButtonRim = 0.0f;
+constexpr float kButtonRim = 0.05f;
 // Two elements may touch at their edges by this much (world units) without counting as overlapping.
 constexpr float kSlack = 0.01f;
+// On a phone 390 CSS pixels wide the game's 3.25 units span the screen, 120 pixels a unit: a
+// finger needs a control at least 44 pixels in its smaller side, and a number the player reads
+// needs to be at least 14 pixels tall.
+constexpr float kCssPixelsPerUnit = 390 / 3.25f;
+constexpr float kSmallestTouch = 44 / kCssPixelsPerUnit;
+constexpr float kSmallestNumber = 14 / kCssPixelsPerUnit;
 
 struct Extent {
     float left, right, bottom, top;
@@ -92,7 +109,18 @@ struct Drawn {
     bool isText;
     bool scrolls;  // part of a list that scrolls under the screen's bars
     std::string text;
+    float lineHeight = 0;  // a text's line height in world units
 };
+
+// A text that is a number or a count the player reads ("12", "3/10", "+40", "1 / 3").
+bool IsANumber(const std::string& text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != ' ' && c != '/' && c != '+' && c != '-' && c != '%' && c != '.' && c != ',') return false;
+    }
+    return digit;
+}
 
 // Where the camera sees and where the safe area lies, in world units.
 Extent VisibleWorld() {
@@ -110,6 +138,11 @@ Extent SafeAreaInWorld() {
 }
 
 struct TextFit : ::testing::Test {
+    // The window's text measure, on a renderer that draws into memory; made before the game so
+    // that the scene is built and laid out with it.
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlText> sdlText;
     SimGame game;
     // By font role (TextMesh::fontIndex), opened when a text of that role is first measured.
     std::vector<TTF_Font*> fonts;
@@ -123,12 +156,21 @@ struct TextFit : ::testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(surface) << SDL_GetError();
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        sdlText = std::make_unique<SdlText>(renderer);
+        ASSERT_EQ(&TextMeasure::Get(), sdlText.get());
         game.Start();
         ASSERT_TRUE(game.Idle());
     }
     void TearDown() override {
         Screen::ResetSafeArea();
         CloseFonts();
+        sdlText.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
         TTF_Quit();
     }
     void CloseFonts() {
@@ -155,7 +197,8 @@ struct TextFit : ::testing::Test {
         return font;
     }
 
-    // Where the text's lines lie in world units, as the text drawer lays them out.
+    // Where the text's lines lie in world units, as the text drawer lays them out: each line as
+    // wide as the game's text measure says, in the scene's fonts for the language.
     Extent Measure(const TextMesh& text) {
         const SceneObject* object = text.gameObject();
         const Vector3 scale = object->lossyScale();
@@ -165,11 +208,10 @@ struct TextFit : ::testing::Test {
         float width = 0;
         int lines = 0;
         std::istringstream rows(text.text);
-        for (std::string row; std::getline(rows, row); ++lines) {
-            int w = 0, h = 0;
-            if (!row.empty() && TTF_SizeUTF8(font, row.c_str(), &w, &h) == 0)
-                width = std::max(width, static_cast<float>(w) * lineHeight * scale.x / kMeasureSize);
-        }
+        for (std::string row; std::getline(rows, row); ++lines)
+            if (!row.empty())
+                width = std::max(width, TextMeasure::Get().LineWidthInLineHeights(row, text.fontIndex, Scene::Current()->textFonts) *
+                                            lineHeight * scale.x);
         const float skip = static_cast<float>(TTF_FontLineSkip(font)) * text.lineSpacing * lineHeight * scale.y / kMeasureSize;
         const float height = skip * static_cast<float>(std::max(lines, 1) - 1) + lineHeight * scale.y;
         const int anchor = static_cast<int>(text.anchor);
@@ -202,7 +244,9 @@ struct TextFit : ::testing::Test {
         }
         if (const auto* text = object->GetComponent<TextMesh>(); text && !text->text.empty() && text->enabled()) {
             const Extent e = Measure(*text);
-            if (shownHere) drawn.push_back({object, e, button, true, InAScrollingList(object), text->text});
+            if (shownHere)
+                drawn.push_back({object, e, button, true, InAScrollingList(object), text->text,
+                                 text->lineHeightInUnits() * std::fabs(object->lossyScale().y)});
             auto fault = [&](const std::string& what) {
                 faults.push_back(where + ": \"" + text->text + "\" (" + object->name + ") " + what);
             };
@@ -255,6 +299,18 @@ struct TextFit : ::testing::Test {
     // under the screen's bars and out of sight on purpose.
     void CheckBetweenElements(const std::string& where) {
         const Extent visible = VisibleWorld(), safe = SafeAreaInWorld();
+        // A text set on a button without being its child (the recipe book's word, coin and price
+        // over the Unlock button) is that button's label too, and keeps the same rim.
+        for (const Drawn& text : drawn) {
+            if (!text.isText || text.button) continue;
+            const float x = (text.extent.left + text.extent.right) / 2, y = (text.extent.bottom + text.extent.top) / 2;
+            for (const Drawn& control : drawn)
+                if (!control.isText && control.scrolls == text.scrolls && x > control.extent.left && x < control.extent.right && y > control.extent.bottom &&
+                    y < control.extent.top &&
+                    (text.extent.left < control.extent.left + kButtonRim || text.extent.right > control.extent.right - kButtonRim))
+                    faults.push_back(where + ": \"" + text.text + "\" (" + text.object->name + ") is wider than the button " +
+                                     control.object->name + " it lies on");
+        }
         std::vector<const Drawn*> seen;
         for (const Drawn& d : drawn)
             if (Overlap(d.extent, visible, 0)) seen.push_back(&d);
@@ -276,6 +332,26 @@ struct TextFit : ::testing::Test {
                 } else {
                     faults.push_back(pair + ": two buttons overlap");
                 }
+            }
+        }
+    }
+
+    // A finger can hit every control in view, and every number in view is large enough to read.
+    void CheckTouchAndNumberSizes(const std::string& where) {
+        const Extent visible = VisibleWorld();
+        char size[64];
+        for (const Drawn& d : drawn) {
+            if (!Overlap(d.extent, visible, 0)) continue;
+            const std::string what = where + ": \"" + d.text + "\" (" + d.object->name + ")";
+            const float smaller = std::min(d.extent.right - d.extent.left, d.extent.top - d.extent.bottom);
+            if (!d.isText && smaller < kSmallestTouch - 1e-4f) {
+                std::snprintf(size, sizeof size, " is %.0f x %.0f CSS pixels", (d.extent.right - d.extent.left) * kCssPixelsPerUnit,
+                              (d.extent.top - d.extent.bottom) * kCssPixelsPerUnit);
+                faults.push_back(what + size + ", too small to touch");
+            }
+            if (d.isText && IsANumber(d.text) && d.lineHeight < kSmallestNumber - 1e-4f) {
+                std::snprintf(size, sizeof size, " is %.1f CSS pixels tall", d.lineHeight * kCssPixelsPerUnit);
+                faults.push_back(what + size + ", too small to read");
             }
         }
     }
@@ -344,6 +420,131 @@ TEST_F(TextFit, EveryScreenAndItemTextFitsInEveryLanguage) {
             CheckPanel(names->itemInfoPanel, names->itemInfoPanel, height + " " + language.code + " item " + ToString(item));
         }
         names->itemInfoPanel->SetActive(false);
+    }
+    std::string report;
+    for (const std::string& fault : faults) report += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:\n" << report;
+}
+
+// Every screen, panel and the battle, as a player far on sees them (every hero, power and dungeon
+// open), on a phone: each control large enough for a finger and each number large enough to read.
+TEST_F(TextFit, EveryControlCanBeTouchedAndEveryNumberRead) {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    GameData* data = GameData::Instance();
+    data->shouldShowTutorial = false;
+    for (size_t i = 0; i < data->characterUnlocked.size(); ++i) data->characterUnlocked[i] = i < CharacterID::numberOfCharacters;
+    for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) data->powerUnlocked[static_cast<size_t>(id)] = true;
+    std::fill(data->levelIsUnlocked.begin(), data->levelIsUnlocked.end(), true);
+    UseScreen(kScreens[1]);
+    UseLanguage(10);
+    auto look = [&](const std::string& where) {
+        ASSERT_TRUE(game.Idle());
+        drawn.clear();
+        for (const auto& root : Scene::Current()->roots()) Check(root.get(), where, nullptr);
+        CheckTouchAndNumberSizes(where);
+    };
+    for (const auto& screen : names->Screens()) {
+        if (screen.object == names->battleScreen) continue;
+        menus->SwitchScreenToThis(screen.object, false, Direction::NULL_);
+        look(screen.field);
+    }
+    SceneObject* quitGame = names->mainMenuScreenQuitGamePanel;
+    menus->SwitchScreenToThis(names->mainMenuScreen, false, Direction::NULL_);
+    quitGame->SetActive(true);
+    look("quit game");
+    quitGame->SetActive(false);
+    TutorialPanel* tutorial = TutorialPanel::Instance();
+    tutorial->ShowTutorialWhenTheTutorialButtonIsPressedinTheMainMenu();
+    ASSERT_TRUE(game.Wait(0.6f));
+    look("tutorial");
+    tutorial->HideMainTutorialButton();
+    ASSERT_TRUE(game.Wait(1));
+
+    for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id)
+        data->powerIsSelected[static_cast<size_t>(id)] = id < BattlePowerLogic::numberOfSlots;
+    menus->chosenLevelID = 0;
+    menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
+    ASSERT_TRUE(game.Wait(2));
+    look("battle");
+    // The held weapon's number, once the character holds a weapon of two digits.
+    BattleData* battleData = BattleData::Instance();
+    if (SceneObject* corner = battleData->GetItemObjectAtThisCoordinate(0, 0)) {
+        battleData->RemoveItemObjectFromTheMapList(corner);
+        Destroy(corner);
+    }
+    SceneObject* sword = ItemCreator::Instance()->CreateItemOfThisTypeAtThisPositionWithThisHealth(0, 0, ItemType::Sword3, 12);
+    ASSERT_TRUE(sword);
+    sword->GetComponent<WeaponItem>()->GiveThisWeaponToCharacter();
+    ASSERT_TRUE(game.Wait(1));
+    look("battle with a weapon in hand");
+    SceneObject* quitBattle = names->battleScreenQuitToMenuPanel;
+    quitBattle->SetActive(true);
+    look("quit battle");
+    quitBattle->SetActive(false);
+    auto* info = names->battleScreenPowerInfoPanel->GetComponent<BattlePowerInfoPanel>();
+    info->OpenWithThisPowerMarked(0);
+    ASSERT_TRUE(game.Wait(0.6f));
+    look("power information");
+    info->Close();
+    ASSERT_TRUE(game.Wait(0.6f));
+    GameOverPanel* gameOver = names->gameOverPanelHolder->GetComponent<GameOverPanel>();
+    gameOver->PreviewGameOverPanel(1234567, 0, true);
+    ASSERT_TRUE(game.Wait(3));
+    look("game over");
+
+    std::string report;
+    size_t count = 0;
+    for (const std::string& fault : faults)
+        if (fault.find("too small") != std::string::npos) {
+            report += fault + "\n";
+            ++count;
+        }
+    EXPECT_EQ(count, 0u) << count << " controls or numbers are too small:\n" << report;
+}
+
+// A player far on: every hero, power and dungeon open and at its last level that can still be
+// bought, so every hero's ability and every power's description shows, the tiles of all nine
+// powers stand above it, and the upgrade and unlock buttons show their longest prices.
+TEST_F(TextFit, APlayerFarOnSeesEveryHeroPowerAndRecipeFitInEveryLanguage) {
+    NamesHolder* names = NamesHolder::Instance();
+    MenuManager* menus = MenuManager::Instance();
+    GameData* data = GameData::Instance();
+    for (int32_t id = 0; id < CharacterID::numberOfCharacters; ++id) {
+        const auto i = static_cast<size_t>(id);
+        data->characterUnlocked[i] = true;
+        data->characterLevel[i] = data->characterMaxLevel[i] - 1;
+    }
+    for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) {
+        const auto i = static_cast<size_t>(id);
+        data->powerUnlocked[i] = true;
+        data->powerLevels[i] = data->powerMaxLevel[i] - 1;
+    }
+    std::fill(data->levelIsUnlocked.begin(), data->levelIsUnlocked.end(), true);
+    RecipesScreen* recipes = RecipesScreen::Instance();
+    for (const ScreenCase& size : kScreens)
+    for (const Languages::Language& language : Languages::All()) {
+        UseScreen(size);
+        UseLanguage(language.languageID);
+        const std::string at = std::string(size.name) + " " + language.code + " ";
+        for (int32_t id = 0; id < CharacterID::numberOfCharacters; ++id) {
+            data->IDofCharacterThatIsActiveInCharacterMenu = id;
+            menus->SwitchScreenToThis(names->characterSelectionScreen, false, Direction::NULL_);
+            CheckEverythingShown(at + "hero " + std::to_string(id));
+        }
+        for (int32_t id = 0; id < PowerData::numberOfPowersInTheGame; ++id) {
+            data->IDofPowerThatIsActiveInPowerMenu = id;
+            menus->SwitchScreenToThis(names->powersScreen, false, Direction::NULL_);
+            CheckEverythingShown(at + "power " + std::to_string(id));
+        }
+        menus->SwitchScreenToThis(names->recipesScreen, false, Direction::NULL_);
+        void (RecipesScreen::*const dungeons[])() = {&RecipesScreen::PressDungeonID0, &RecipesScreen::PressDungeonID1,
+                                                     &RecipesScreen::PressDungeonID2, &RecipesScreen::PressDungeonID3,
+                                                     &RecipesScreen::PressDungeonID4};
+        for (size_t dungeon = 0; dungeon < std::size(dungeons); ++dungeon) {
+            (recipes->*dungeons[dungeon])();
+            CheckEverythingShown(at + "recipes of dungeon " + std::to_string(dungeon + 1));
+        }
     }
     std::string report;
     for (const std::string& fault : faults) report += fault + "\n";

@@ -3,7 +3,9 @@
 #include "engine/Camera.h"
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
+#include "engine/TextMeasure.h"
 #include "game/presentation/TextLayout.h"
+#include "game/progression/GameData.h"
 
 namespace {
 TEST(Wrapping, ByWords) {
@@ -36,7 +38,7 @@ TEST(Wrapping, ByCharactersInLinesOfOneLessThanTheLimit) {
 TEST(Wrapping, LimitsPerLanguage) {
     EXPECT_EQ(Wrapping::LimitForLanguage(30, 10), 30);
     EXPECT_EQ(Wrapping::LimitForLanguage(30, 18), 25);
-    EXPECT_EQ(Wrapping::LimitForLanguage(30, 20), 20);
+    EXPECT_EQ(Wrapping::LimitForLanguage(30, 20), 15);
     EXPECT_EQ(Wrapping::LimitForLanguage(30, 19), 15);
     EXPECT_EQ(Wrapping::LimitForLanguage(30, 21), 15);
     EXPECT_EQ(Wrapping::LimitForLanguage(30, 22), 15);
@@ -85,7 +87,7 @@ TEST(Wrapping, TextsThatCodeComposesWrapTheWayTheirLanguageDoes) {
     const std::string kana = "\xE3\x81\x82";
     std::string japanese;
     for (int i = 0; i < 12; ++i) japanese += kana;
-    // Japanese has no spaces to break at, so it wraps by characters (12 / 1.5 = 8 a line).
+    // Japanese has no spaces to break at, so it wraps by characters (12 / 2 = 6 a line).
     EXPECT_NE(Wrapping::WrapForLanguage(japanese, 12, 20).find('\n'), std::string::npos);
     EXPECT_EQ(Wrapping::WrapForLanguage(japanese, 12, 10), "\n" + japanese);  // by words: one word too long for a line
     EXPECT_EQ(Wrapping::WrapForLanguage("abc def ghi", 10, 13), "abc def\nghi");
@@ -146,5 +148,82 @@ TEST(SortingOrderForText, TheSceneValueIsAppliedWhenTheObjectStarts) {
     order->sortingOrder1 = 77;  // filled after the component was added, as the scene does
     fixture.Frames(1);
     EXPECT_EQ(mesh->sortingOrder, 77);
+}
+
+// A label is drawn smaller only when it would be wider than its room, just enough to fit, and
+// takes its own size back when a shorter text follows; a size set anew is the one it keeps.
+TEST(FitTextToWidth, ALongTextIsDrawnJustSmallEnoughAndAShortOneKeepsItsSize) {
+    EngineFixture fixture;
+    SceneObject* object = NewSceneObject("label");
+    object->SetActive(false);
+    auto* mesh = object->AddComponent<TextMesh>();
+    mesh->fontSize = 20;
+    mesh->characterSize = 0.01f;  // 0.2 units tall
+    auto* fit = object->AddComponent<FitTextToWidth>();
+    fit->maxWidthInUnits = 1.0f;
+    mesh->text = "Short";
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(mesh->characterSize, 0.01f);
+
+    mesh->text = "A label far too long for its button";
+    fit->FitText();
+    EXPECT_NEAR(TextMeasure::WidthOf(*mesh), 1.0f, 1e-4f);
+    EXPECT_LT(mesh->characterSize, 0.01f);
+
+    mesh->text = "Short";
+    fit->FitText();
+    EXPECT_FLOAT_EQ(mesh->characterSize, 0.01f) << "the given size comes back";
+
+    // The object's own scale counts: the room is in its own units.
+    object->localScale = {2, 2, 1};
+    mesh->text = "A label far too long for its button";
+    fit->FitText();
+    EXPECT_NEAR(TextMeasure::WidthOf(*mesh), 2.0f, 1e-4f);
+    object->localScale = {1, 1, 1};
+
+    mesh->characterSize = 0.005f;  // a new size, set by its owner
+    mesh->text = "Short";
+    fit->FitText();
+    EXPECT_FLOAT_EQ(mesh->characterSize, 0.005f);
+}
+
+// SharpTextOnStart sizes a text for the screen and then lets it fit its room.
+TEST(FitTextToWidth, FitsAgainAfterSharpTextSizesTheText) {
+    Screen::SetSize(1080, 1920);
+    EngineFixture fixture;
+    NewSceneObject("camera")->AddComponent<Camera>()->orthographicSize = 2.8888889f;
+    SceneObject* object = NewSceneObject("label");
+    object->SetActive(false);
+    auto* mesh = object->AddComponent<TextMesh>();
+    mesh->text = "A label far too long for its button";
+    auto* sharp = object->AddComponent<SharpTextOnStart>();
+    sharp->sizeInUnits = 0.2f;
+    auto* fit = object->AddComponent<FitTextToWidth>();
+    fit->maxWidthInUnits = 1.0f;
+    object->SetActive(true);
+    EXPECT_NEAR(TextMeasure::WidthOf(*mesh), 1.0f, 1e-4f);
+    sharp->sizeInUnits = 0.1f;
+    sharp->ChangeValues();
+    EXPECT_NEAR(TextMeasure::WidthOf(*mesh), 1.0f, 1e-4f) << "still too long at half the size";
+    mesh->text = "Short";
+    sharp->ChangeValues();
+    EXPECT_NEAR(mesh->lineHeightInUnits(), 0.1f, 1e-4f);
+}
+
+// Japanese is drawn as tall as every other language.
+TEST(SharpText, EveryLanguageIsDrawnAtTheSameHeight) {
+    Screen::SetSize(1080, 1920);
+    EngineFixture fixture;
+    NewSceneObject("camera")->AddComponent<Camera>()->orthographicSize = 2.8888889f;
+    auto* data = NewSceneObject("data")->AddComponent<GameData>();
+    SceneObject* object = NewSceneObject("text");
+    auto* mesh = object->AddComponent<TextMesh>();
+    auto* sharp = object->AddComponent<SharpTextOnStart>();
+    sharp->sizeInUnits = 0.2f;
+    for (int32_t language : {10, 19, 20, 21}) {
+        data->languageID = language;
+        sharp->ChangeValues();
+        EXPECT_NEAR(mesh->lineHeightInUnits(), 0.2f, 1e-4f) << language;
+    }
 }
 }  // namespace

@@ -134,8 +134,8 @@ TEST_F(MenuLayout, AButtonFollowsItsNeighboursDrawnEdgeAndGrowsWithItsLabelAtThe
 }
 
 TEST_F(MenuLayout, TheRecipeCoinFollowsTheDrawnEndOfItsWordInEveryLanguage) {
-    float englishCoin = 0;
-    for (int32_t language : {10, 25}) {  // English, then Turkish's longer word
+    float japaneseCoin = 0;
+    for (int32_t language : {20, 10}) {  // Japanese, then English's longer word
         data->languageID = language;
         Open(names->recipesScreen);
         game.Frames(1);
@@ -151,8 +151,8 @@ TEST_F(MenuLayout, TheRecipeCoinFollowsTheDrawnEndOfItsWordInEveryLanguage) {
         EXPECT_GT(coin.left, word.right) << language;
         EXPECT_NEAR((coin.left + coin.right) / 2, word.right + 0.13f, 1e-3f) << language;
         EXPECT_NEAR(price.left, coin.right + 0.02f, 1e-3f) << language;
-        if (language == 10) englishCoin = coin.left;
-        else EXPECT_GT(coin.left, englishCoin) << "Turkish's longer word pushes the coin along";
+        if (language == 20) japaneseCoin = coin.left;
+        else EXPECT_GT(coin.left, japaneseCoin) << "English's longer word pushes the coin along";
     }
 }
 

@@ -1,14 +1,21 @@
 // The page in headless Chromium held like a phone: a finger's drag merges, a merge plays a turn,
 // the player's data outlives a reload, the back gesture is the back key, a hidden tab saves, the
-// safe area reaches the game, the board fits the screen whole, and the CJK fonts come in a package
+// safe area reaches the game, the board fits the screen whole, the CJK fonts come in a package
 // of their own: before the first frame for a browser set to Korean, Japanese or Chinese, after it
-// for any other.
+// for any other; so do the pictures beyond the menu's; the loading screen and the notice to turn a
+// phone held sideways speak the browser's language; there is no quitting; and the page installs
+// and plays offline, a new build replacing the old whole.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { buttonOnPage, decodePng, idle, launchChromium, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
+import { buttonOnPage, decodePng, idle, launchChromium, launchWithProfile, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
 import { servePage } from './support.mjs';
+import { pageHandler } from '../../tools/web-serve.mjs';
 
 let server, browser;
 before(async () => {
@@ -59,6 +66,27 @@ async function mouseDrag(page, from, to) {
   await page.mouse.down();
   await page.mouse.move(b.x, b.y, { steps: 6 });
   await page.mouse.up();
+}
+
+// What IndexedDB itself holds for a file of /data, read without the game: its size in the current
+// snapshot (0 for none). Runs in the page.
+function storedFileSize(file) {
+  return new Promise((resolve, reject) => {
+    const open = indexedDB.open('gloamvat-saves');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const reading = open.result.transaction(['snapshots', 'current']);
+      const current = reading.objectStore('current').get('current');
+      current.onsuccess = () => {
+        const snapshot = reading.objectStore('snapshots').get(current.result);
+        snapshot.onsuccess = () => {
+          const entry = snapshot.result && snapshot.result.entries.find((e) => e.path === file);
+          resolve(entry ? entry.contents.length : 0);
+        };
+      };
+      reading.onerror = () => reject(reading.error);
+    };
+  });
 }
 
 const tile = (dump, column, row) => dump.board[column][row] && `${dump.board[column][row].type}:${dump.board[column][row].health}`;
@@ -165,16 +193,7 @@ test('a hidden tab writes the save to the browser\'s storage at once, and its ga
     document.dispatchEvent(new Event('visibilitychange'));
   });
   await page.waitForFunction((n) => Module.gloamvatSaveWrites > n, writes, { polling: 50 });
-  const stored = await page.evaluate(() => new Promise((resolve, reject) => {
-    // What IndexedDB itself holds for the main save file, read without the game.
-    const open = indexedDB.open('/data');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/Gloamvat/gameSave.dat');
-      get.onsuccess = () => resolve(get.result ? get.result.contents.length : 0);
-      get.onerror = () => reject(get.error);
-    };
-  }));
+  const stored = await page.evaluate(storedFileSize, '/data/Gloamvat/gameSave.dat');
   assert.ok(stored > 0, 'the main save file is in IndexedDB');
 
   // Headless Chromium goes on painting a "hidden" page, so the frames keep coming: the game
@@ -415,5 +434,273 @@ test('CJK fonts that cannot be fetched leave the game running with what it has, 
     await page.waitForFunction((t) => JSON.parse(Module.gloamvatProbe('screen')).time > t + 0.5, time, { polling: 50 });
     assert.deepEqual(page.problems, []);
     await context.close();
+  }
+});
+
+// ---- The light first download, the loading screen, a phone held sideways, no quitting ----
+
+test('the first download holds the menu\'s pictures only; the rest come after the first frame, compressed on the way', async () => {
+  const first = Object.keys(packageFiles('index.js')).filter((f) => f.startsWith('/generated/'));
+  const later = Object.keys(packageFiles('pictures.js'));
+  assert.ok(first.includes('/generated/Atlases/atlas.txt'), 'the list of every picture starts with the game');
+  assert.ok(first.filter((f) => f.endsWith('.png')).every((f) => /\/menu_\d+\.png$/.test(f)), first.join(' '));
+  assert.ok(later.some((f) => /items/.test(f)) && later.some((f) => /tiles/.test(f)), later.join(' '));
+  // Every page is a palette PNG (colour type 3) that keeps the pictures as drawn: on average a
+  // colour channel moves by less than two steps in 255, and hardly any pixel by more than 24.
+  const built = path.join(pageFolder, '..', 'web-cmake');
+  for (const file of [...first, ...later].filter((f) => f.endsWith('.png'))) {
+    const name = file.replace('/generated/', '');
+    const stored = readFileSync(path.join(built, first.includes(file) ? 'pictures-start' : 'pictures-later', name));
+    assert.equal(stored[25], 3, `${file} is a palette PNG`);
+    const packed = decodePng(stored), drawn = decodePng(readFileSync(path.join(built, 'generated', name)));
+    assert.deepEqual([packed.width, packed.height], [drawn.width, drawn.height]);
+    let sum = 0, far = 0;
+    for (let i = 0; i < drawn.rgba.length; i += 4) {
+      // Colours count as seen: weighted by how opaque the pixel is.
+      const a = drawn.rgba[i + 3] / 255;
+      let most = Math.abs(packed.rgba[i + 3] - drawn.rgba[i + 3]);
+      for (let c = 0; c < 3; ++c) most = Math.max(most, a * Math.abs(packed.rgba[i + c] - drawn.rgba[i + c]));
+      sum += most;
+      if (most > 24) ++far;
+    }
+    const pixels = drawn.rgba.length / 4;
+    assert.ok(sum / pixels < 2 && far / pixels < 0.001, `${file}: mean ${(sum / pixels).toFixed(2)}, ${far} pixels far off`);
+  }
+
+  const context = await browser.newContext({ ...phone, locale: 'en-US' });
+  const page = await context.newPage();
+  const encodings = {};
+  page.on('response', async (response) => {
+    encodings[new URL(response.url()).pathname] = (await response.allHeaders())['content-encoding'] || 'none';
+  });
+  const held = { release: null };
+  const released = new Promise((resolve) => { held.release = resolve; });
+  await page.route('**/pictures.data', async (route) => { await released; await route.continue(); });
+  await openGame(context, server.url + '?probe', { page });
+  await page.waitForTimeout(500);
+  assert.deepEqual(await page.evaluate(() => Module.gloamvatAwaitedPictures || []), [], 'the menu waits for no picture');
+  assert.equal(await page.evaluate(() => Module.gloamvatPictures), 'loading', 'the rest is asked for after the first frame');
+  held.release();
+  await page.waitForFunction(() => Module.gloamvatPictures === 'arrived', null, { polling: 50 });
+  for (const file of ['/index.wasm', '/index.data', '/index.js']) assert.equal(encodings[file], 'br', `${file} came compressed`);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+
+  // A page opened on a battle waits for the pictures: its first frame draws the board whole.
+  const battle = await browser.newContext(phone);
+  const onBattle = await openGame(battle, server.url + '?battle=0&probe');
+  assert.equal(await onBattle.evaluate(() => Module.gloamvatPictures), 'arrived');
+  assert.deepEqual(await onBattle.evaluate(() => Module.gloamvatAwaitedPictures || []), []);
+  assert.ok(!onBattle.messages.some((m) => /could not load picture/.test(m)), onBattle.messages.join('\n'));
+  await battle.close();
+});
+
+test('pictures that cannot be fetched leave the game running, said once in the log', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  let requests = 0;
+  await page.route('**/pictures.data', (route) => { ++requests; return route.abort('connectionfailed'); });
+  await openGame(context, server.url + '?probe', { page });
+  await page.waitForFunction(() => Module.gloamvatPictures === 'failed', null, { polling: 50 });
+  assert.equal(requests, 3, 'tried three times');
+  const lines = page.messages.filter((m) => /pictures of items and dungeons/.test(m));
+  assert.deepEqual(lines, ['WARNING! the pictures of items and dungeons could not be fetched (pictures.data could not be reached); they are not drawn']);
+  await pressUntil(page, 'PressRecipesButton', 0, onScreen('recipesScreen'));
+  const time = (await probe(page, 'screen')).time;
+  await page.waitForFunction((t) => JSON.parse(Module.gloamvatProbe('screen')).time > t + 0.5, time, { polling: 50 });
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('the loading screen shows the game\'s name and art and speaks the browser\'s language', async () => {
+  for (const [locale, words] of [['fr-FR', 'Chargement…'], ['ja-JP', '読み込み中…'], ['uk-UA', 'Загрузка…'], ['zh', 'Loading…']]) {
+    const context = await browser.newContext({ ...phone, locale });
+    const page = await context.newPage();
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await page.route('**/index.data', async (route) => { await released; await route.continue(); });
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('loading-track') &&
+                               document.querySelector('#loading img').complete, null, { polling: 50 });
+    const shown = await page.evaluate(() => ({
+      status: document.getElementById('status').textContent, title: document.querySelector('#loading h1').textContent,
+      art: document.querySelector('#loading img').naturalWidth, visible: getComputedStyle(document.getElementById('loading')).display,
+    }));
+    assert.deepEqual(shown, { status: words, title: 'Gloamvat', art: 192, visible: 'flex' }, locale);
+    release();
+    await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display), 'none');
+    await context.close();
+  }
+});
+
+test('a phone held sideways is asked, in its language, to turn upright; held upright it plays', async () => {
+  for (const [locale, words] of [['de-DE', 'Halte dein Handy hochkant, um zu spielen'], ['ko-KR', '게임을 하려면 휴대폰을 세로로 돌려 주세요']]) {
+    const context = await browser.newContext({ ...phone, locale, viewport: { width: 844, height: 390 } });
+    const page = await openGame(context, server.url);
+    const notice = () => page.evaluate(() => ({ shown: getComputedStyle(document.getElementById('turn')).display !== 'none',
+                                                 text: document.getElementById('turn-text').textContent }));
+    assert.deepEqual(await notice(), { shown: true, text: words }, locale);
+    await page.setViewportSize({ width: 390, height: 844 });
+    assert.equal((await notice()).shown, false, 'upright: no notice');
+    await context.close();
+  }
+});
+
+test('the page\'s words follow the language picked in the game: the notice at once, the loading screen on the next visit', async () => {
+  const context = await browser.newContext({ ...phone, locale: 'en-US' });
+  const page = await openGame(context, server.url + '?probe');
+  await probe(page, 'save languageID 18');  // Ukrainian, which no browser starts the game in
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction(() => document.getElementById('turn-text').textContent === 'Поверніть телефон вертикально, щоб грати',
+                             null, { polling: 50 });
+  await page.setViewportSize({ width: 390, height: 844 });
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  await page.route('**/index.data', async (route) => { await released; await route.continue(); });
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '', null, { polling: 20 });
+  assert.equal(await page.evaluate(() => document.getElementById('status').textContent), 'Завантаження…');
+  release();
+  await page.waitForFunction(() => window.Module && Module.gloamvatReady === true);
+  await context.close();
+});
+
+test('the page offers no quitting: no Quit button on the menu, and the back gesture opens no quit panel', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url + '?probe');
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('dump')).screen === 'mainMenuScreen', null, { polling: 50 });
+  await page.waitForTimeout(800);
+  assert.match(await page.evaluate(() => Module.gloamvatProbe('button Click 0')), /^error/, 'no visible Quit button');
+  await page.evaluate(() => history.back());
+  for (let i = 0; i < 10; ++i) await page.evaluate(() => new Promise(requestAnimationFrame));
+  assert.equal((await probe(page, 'panels')).menuQuit, false);
+  assert.equal(new URL(page.url()).host, new URL(server.url).host, 'the page is still the game');
+  await context.close();
+});
+
+// ---- Installable and offline ----
+
+// Opens the page and waits until its service worker has the whole build in its cache.
+async function openUntilKept(context, url) {
+  const page = await openGame(context, url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  return page;
+}
+// The build the page's active service worker serves.
+const workerBuild = (page) => page.evaluate(async () => {
+  const worker = (await navigator.serviceWorker.ready).active;
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = (e) => resolve(e.data);
+    worker.postMessage('build', [channel.port2]);
+  });
+});
+
+test('the manifest names the game, its icons drawn at 192 and 512 pixels, upright and standalone; Chromium finds it installable', async () => {
+  const manifest = JSON.parse(readFileSync(path.join(pageFolder, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.name, 'Gloamvat');
+  assert.equal(manifest.short_name, 'Gloamvat');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.orientation, 'portrait');
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}` && i.purpose === 'any');
+    assert.ok(icon, `an icon of ${size} pixels`);
+    const picture = decodePng(readFileSync(path.join(pageFolder, icon.src)));
+    assert.deepEqual([picture.width, picture.height], [size, size]);
+    // The knight's portrait lies on an opaque dark plate: its corner is the plate, the portrait's
+    // light ring lies a third of the icon above the middle.
+    const at = (x, y) => picture.rgba.subarray((y * size + x) * 4, (y * size + x) * 4 + 4);
+    const corner = at(2, 2), ring = at(size / 2, Math.round(size / 2 - size * 0.334));
+    assert.equal(corner[3], 255, 'opaque corner');
+    assert.ok(corner[0] + corner[1] + corner[2] < 120, 'a dark plate');
+    assert.ok(ring[0] + ring[1] + ring[2] > 400, `the portrait's ring is drawn (${ring})`);
+  }
+
+  // A profile of its own: Chromium installs nothing from a passing (incognito) context.
+  const profile = mkdtempSync(path.join(tmpdir(), 'gloamvat-profile-'));
+  const context = await launchWithProfile(profile, phone);
+  try {
+    const page = await openUntilKept(context, server.url);
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('after one visit the page opens and plays a turn with the network off', async () => {
+  const context = await browser.newContext(phone);
+  const first = await openUntilKept(context, server.url + '?probe');
+  await first.close();
+  await context.setOffline(true);
+  const page = await startBattle(context);
+  await fingerDrag(page, [0, 0], [1, 0]);
+  await page.waitForFunction(() => JSON.parse(Module.gloamvatProbe('dump')).turn === 1, null, { polling: 50 });
+  const dump = await idle(page);
+  assert.equal(tile(dump, 1, 0), 'Sword4:7');
+  assert.equal(await page.evaluate(() => Module.gloamvatPictures), 'arrived', 'the pictures came from the cache');
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('a new build served over an old cache replaces it whole, once no tab runs the old one', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'gloamvat-builds-'));
+  const [oldBuild, newBuild] = ['old', 'new'].map((name) => path.join(root, name));
+  cpSync(pageFolder, oldBuild, { recursive: true });
+  cpSync(pageFolder, newBuild, { recursive: true });
+  const html = path.join(newBuild, 'index.html');
+  writeFileSync(html, readFileSync(html, 'utf8').replace('<title>', '<!-- the new build -->\n<title>'));
+  const source = path.resolve(pageFolder, '../../src/platform/web');
+  execFileSync('node', [path.resolve(pageFolder, '../../tools/web-finish'), newBuild, path.join(source, 'service-worker.js'),
+                        path.join(source, 'manifest.webmanifest')]);
+  let serving = pageHandler(oldBuild);
+  const switching = createServer((request, response) => serving(request, response));
+  await new Promise((resolve) => switching.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${switching.address().port}/`;
+  try {
+    const context = await browser.newContext(phone);
+    let page = await openUntilKept(context, url);
+    const oldName = await workerBuild(page);
+    await page.close();
+
+    serving = pageHandler(newBuild);
+    // The next visit still runs the build it started with, whole, while the new one is fetched.
+    page = await openGame(context, url);
+    assert.ok(!(await page.content()).includes('the new build'));
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      while (!registration.waiting) await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    await page.close();
+
+    page = await openGame(context, url);
+    assert.ok((await page.content()).includes('the new build'), 'the new build runs');
+    const newName = await workerBuild(page);
+    assert.notEqual(newName, oldName);
+    const kept = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const files = {};
+      for (const name of names) for (const request of await (await caches.open(name)).keys()) {
+        const bytes = await (await (await caches.open(name)).match(request)).arrayBuffer();
+        files[new URL(request.url).pathname.slice(1)] = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', bytes)),
+                                                                  (b) => b.toString(16).padStart(2, '0')).join('');
+      }
+      return { names, files };
+    });
+    assert.deepEqual(kept.names, ['gloamvat-' + newName], 'only the new build\'s cache is left');
+    for (const [file, digest] of Object.entries(kept.files)) {
+      assert.equal(digest, createHash('sha256').update(readFileSync(path.join(newBuild, file))).digest('hex'), `${file} is the new build's`);
+    }
+    assert.ok(Object.keys(kept.files).includes('index.wasm') && Object.keys(kept.files).length >= 10);
+    await context.close();
+  } finally {
+    await new Promise((resolve) => { switching.closeAllConnections(); switching.close(resolve); });
+    rmSync(root, { recursive: true, force: true });
   }
 });

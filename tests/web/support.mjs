@@ -1,41 +1,19 @@
 // Shared by the page's tests and its benchmark: a static server for build/web and Debian's
 // Chromium, headless, driven by playwright-core (which never downloads a browser of its own).
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { servePageFolder } from '../../tools/web-serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const pageFolder = process.env.GLOAMVAT_WEB_DIR || path.resolve(here, '../../build/web');
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
-};
-
-// Serves the page's folder on a free port of 127.0.0.1; only files inside it, GET and HEAD only.
-export async function servePage(folder = pageFolder) {
-  if (!existsSync(path.join(folder, 'index.html'))) {
-    throw new Error(`no page in ${folder}: run \`make web\` first`);
-  }
-  const root = path.resolve(folder);
-  const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
-    if ((request.method !== 'GET' && request.method !== 'HEAD') || !file.startsWith(root + path.sep) ||
-        !existsSync(file) || !statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    if (request.method === 'HEAD') response.end(); else createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+// Serves the page's folder as `make serve` does (tools/web-serve.mjs: compressed copies, types,
+// revalidation), on a free port of 127.0.0.1. `onRequest(request, file)` sees every request.
+export async function servePage(folder = pageFolder, { onRequest = null } = {}) {
+  return servePageFolder(folder, { onRequest });
 }
 
 export function chromiumPath() {
@@ -47,12 +25,23 @@ export function chromiumPath() {
   }
 }
 
-export async function launchChromium() {
+function chromiumArguments() {
   // WebGL drawn in software, as there is no GPU.
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
   // Chromium refuses to run as root with its sandbox; only then is it turned off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+  return args;
+}
+
+export async function launchChromium() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArguments() });
+}
+
+// A browser with a profile of its own in FOLDER, kept across launches (its storage outlives the
+// browser, as a phone's does); gives its one context. `options` are the context's (phone, locale).
+export async function launchWithProfile(folder, options = {}) {
+  return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), headless: true,
+                                                    args: chromiumArguments(), ...options });
 }
 
 // A phone held upright: 390 x 844 CSS pixels at three device pixels each, touch first.
@@ -112,9 +101,10 @@ async function canvasToPage(page, at) {
   return { x: scale.left + at.x * scale.x, y: scale.top + at.y * scale.y };
 }
 
-// Decodes an 8-bit RGB or RGBA PNG (what Chromium's screenshots are) into width, height and RGBA bytes.
+// Decodes an 8-bit RGB, RGBA or palette PNG (Chromium's screenshots, the page's atlas pages) into
+// width, height and RGBA bytes.
 export function decodePng(buffer) {
-  let offset = 8, width = 0, height = 0, colourType = 0;
+  let offset = 8, width = 0, height = 0, colourType = 0, palette = null, alphas = null;
   const data = [];
   while (offset < buffer.length) {
     const length = buffer.readUInt32BE(offset);
@@ -122,12 +112,14 @@ export function decodePng(buffer) {
     const body = buffer.subarray(offset + 8, offset + 8 + length);
     if (type === 'IHDR') {
       width = body.readUInt32BE(0); height = body.readUInt32BE(4); colourType = body[9];
-      if (body[8] !== 8 || (colourType !== 2 && colourType !== 6) || body[12] !== 0) throw new Error('unexpected PNG kind');
-    } else if (type === 'IDAT') data.push(body);
+      if (body[8] !== 8 || ![2, 3, 6].includes(colourType) || body[12] !== 0) throw new Error('unexpected PNG kind');
+    } else if (type === 'PLTE') palette = body;
+    else if (type === 'tRNS') alphas = body;
+    else if (type === 'IDAT') data.push(body);
     offset += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const channels = colourType === 6 ? 4 : 3, stride = width * channels;
+  const channels = colourType === 6 ? 4 : colourType === 2 ? 3 : 1, stride = width * channels;
   const out = Buffer.alloc(width * height * 4);
   let previous = Buffer.alloc(stride);
   for (let y = 0; y < height; ++y) {
@@ -146,6 +138,12 @@ export function decodePng(buffer) {
       line[i] = (line[i] + add) & 255;
     }
     for (let x = 0; x < width; ++x) {
+      if (channels === 1) {
+        const index = line[x];
+        out.set([palette[index * 3], palette[index * 3 + 1], palette[index * 3 + 2],
+                 alphas && index < alphas.length ? alphas[index] : 255], (y * width + x) * 4);
+        continue;
+      }
       out[(y * width + x) * 4] = line[x * channels];
       out[(y * width + x) * 4 + 1] = line[x * channels + 1];
       out[(y * width + x) * 4 + 2] = line[x * channels + 2];

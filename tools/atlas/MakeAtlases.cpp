@@ -6,6 +6,9 @@
 // so that no item goes without a picture.
 //
 //   gloamvat-atlas --icons icons.json --choices IconChoices.txt --out FOLDER
+//                  [--with-menu PATH,PATH...] [--app-icons FOLDER]
+// --with-menu puts those pictures on the menu's pages (the page build starts with only those);
+// --app-icons also draws the game's icon for a phone's home screen, at 192 and 512 pixels.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_image.h>
@@ -363,18 +366,46 @@ void Write(const std::vector<Cell>& cells, const std::vector<Page>& pages, const
     }
     std::filesystem::rename(temporary, list);
 }
+// The game's icon: the knight's portrait on a dark plate that fills the square, so that a home
+// screen's round or squircle mask never cuts the portrait.
+void WriteAppIcons(Painter& painter, const Choices& choices, const std::filesystem::path& folder) {
+    const Picture* knight = nullptr;
+    for (const Picture& picture : choices.pictures)
+        if (picture.path == "Textures/Items/Character_Knight_0") knight = &picture;
+    if (!knight) Fail("the icon choices have no picture Textures/Items/Character_Knight_0 for the app icon");
+    std::filesystem::create_directories(folder);
+    for (int size : {192, 512}) {
+        Canvas canvas(size, size);
+        canvas.RoundRect(0, 0, static_cast<float>(size), static_cast<float>(size), 0, Rgba::Hex("1c161e"));
+        int inner = size * 3 / 4;
+        canvas.Draw(PaintPicture(painter, *knight, inner), (size - inner) / 2, (size - inner) / 2);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA8888);
+        if (!surface) Fail(std::string("cannot make the app icon: ") + SDL_GetError());
+        std::vector<uint32_t> packed = canvas.Packed();
+        for (int y = 0; y < size; ++y)
+            std::copy_n(packed.begin() + y * size, size,
+                        reinterpret_cast<uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch));
+        std::string file = (folder / ("icon-" + std::to_string(size) + ".png")).string();
+        if (IMG_SavePNG(surface, file.c_str()) != 0) Fail("cannot write " + file + ": " + SDL_GetError());
+        SDL_FreeSurface(surface);
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string iconsFile, choicesFile, outFolder;
+    std::string iconsFile, choicesFile, outFolder, withMenu, appIconFolder;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--icons") iconsFile = argv[i + 1];
         else if (flag == "--choices") choicesFile = argv[i + 1];
         else if (flag == "--out") outFolder = argv[i + 1];
+        else if (flag == "--with-menu") withMenu = "," + std::string(argv[i + 1]) + ",";
+        else if (flag == "--app-icons") appIconFolder = argv[i + 1];
+        else Fail("unknown option " + flag);
     }
     if (iconsFile.empty() || choicesFile.empty() || outFolder.empty())
-        Fail("usage: gloamvat-atlas --icons icons.json --choices IconChoices.txt --out FOLDER");
+        Fail("usage: gloamvat-atlas --icons icons.json --choices IconChoices.txt --out FOLDER [--with-menu PATH,...] "
+             "[--app-icons FOLDER]");
     IconSet icons;
     std::string error;
     if (!icons.Load(iconsFile, error)) Fail(error + " (tools/setup installs the icon set)");
@@ -417,8 +448,12 @@ int main(int argc, char** argv) {
             cells.push_back({folder + kind, "tiles", PaintTile(painter, level, kind), static_cast<float>(kTilePixels), 0.5f, 0.5f});
         cells.push_back({folder + "UndiscoveredTileLockUp", "tiles", PaintLockArrow(), 200, 0.5f, 0.5f});
     }
+    if (!withMenu.empty())
+        for (Cell& cell : cells)
+            if (withMenu.find("," + cell.path + ",") != std::string::npos) cell.sheet = "menu";
     std::vector<Page> pages = Pack(cells);
     Write(cells, pages, outFolder);
+    if (!appIconFolder.empty()) WriteAppIcons(painter, choices, appIconFolder);
     std::printf("gloamvat-atlas: %zu pictures on %zu pages in %s\n", cells.size(), pages.size(), outFolder.c_str());
     return 0;
 }

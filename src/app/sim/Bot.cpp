@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -25,7 +29,11 @@
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/NamesHolder.h"
+#include "game/progression/BattleFile.h"
 #include "game/progression/GameData.h"
+#include "game/progression/GameDataPlatform.h"
+#include "game/screens/BattleKeeper.h"
+#include "game/screens/BattleRecording.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/ui/MenuManager.h"
 
@@ -36,6 +44,10 @@ struct Options {
     int level = 0;
     int character = 0;
     int maxMoves = 3000;
+    // Where each finished battle's replay goes ("" for nowhere).
+    std::string replays;
+    // Play in this data folder as one player across launches ("" for a throwaway one).
+    std::string data;
 };
 
 bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
@@ -55,6 +67,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         }
         long long value = 0;
         const std::string& text = args[++i];
+        if (name == "--replays" || name == "--data") {
+            (name == "--data" ? options.data : options.replays) = text;
+            continue;
+        }
         if (name == "--battles" && ParseNumber(text, 1, 100000, value)) {
             options.battles = static_cast<int>(value);
             haveBattles = true;
@@ -148,6 +164,27 @@ void Play(SimGame& game, const Move& move) {
         game.Release(game.BoardToScreen(x, y));
     }
 }
+// The finished battle's replay, as the game kept it beside the saves, into DIR/battle-N.replay.
+bool CopyTheReplay(const std::string& folder, int battle, std::ostream& err) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (BattleFile::Read(BattleKeeper::LastBattleReplayPath(), bytes, error, GameDataPlatform::Current().FileSystem()) !=
+        BattleFile::State::Loaded) {
+        err << "gloamvat-sim bot: battle " << battle << " left no replay: " << error << "\n";
+        return false;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    const std::filesystem::path path = std::filesystem::path(folder) / ("battle-" + std::to_string(battle) + ".replay");
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        err << "gloamvat-sim bot: cannot write " << path.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
 // From the end of a battle to the main menu: the game-over panel's menu button, or for a battle
 // left unfinished the way out a player would take; then the menu settles.
 bool BackToTheMenu(SimGame& game) {
@@ -162,6 +199,147 @@ bool BackToTheMenu(SimGame& game) {
     }
     return game.Idle() && names->mainMenuScreen && names->mainMenuScreen->activeInHierarchy();
 }
+// One move of the bot: now and then a charged power, otherwise a legal move; false when stuck.
+bool PlayOneMove(SimGame& game, BattleData& data, std::mt19937_64& choices) {
+    const bool pending = data.battleState == BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_PENDING;
+    if (!pending && std::uniform_int_distribution<int>(0, 3)(choices) == 0 && UseAChargedPower(game, choices)) return true;
+    std::vector<Move> legal = pending ? TargetTaps(data) : LegalMoves(data);
+    if (legal.empty()) return false;
+    Play(game, legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(choices)]);
+    return true;
+}
+
+// The score a replay's battle was paid, from its last board line ("score N turns M").
+long long ScoreOf(const BattleRecording& recording) {
+    const size_t at = recording.finalBoard.rfind("score ");
+    return at == std::string::npos ? 0 : std::atoll(recording.finalBoard.c_str() + at + 6);
+}
+
+// Keeps the last paid-out battle's replay under DIR/paid/ID.replay, once per battle: the list of
+// every battle ever paid, which the gold must add up to.
+bool KeepThePaidBattle(const std::filesystem::path& folder, std::ostream& err) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (BattleFile::Read(BattleKeeper::LastBattleReplayPath(), bytes, error, GameDataPlatform::Current().FileSystem()) !=
+        BattleFile::State::Loaded)
+        return true;  // none paid yet
+    BattleRecording recording;
+    if (!BattleRecording::FromReplayText(std::string(bytes.begin(), bytes.end()), recording, error)) {
+        err << "gloamvat-sim bot: the last battle's replay does not read: " << error << "\n";
+        return false;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder / "paid", made);
+    const std::filesystem::path kept = folder / "paid" / (recording.battleID + ".replay");
+    if (std::filesystem::exists(kept)) return true;
+    // Written whole and then renamed, so a kill leaves it there or not at all.
+    const std::filesystem::path temporary = kept.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::filesystem::rename(temporary, kept, made);
+    return true;
+}
+
+// What must hold at every launch, however the last one ended: the player record loads, the gold
+// is exactly the scores of the battles paid out (each once), and a saved battle goes on exactly
+// where its file says, with the same next draws.
+bool CheckTheLaunch(const std::filesystem::path& folder, bool recordExisted, std::ostream& out, std::ostream& err) {
+    GameData* data = GameData::Instance();
+    if (recordExisted)
+        for (const auto& line : Log::Lines())
+            if (line.find("the player starts anew") != std::string::npos) {
+                err << "gloamvat-sim bot: the player record was lost\n";
+                return false;
+            }
+    if (!KeepThePaidBattle(folder, err)) return false;
+    long long paid = 0;
+    int battles = 0;
+    std::error_code error;
+    if (std::filesystem::exists(folder / "paid", error))
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "paid", error)) {
+            if (entry.path().extension() != ".replay") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            BattleRecording recording;
+            std::string why;
+            if (!BattleRecording::FromReplayText(text, recording, why)) {
+                err << "gloamvat-sim bot: " << entry.path().string() << ": " << why << "\n";
+                return false;
+            }
+            paid += ScoreOf(recording);
+            ++battles;
+        }
+    out << "{\"launch\":true,\"paidBattles\":" << battles << ",\"paidScores\":" << paid
+        << ",\"gold\":" << data->goldInPosession << "}\n";
+    if (data->goldInPosession != paid) {
+        err << "gloamvat-sim bot: the gold is " << data->goldInPosession << " but the battles paid out scored " << paid << "\n";
+        return false;
+    }
+    return true;
+}
+
+int RunBotAcrossLaunches(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path folder(options.data);
+    std::error_code error;
+    const bool recordExisted = std::filesystem::exists(folder / "persistent" / "gameSave.dat", error) ||
+                               std::filesystem::exists(folder / "persistent" / "spareGameSave.dat", error);
+    Log::Clear();
+    SimGame game(folder);
+    game.Start();
+    if (!CheckTheLaunch(folder, recordExisted, out, err)) return 1;
+    GameData* gameData = GameData::Instance();
+    BattleKeeper* keeper = BattleKeeper::Instance();
+    BattleData* data = BattleData::Instance();
+    std::mt19937_64 choices(static_cast<uint64_t>(options.seed) ^ static_cast<uint64_t>(gameData->goldInPosession));
+    if (keeper->HasASavedBattle()) {
+        const BattleSnapshot saved = *keeper->SavedBattle();
+        keeper->ContinueBattleClicked();
+        if (!game.Idle()) {
+            err << "gloamvat-sim bot: the saved battle did not come back\n";
+            return 1;
+        }
+        std::string why;
+        std::optional<BattleSnapshot> now = BattleSnapshot::Capture(why);
+        if (!now || !(*now == saved)) {
+            err << "gloamvat-sim bot: the continued battle is not the saved one (" << why << "):\n"
+                << saved.DescribeBoard() << "became\n" << (now ? now->DescribeBoard() : std::string("nothing")) << "\n";
+            return 1;
+        }
+        out << "{\"continued\":true,\"turns\":" << saved.numberOfTurnsSinceBattleStart << ",\"score\":" << saved.gameScore << "}\n";
+    }
+    for (int battle = 0; battle < options.battles; ++battle) {
+        NamesHolder* names = NamesHolder::Instance();
+        MenuManager* menus = MenuManager::Instance();
+        const bool inBattle = names->battleScreen->activeInHierarchy() && !data->battleWasSettled &&
+                              data->battleState != BattleState::SHOWING_GAME_OVER_PANEL;
+        if (!inBattle) {
+            if (battle > 0 && !BackToTheMenu(game)) {
+                err << "gloamvat-sim bot: the menu did not come back\n";
+                return 1;
+            }
+            menus->chosenLevelID = options.level;
+            menus->SwitchScreenToThis(names->battleScreen, false, Direction::NULL_);
+        }
+        for (int moves = 0; moves < options.maxMoves; ++moves) {
+            if (!game.Idle()) {
+                err << "gloamvat-sim bot: the battle stuck\n";
+                return 1;
+            }
+            if (data->battleState == BattleState::SHOWING_GAME_OVER_PANEL) break;
+            if (!PlayOneMove(game, *data, choices)) break;
+        }
+        if (data->battleState != BattleState::SHOWING_GAME_OVER_PANEL) {
+            err << "gloamvat-sim bot: a battle did not end within " << options.maxMoves << " moves\n";
+            return 1;
+        }
+        if (!KeepThePaidBattle(folder, err)) return 1;
+        out << "{\"battle\":" << battle << ",\"turns\":" << data->numberOfTurnsSinceBattleStart << ",\"score\":" << data->GameScore()
+            << "}\n";
+    }
+    return 0;
+}
 }  // namespace
 
 int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -172,6 +350,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
             << "usage: gloamvat-sim bot " << kBotOptions << "\n";
         return 2;
     }
+    if (!options.data.empty()) return RunBotAcrossLaunches(options, out, err);
     int died = 0, unfinished = 0;
     long long totalTurns = 0, totalScore = 0, errorLines = 0;
     std::map<std::string, int> errorKinds;
@@ -244,6 +423,7 @@ int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const char* result = over ? "died" : (stuck ? "stuck" : "unfinished");
         if (over) ++died;
         else ++unfinished;
+        if (over && !options.replays.empty() && !CopyTheReplay(options.replays, battle, err)) return 1;
         totalTurns += data->numberOfTurnsSinceBattleStart;
         totalScore += data->GameScore();
         sim_json::Json line;

@@ -5,6 +5,7 @@
 #include <vector>
 
 // The bot's options, as its usage line and `gloamvat-sim help` show them.
-constexpr const char* kBotOptions = "--battles N --seed S [--level L] [--character C] [--max-moves M]";
+constexpr const char* kBotOptions =
+    "--battles N --seed S [--level L] [--character C] [--max-moves M] [--replays DIR] [--data DIR]";
 
 int RunBot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -445,6 +445,8 @@ private:
     }
 
     void Start(const Words&) {}  // Needs::Game has started it
+    // The game is dropped as a killed app would be and started again on the same data folder.
+    void Relaunch(const Words&) { Game().Relaunch(); }
 
     void PlayerField(const Words& a) {
         std::string why;
@@ -753,6 +755,7 @@ const std::vector<CommandRow>& Session::Table() {
         {"safearea", "X Y W H", N::Nothing, "the screen's safe area in pixels (before start)", &S::SafeArea},
         {"skiptutorial", "", N::Nothing, "a new player has already seen the first battle's tutorial (before start)", &S::SkipTutorial},
         {"start", "", N::Game, "the game's start-up, as at launch (once; other commands run it when needed)", &S::Start},
+        {"relaunch", "", N::Game, "drop the game as a killed app would be (nothing saved on the way out) and start it again on the same data folder", &S::Relaunch},
         {"player", "FIELD VALUE", N::Game, "set a field of the player data by its name", &S::PlayerField},
         {"battle", "LEVEL", N::Game, "switch to the battle of that level as a level button does, then idle", &S::StartBattle},
         {"open", "SCREEN", N::Game, "switch to the screen of that NamesHolder field, then idle", &S::Open},

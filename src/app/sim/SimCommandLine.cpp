@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/sim/Bot.h"
+#include "app/sim/ReplayRunner.h"
 #include "app/sim/ScenarioRunner.h"
 
 namespace sim_command_line {
@@ -28,6 +29,8 @@ int Help(const Arguments&, std::ostream& out, std::ostream&);
 const SubcommandRow kSubcommands[] = {
     {"run", "FILE...", "run scenario scripts, each in a fresh game (a FILE of - reads standard input)", RunScripts},
     {"bot", kBotOptions, "play whole battles with random legal moves, one JSON line each and a summary", RunBot},
+    {"replay", "FILE...", "play recorded battles back headless and check each ends as it did (0 when all do, 1 when one does not, 2 for a bad file)",
+     RunReplays},
     {"help", "", "print this list and the commands of the scripts", Help},
 };
 

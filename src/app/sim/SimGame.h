@@ -30,6 +30,9 @@ public:
     // Builds the scene and runs the start-up; does nothing the second time.
     void Start();
     bool started() const { return started_; }
+    // Drops the running game as a killed app is dropped (nothing runs or is saved on the way
+    // out) and starts it again on the same data folder, as at launch (SimRelaunch.cpp).
+    void Relaunch();
 
     // Caps on the frames one step may run, so a script cannot make the runner spin for ever
     // (a tiny frame time, or a game that never comes to rest).

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -9,7 +10,11 @@
 #include "app/sim/PlayerFields.h"
 #include "app/sim/SimJson.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Renderers.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "game/battle/BattleScreen.h"
@@ -39,6 +44,56 @@ std::vector<std::string> Words(const std::string& text) {
 bool IsOn(SceneObject* object) {
     return object && object->activeInHierarchy();
 }
+
+// A text that is a number or a count the player reads ("12", "3/10", "+40", "1 / 3").
+bool IsANumber(const std::string& text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != ' ' && c != '/' && c != '+' && c != '-' && c != '%' && c != '.' && c != ',') return false;
+    }
+    return digit;
+}
+
+// A world rectangle as "x","y","w","h" in canvas pixels from the top-left.
+std::string CanvasRect(const Camera& camera, float left, float right, float bottom, float top) {
+    const Vector3 low = camera.WorldToScreenPoint({left, bottom, 0});
+    const Vector3 high = camera.WorldToScreenPoint({right, top, 0});
+    std::ostringstream out;
+    out << "\"x\":" << low.x << ",\"y\":" << static_cast<float>(Screen::height()) - high.y << ",\"w\":" << high.x - low.x
+        << ",\"h\":" << high.y - low.y;
+    return out.str();
+}
+
+// Every control that can be pressed now (its touch area) and every number shown, for the page's
+// layout test.
+std::string Layout() {
+    Camera* camera = Camera::main();
+    Scene* scene = Scene::Current();
+    if (!camera || !scene) return "error: no scene";
+    std::ostringstream controls, numbers;
+    scene->ForEachActiveObject([&](SceneObject* object) {
+        const auto* button = object->GetComponent<Button>();
+        const auto* area = object->GetComponent<TouchArea>();
+        if (button && button->enabled() && area && area->enabled()) {
+            const Vector3 at = object->position(), scale = object->lossyScale();
+            const float cx = at.x + area->center.x * scale.x, cy = at.y + area->center.y * scale.y;
+            const float hw = std::fabs(area->size.x * scale.x) / 2, hh = std::fabs(area->size.y * scale.y) / 2;
+            controls << (controls.tellp() > 0 ? "," : "") << "{\"name\":\"" << sim_json::Escape(object->name) << "\","
+                     << CanvasRect(*camera, cx - hw, cx + hw, cy - hh, cy + hh) << "}";
+        }
+        const auto* text = object->GetComponent<TextMesh>();
+        if (text && text->enabled() && IsANumber(text->text)) {
+            const WorldBounds bounds = TextMeasure::BoundsOf(*object);
+            const float lineHeight = text->lineHeightInUnits() * std::fabs(object->lossyScale().y);
+            const float pixels = camera->WorldToScreenPoint({0, lineHeight, 0}).y - camera->WorldToScreenPoint({0, 0, 0}).y;
+            numbers << (numbers.tellp() > 0 ? "," : "") << "{\"name\":\"" << sim_json::Escape(object->name) << "\",\"text\":\""
+                    << sim_json::Escape(text->text) << "\"," << CanvasRect(*camera, bounds.left, bounds.right, bounds.bottom, bounds.top)
+                    << ",\"lineHeight\":" << pixels << "}";
+        }
+    });
+    return "{\"controls\":[" + controls.str() + "],\"numbers\":[" + numbers.str() + "]}";
+}
 }  // namespace
 
 std::string WebProbe::Answer(const std::string& request) {
@@ -60,6 +115,15 @@ std::string WebProbe::Answer(const std::string& request) {
             std::ostringstream out;
             out << "{\"x\":" << pixel.x << ",\"y\":" << static_cast<float>(Screen::height()) - pixel.y << "}";
             return out.str();
+        }
+        if (what == "save" && words.size() == 3) {
+            GameData* data = GameData::Instance();
+            std::string why;
+            if (!data || !player_fields::Write(*data, words[1], words[2], why))
+                return "error: cannot set player field '" + words[1] + "': " + why;
+            data->SaveGameData1();
+            data->SaveGameData2();
+            return "{}";
         }
         if (what == "player" && words.size() == 2) {
             GameData* data = GameData::Instance();
@@ -106,6 +170,7 @@ std::string WebProbe::Answer(const std::string& request) {
             out << "{\"x\":" << pixel.x << ",\"y\":" << static_cast<float>(Screen::height()) - pixel.y << "}";
             return out.str();
         }
+        if (what == "layout" && words.size() == 1) return Layout();
         if (what == "board") {
             std::string rows = request.substr(request.find("board") + 5);
             std::vector<std::string> lines = Split(rows, ';');

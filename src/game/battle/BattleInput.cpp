@@ -61,36 +61,29 @@ void BattleInput::ItemHolderMouseDown() {
     StopAnimation(SpriteShiftHolder(itemObjectAtStartingCoordinates.get()));
 }
 
+// The time since the pointer went down always runs; a delayed press's only while it waits.
+void BattleInput::ListClocks(FrameClocks& clocks) {
+    clocks.CountUp(timerSinceMouseDown);
+    if (BattleData* data = BattleData::Instance(); data && data->delayedCoordinatesAreWaiting) clocks.CountUp(data->delayedPressTimer);
+}
+
 void BattleInput::Update() {
-    timerSinceMouseDown += Time::deltaTime();
-    if (pointerIsPressed && itemObjectAtStartingCoordinates) MoveItemSpriteWithTheCursor();
-    if (BattleData* data = BattleData::Instance(); data && data->delayedCoordinatesAreWaiting) {
-        data->delayedPressTimer += Time::deltaTime();
-        if (data->delayedPressTimer >= delayedTapLifetime) {
-            data->delayedCoordinatesAreWaiting = false;
-            data->delayedPressTimer = 0;
-        }
+    if (ItemFollowsThePointer()) MoveItemSpriteWithTheCursor();
+    if (BattleData* data = BattleData::Instance(); data && DelayedPressHasExpired(*data)) {
+        data->delayedCoordinatesAreWaiting = false;
+        data->delayedPressTimer = 0;
     }
 }
+
+bool BattleInput::ItemFollowsThePointer() const { return pointerIsPressed && itemObjectAtStartingCoordinates; }
+
+bool BattleInput::DelayedPressHasExpired(const BattleData& data) { return data.delayedCoordinatesAreWaiting && data.delayedPressTimer >= delayedTapLifetime; }
 
 // Quiet while no item follows the pointer, up to the frame in which a delayed press expires.
-long BattleInput::QuietFrames(float deltaTime, long most) const {
-    if (pointerIsPressed && itemObjectAtStartingCoordinates) return 0;
+bool BattleInput::IsQuiet() const {
+    if (ItemFollowsThePointer()) return false;
     BattleData* data = BattleData::Instance();
-    if (!data || !data->delayedCoordinatesAreWaiting) return most;
-    float timer = data->delayedPressTimer;
-    for (long frames = 0; frames < most; ++frames)
-        if ((timer += deltaTime) >= delayedTapLifetime) return frames;
-    return most;
-}
-
-void BattleInput::SkipFrames(long frames, float deltaTime) {
-    BattleData* data = BattleData::Instance();
-    bool delayed = data && data->delayedCoordinatesAreWaiting;
-    for (long i = 0; i < frames; ++i) {
-        timerSinceMouseDown += deltaTime;
-        if (delayed) data->delayedPressTimer += deltaTime;
-    }
+    return !data || !DelayedPressHasExpired(*data);
 }
 
 void BattleInput::MoveItemSpriteWithTheCursor() {

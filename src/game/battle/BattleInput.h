@@ -11,6 +11,8 @@
 #include "engine/SceneObject.h"
 #include "game/core/ItemType.h"
 
+class BattleData;
+
 class BattleInput : public Component {
 public:
     // The gestures' bounds, in seconds and in board units (one tile is one unit).
@@ -47,13 +49,15 @@ public:
     static bool OneObjectIsWeaponAndOtherIsMonster(SceneObject* object1, SceneObject* object2);
     void MoveItemSpriteWithTheCursor();
     void ShowInfoAboutThisItem();
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:
+    bool ItemFollowsThePointer() const;
+    static bool DelayedPressHasExpired(const BattleData& data);
     Vector3 PointerWorldPosition() const;
 };

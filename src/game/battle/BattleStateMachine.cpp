@@ -86,16 +86,21 @@ BattleTurn* FindBattleStateMachine() { return BattleStateMachine::Instance(); }
 
 void BattleStateMachine::InstallAsBattleTurn() { BattleTurn::SetFinder(&FindBattleStateMachine); }
 
-bool BattleStateMachine::BattleScreenIsOn() const {
+// Timers end slightly below 0 and are not reset; a step runs at most once per frame.
+// The two timers count down only while the battle screen is on.
+bool BattleStateMachine::BattleScreenIsActive() const {
     const BattleScreen* screen = battleScreen.get();
     return screen && screen->gameObject()->activeInHierarchy();
 }
 
-// Timers end slightly below 0 and are not reset; a step runs at most once per frame.
+void BattleStateMachine::ListClocks(FrameClocks& clocks) {
+    if (!BattleScreenIsActive()) return;
+    clocks.CountDownToZero(programExecutionTimer);
+    clocks.CountDownToZero(programVisualsTimer);
+}
+
 void BattleStateMachine::Update() {
-    if (!BattleScreenIsOn()) return;
-    if (programExecutionTimer > 0) programExecutionTimer -= Time::deltaTime();
-    if (programVisualsTimer > 0) programVisualsTimer -= Time::deltaTime();
+    if (!BattleScreenIsActive()) return;
     if (programExecutionTimer <= 0 && programVisualsTimer <= 0) SwitchStateBasedOnPreviousState();
 }
 
@@ -112,24 +117,10 @@ static bool StepWaitsForSomethingElse(BattleState state) {
 }
 
 // Quiet until the frame in which both timers have run out and the next step is taken.
-long BattleStateMachine::QuietFrames(float deltaTime, long most) const {
+bool BattleStateMachine::IsQuiet() const {
     BattleData* data = BattleData::Instance();
-    if (!BattleScreenIsOn() || !data || StepWaitsForSomethingElse(data->battleState)) return most;
-    float execution = programExecutionTimer, visuals = programVisualsTimer;
-    for (long frames = 0; frames < most; ++frames) {
-        if (execution > 0) execution -= deltaTime;
-        if (visuals > 0) visuals -= deltaTime;
-        if (execution <= 0 && visuals <= 0) return frames;
-    }
-    return most;
-}
-
-void BattleStateMachine::SkipFrames(long frames, float deltaTime) {
-    if (!BattleScreenIsOn()) return;
-    for (long i = 0; i < frames; ++i) {
-        if (programExecutionTimer > 0) programExecutionTimer -= deltaTime;
-        if (programVisualsTimer > 0) programVisualsTimer -= deltaTime;
-    }
+    return !BattleScreenIsActive() || !data || StepWaitsForSomethingElse(data->battleState) || programExecutionTimer > 0 ||
+           programVisualsTimer > 0;
 }
 
 void BattleStateMachine::SwitchStateBasedOnPreviousState() {

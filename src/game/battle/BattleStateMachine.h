@@ -123,17 +123,17 @@ public:
     // first, for telling where a battle went astray (the scenario runner shows them with a
     // failed expectation). Only the last few are kept, so a long battle costs nothing more.
     std::vector<std::string> RecentSteps() const;
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override;
 
 protected:
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
     // Starts a 0.2 s slide of an item object to its tile on this component.
     void SlideToTile(SceneObject* itemObject, int32_t column, int32_t row);
     void SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow);
 
 private:
-    bool BattleScreenIsOn() const;
+    bool BattleScreenIsActive() const;
     // A remembered step as its facts; RecentSteps() puts them into words only when asked, since
     // the machine takes steps far more often than anyone reads them.
     enum class StepKind : uint8_t { StateChange, Wait, LongerWait, VisualsWait };

@@ -21,6 +21,7 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
     ItemCreator* creator = ItemCreator::Instance();
     GameData* gameData = GameData::Instance();
     if (!data || !machine || !creator) return;
+    if (beforeBuildingALevel) beforeBuildingALevel(levelID);
 
     if (LevelDestroyer* destroyer = LevelDestroyer::Instance()) destroyer->DestroyRoomInstantly();
     if (const BattlePowers* powers = BattlePowers::Installed()) powers->PlaceAndInitiateBattlePowers();

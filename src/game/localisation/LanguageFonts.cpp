@@ -134,18 +134,32 @@ std::shared_ptr<const TextFonts> LanguageFonts::TextFontsForLanguage(int32_t lan
 
 void LanguageFonts::FontFilesChanged() { ++FontFilesGeneration(); }
 
-void LanguageFonts::Awake() { Apply(TranslationData::CurrentLanguageID()); }
-
-void LanguageFonts::Update() {
-    int32_t languageID = TranslationData::CurrentLanguageID();
-    if (languageID != appliedLanguageID_ || appliedFolder_ != Folder() || appliedGeneration_ != FontFilesGeneration())
-        Apply(languageID);
+LanguageFonts*& LanguageFonts::SceneInstance() {
+    static LanguageFonts* instance = nullptr;
+    return instance;
 }
 
-long LanguageFonts::QuietFrames(float, long most) const {
-    bool changed = TranslationData::CurrentLanguageID() != appliedLanguageID_ || appliedFolder_ != Folder() ||
-                   appliedGeneration_ != FontFilesGeneration();
-    return changed ? 0 : most;
+void LanguageFonts::Awake() {
+    SceneInstance() = this;
+    Apply(TranslationData::CurrentLanguageID());
+}
+
+void LanguageFonts::OnDestroy() {
+    if (SceneInstance() == this) SceneInstance() = nullptr;
+}
+
+void LanguageFonts::ChooseNowIfTheLanguageChanged() {
+    if (LanguageFonts* fonts = SceneInstance()) fonts->Update();
+}
+
+void LanguageFonts::Update() {
+    if (!IsQuiet()) Apply(TranslationData::CurrentLanguageID());
+}
+
+// Quiet while the fonts are those of the language, folder and font files in use.
+bool LanguageFonts::IsQuiet() const {
+    return TranslationData::CurrentLanguageID() == appliedLanguageID_ && appliedFolder_ == Folder() &&
+           appliedGeneration_ == FontFilesGeneration();
 }
 
 void LanguageFonts::Apply(int32_t languageID) {

@@ -64,15 +64,22 @@ public:
     // The language the scene's fonts were last chosen for (-1 before the first choice).
     int32_t appliedLanguageID() const { return appliedLanguageID_; }
 
+    // Chooses the scene's fonts now if the language (or the font files) changed since they were
+    // chosen, so that a text measured right after the player picks a language, before this
+    // frame's Update, is measured in the font it will be drawn in.
+    static void ChooseNowIfTheLanguageChanged();
+
     // Nothing to do while the language stays what the fonts were chosen for.
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Apply(int32_t languageID);
+    static LanguageFonts*& SceneInstance();
     int32_t appliedLanguageID_ = -1;
     std::string appliedFolder_;
     unsigned appliedGeneration_ = 0;

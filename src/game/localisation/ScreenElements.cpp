@@ -1,12 +1,26 @@
 #include "game/localisation/ScreenElements.h"
 
+#include "engine/Log.h"
 #include "engine/Renderers.h"
 #include "game/core/BattleAssets.h"
 #include "game/localisation/TranslationData.h"
 
+namespace {
+ScreenElements::TextFitter textFitter = nullptr;
+bool missingFitterLogged = false;
+}  // namespace
+
+void ScreenElements::SetTextFitter(TextFitter fitter) { textFitter = fitter; }
+
 void ScreenElements::SetText(SceneObject* object, const std::string& text) {
     if (!object) return;
     if (auto* mesh = object->GetComponent<TextMesh>()) mesh->text = text;
+    if (textFitter) {
+        textFitter(object);
+    } else if (!missingFitterLogged) {
+        missingFitterLogged = true;
+        Log::Write("ERROR! no text fitting is installed; ScreenElements::SetText leaves texts at their size");
+    }
 }
 
 std::string ScreenElements::GetText(const SceneObject* object) {

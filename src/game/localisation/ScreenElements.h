@@ -12,8 +12,12 @@
 
 class ScreenElements {
 public:
-    // The text of the object's TextMesh.
+    // The text of the object's TextMesh, then fitted to its width where the object asks for it.
     static void SetText(SceneObject* object, const std::string& text);
+    // What fits a text just set (FitTextToWidth::FitTextOf, presentation, installed by
+    // InstallGameServices); it runs in the same call.
+    using TextFitter = void (*)(SceneObject* object);
+    static void SetTextFitter(TextFitter fitter);
     static std::string GetText(const SceneObject* object);
     static void Show(SceneObject* object, bool shown);
     // Off and on again, so that the object's appearance animation starts over.

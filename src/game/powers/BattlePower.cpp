@@ -52,29 +52,22 @@ void BattlePower::MouseUpOnThisPower() {
     thisButtonIsPressedRightNow = false;
 }
 
-void BattlePower::Update() {
-    if (!thisButtonIsPressedRightNow) return;
-    pressTimer += Time::deltaTime();
-    if (pressTimer > longPressSeconds) {
-        Log::Write("showing info about this power:" + std::to_string(powerID));
-        thisButtonIsPressedRightNow = false;
-        if (BattlePowerLogic* logic = BattlePowerLogic::Instance()) logic->ShowInfoAboutThisPower(powerID);
-    }
+// The press is timed only while the button is held.
+void BattlePower::ListClocks(FrameClocks& clocks) {
+    if (thisButtonIsPressedRightNow) clocks.CountUp(pressTimer);
 }
+
+void BattlePower::Update() {
+    if (!LongPressIsDue()) return;
+    Log::Write("showing info about this power:" + std::to_string(powerID));
+    thisButtonIsPressedRightNow = false;
+    if (BattlePowerLogic* logic = BattlePowerLogic::Instance()) logic->ShowInfoAboutThisPower(powerID);
+}
+
+bool BattlePower::LongPressIsDue() const { return thisButtonIsPressedRightNow && pressTimer > longPressSeconds; }
 
 // Quiet unless held, and then up to the frame in which the long press shows the power's information.
-long BattlePower::QuietFrames(float deltaTime, long most) const {
-    if (!thisButtonIsPressedRightNow) return most;
-    float timer = pressTimer;
-    for (long frames = 0; frames < most; ++frames)
-        if ((timer += deltaTime) > longPressSeconds) return frames;
-    return most;
-}
-
-void BattlePower::SkipFrames(long frames, float deltaTime) {
-    if (!thisButtonIsPressedRightNow) return;
-    for (long i = 0; i < frames; ++i) pressTimer += deltaTime;
-}
+bool BattlePower::IsQuiet() const { return !LongPressIsDue(); }
 
 void BattlePower::ClickOnThisPower() {
     if (currentCounter != 0) return;

@@ -37,13 +37,14 @@ public:
     void MouseUpOnThisPower();
     void DecreaseThisPowerValue(int32_t amount);
     bool IsCharged() const { return currentCounter <= 0; }
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override;
 
 protected:
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:
+    bool LongPressIsDue() const;
     // Uses the power if it is charged and restarts its counter.
     void ClickOnThisPower();
 };

@@ -21,9 +21,8 @@ void CameraAspectScript::SetCameraSettings(float widthInWorldPoints) {
 }
 
 void CameraAspectScript::Update() {
-    if (cameraComponent && cameraComponent->aspect() != lastAspect_) SetCameraSettings(3.25f);
+    if (!IsQuiet()) SetCameraSettings(3.25f);
 }
 
-long CameraAspectScript::QuietFrames(float, long most) const {
-    return cameraComponent && cameraComponent->aspect() != lastAspect_ ? 0 : most;
-}
+// Quiet while the screen keeps the shape the camera was set for.
+bool CameraAspectScript::IsQuiet() const { return !cameraComponent || cameraComponent->aspect() == lastAspect_; }

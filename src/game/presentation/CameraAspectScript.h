@@ -12,7 +12,7 @@ public:
     // `widthInWorldPoints` are visible across; wider than 9:16 keeps the height fixed.
     void SetCameraSettings(float widthInWorldPoints);
     static float OrthographicSizeFor(float widthInWorldPoints, float aspect);
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;

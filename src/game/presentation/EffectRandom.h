@@ -11,6 +11,10 @@ public:
         return static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
     }
 
+    // The sequence's place, so that a replayed battle draws its effects as the battle did.
+    static uint64_t State() { return state_; }
+    static void SetState(uint64_t state) { state_ = state; }
+
 private:
     static inline uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };

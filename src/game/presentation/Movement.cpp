@@ -71,7 +71,8 @@ Routine Movement::MoveObjectToPositionInSetTime(ObjectRef object, Vector3 endPos
             co_return;
         }
         if (!object) co_return;
-        co_await NextFrame();
+        // Each step only moves the object's local place, which nothing else moves meanwhile.
+        co_await NextQuietFrame();
     }
 }
 

@@ -8,12 +8,11 @@ bool NumberBadge::IsDangerColour(const Color& colour) { return colour.r > 0.8f &
 
 void NumberBadge::Update() {
     if (!number) return;
-    if (deadlyMark) {
-        bool deadly = IsDangerColour(number->color) && !number->text.empty();
-        if (deadlyMark->activeSelf() != deadly) deadlyMark->SetActive(deadly);
-    }
+    if (deadlyMark && deadlyMark->activeSelf() != ShowsDanger()) deadlyMark->SetActive(ShowsDanger());
     FollowSizes();
 }
+
+bool NumberBadge::ShowsDanger() const { return IsDangerColour(number->color) && !number->text.empty(); }
 
 void NumberBadge::FollowSizes() {
     if (plate) {
@@ -29,12 +28,8 @@ void NumberBadge::FollowSizes() {
 // Quiet while the deadly mark is right: the number's colour and text only change in a battle's
 // steps. The sizes follow an animated picture, and only drawing looks at them, so a jump sets
 // them once, from the pose the jump ends in; the next real frame sets them again anyway.
-long NumberBadge::QuietFrames(float, long most) const {
-    if (!number) return most;
-    if (deadlyMark && deadlyMark->activeSelf() != (IsDangerColour(number->color) && !number->text.empty())) return 0;
-    return most;
-}
+bool NumberBadge::IsQuiet() const { return !number || !deadlyMark || deadlyMark->activeSelf() == ShowsDanger(); }
 
-void NumberBadge::SkipFrames(long, float) {
+void NumberBadge::CatchUp() {
     if (number) FollowSizes();
 }

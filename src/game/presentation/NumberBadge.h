@@ -16,12 +16,13 @@ public:
 
     // The colour the battle gives the number of a monster that would kill the character.
     static bool IsDangerColour(const Color& colour);
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override;
+    void CatchUp() override;
 
 protected:
     void Update() override;
 
 private:
+    bool ShowsDanger() const;
     void FollowSizes();
 };

@@ -23,24 +23,17 @@ void RiseAndFade::Start() {
     ForEachColour(gameObject(), remember);
 }
 
+void RiseAndFade::ListClocks(FrameClocks& clocks) { clocks.CountUp(age_); }
+
 void RiseAndFade::Update() {
-    age_ += Time::deltaTime();
     Show();
     if (age_ >= lifetime) Destroy(gameObject());
 }
 
 // Quiet until the frame in which its life ends; a jump shows only the pose it ends in.
-long RiseAndFade::QuietFrames(float deltaTime, long most) const {
-    float age = age_;
-    for (long frames = 0; frames < most; ++frames)
-        if ((age += deltaTime) >= lifetime) return frames;
-    return most;
-}
+bool RiseAndFade::IsQuiet() const { return age_ < lifetime; }
 
-void RiseAndFade::SkipFrames(long frames, float deltaTime) {
-    for (long i = 0; i < frames; ++i) age_ += deltaTime;
-    Show();
-}
+void RiseAndFade::CatchUp() { Show(); }
 
 void RiseAndFade::Show() {
     float t = std::clamp(age_ / lifetime, 0.0f, 1.0f);

@@ -11,11 +11,12 @@ public:
     float rise = 0.6f;      // units over the whole life
     float lifetime = 0.9f;  // seconds
     float holdFraction = 0.4f;  // fully visible for this part of the life
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
+    bool IsQuiet() const override;
+    void CatchUp() override;
 
 protected:
     void Start() override;
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
+#include "game/localisation/LanguageFonts.h"
 #include "game/localisation/Languages.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/localisation/TextController111.h"
 #include "game/progression/GameData.h"
 
@@ -46,8 +50,10 @@ std::vector<std::string> Utf8Characters(const std::string& text) {
 }  // namespace
 
 void SharpTextOnStart::ChangeValues() {
-    float size = sizeInUnits;
-    if (CurrentLanguage() == 20) size = sizeInUnits / 1.4f;
+    // Every language is drawn at the same height: the Japanese face is no larger than the
+    // Chinese and Korean ones, so it is not made smaller (a Japanese player reads text as tall as
+    // everyone else's, and a Latin name on the language list keeps its size).
+    const float size = sizeInUnits;
     Camera* camera = Camera::main();
     if (camera && camera->orthographicSize > 0)
         sharpness = static_cast<float>(Screen::height()) / (smoothCoef * camera->orthographicSize);
@@ -62,6 +68,42 @@ void SharpTextOnStart::ChangeValues() {
     textMesh->fontSize = fontSize;
     float characterSize = size / static_cast<float>(fontSize);
     if (characterSize > 0 && characterSize < 1000) textMesh->characterSize = characterSize;
+    FitTextToWidth::FitTextOf(gameObject());
+}
+
+void FitTextToWidth::FitText() {
+    if (!textMesh) textMesh = GetComponent<TextMesh>();
+    if (!textMesh) return;
+    // A size set since the last fit (a new language's size, a panel's own) is the one to keep
+    // when the text fits.
+    if (textMesh->characterSize != fittedCharacterSize_) givenCharacterSize_ = textMesh->characterSize;
+    float size = givenCharacterSize_;
+    if (maxWidthInUnits > 0 && !textMesh->text.empty() && givenCharacterSize_ > 0) {
+        LanguageFonts::ChooseNowIfTheLanguageChanged();
+        const Scene* scene = Scene::Current();
+        const std::shared_ptr<const TextFonts> fonts = scene ? scene->textFonts : nullptr;
+        const float scale = std::fabs(gameObject()->lossyScale().x);
+        if (textMesh->text != measuredText_ || givenCharacterSize_ != measuredSize_ || scale != measuredScale_ ||
+            textMesh->fontIndex != measuredFontIndex_ || fonts != measuredFonts_) {
+            textMesh->characterSize = givenCharacterSize_;
+            measuredWidth_ = scale > 0 ? TextMeasure::WidthOf(*textMesh) / scale : 0;
+            measuredText_ = textMesh->text;
+            measuredSize_ = givenCharacterSize_;
+            measuredScale_ = scale;
+            measuredFontIndex_ = textMesh->fontIndex;
+            measuredFonts_ = fonts;
+        }
+        if (measuredWidth_ > maxWidthInUnits) size = givenCharacterSize_ * maxWidthInUnits / measuredWidth_;
+    }
+    textMesh->characterSize = size;
+    fittedCharacterSize_ = size;
+}
+
+void FitTextToWidth::InstallAsTextFitter() { ScreenElements::SetTextFitter(&FitTextOf); }
+
+void FitTextToWidth::FitTextOf(SceneObject* object) {
+    if (!object) return;
+    if (auto* fit = object->GetComponent<FitTextToWidth>(); fit && fit->enabled()) fit->FitText();
 }
 
 void SortingOrderForText::ApplySortingOrder() {
@@ -70,11 +112,10 @@ void SortingOrderForText::ApplySortingOrder() {
 }
 
 int32_t Wrapping::LimitForLanguage(int32_t limit, int32_t languageID) {
-    // A Japanese or Chinese character is about as wide as two Latin letters (Hangul nearly so);
-    // Japanese is also drawn smaller (SharpTextOnStart), so its lines hold a few more.
+    // A Japanese or Chinese character is about as wide as two Latin letters (Hangul nearly so),
+    // and all are drawn at the same height.
     if (languageID == 18) return static_cast<int32_t>(limit / 1.2);
-    if (languageID == 20) return static_cast<int32_t>(limit / 1.5);
-    if (languageID == 19 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 2.0);
+    if (languageID == 19 || languageID == 20 || languageID == 21 || languageID == 22) return static_cast<int32_t>(limit / 2.0);
     return limit;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Text on a world-space camera: crisp sizing (SharpTextOnStart), drawing order
-// (SortingOrderForText), and line wrapping of translated texts by words or, for Japanese and
-// Chinese, by characters (Wrapping).
+// (SortingOrderForText), line wrapping of translated texts by words or, for Japanese and
+// Chinese, by characters (Wrapping), and labels drawn smaller where a language's word would run
+// past its button (FitTextToWidth).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Renderers.h"
+#include "engine/TextFonts.h"
 #include "game/localisation/TranslatedTextLayout.h"
 
 class SharpTextOnStart : public Component {
@@ -22,6 +25,39 @@ public:
 
 protected:
     void OnEnable() override { ChangeValues(); }
+};
+
+// Keeps a text's widest line within `maxWidthInUnits` (in the object's own units, before its
+// scale): a text that would run past it is drawn smaller, just enough to fit, and one that fits
+// keeps the size it was given. The text is measured as it is drawn (TextMeasure, in the scene's
+// fonts for the player's language). It fits when it is switched on and whenever its text or size
+// is set through the game's ways of setting them (SharpTextOnStart, TextController111,
+// ScreenElements::SetText); code that writes the mesh itself calls FitText.
+class FitTextToWidth : public TranslatedTextLayout {
+public:
+    float maxWidthInUnits = 0;  // 0: no limit
+    TextMesh* textMesh = nullptr;
+
+    void FitText();
+    // Fits the text of the object's FitTextToWidth, if it has one.
+    static void FitTextOf(SceneObject* object);
+    // Makes FitTextOf what fits a text set through ScreenElements::SetText; done when the scene
+    // is built (InstallGameServices).
+    static void InstallAsTextFitter();
+    // A new translation is fitted as soon as it is written.
+    void LayOutTranslatedText() override { FitText(); }
+
+protected:
+    void OnEnable() override { FitText(); }
+
+private:
+    float givenCharacterSize_ = 0;    // the size the text was given, before fitting
+    float fittedCharacterSize_ = -1;  // the size fitting set last
+    // What the last measure was made of, so a text switched on again unchanged is not measured anew.
+    std::string measuredText_;
+    float measuredSize_ = 0, measuredWidth_ = 0, measuredScale_ = 0;
+    int measuredFontIndex_ = -1;
+    std::shared_ptr<const TextFonts> measuredFonts_;
 };
 
 class SortingOrderForText : public Component {
@@ -61,7 +97,11 @@ public:
     static std::string WrapForLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine, int32_t languageID);
     static std::string WrapForCurrentLanguage(const std::string& text, int32_t maxNumberOfSymbolsInALine);
 
-    void LayOutTranslatedText() override { WrapText(); }
+    // Wrapped first, then fitted to its width if it has one to fit.
+    void LayOutTranslatedText() override {
+        WrapText();
+        FitTextToWidth::FitTextOf(gameObject());
+    }
 
 protected:
     void OnEnable() override;

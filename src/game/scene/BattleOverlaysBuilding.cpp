@@ -85,7 +85,7 @@ void BuildQuitToMenuPanel(NamesHolder& names, SceneObject* topBar) {
 
     if (!topBar) return;
     SceneObject* quit =
-        PanelButton(topBar, "Quit Battle Button", {}, {-1.2f, 0, 0}, {0.72f, 0.3f}, "toMenu", 0);
+        PanelButton(topBar, "Quit Battle Button", {}, {-1.2f, 0, 0}, {0.72f, 0.38f}, "toMenu", 0);
     auto* quitButton = quit->AddComponent<QuitBattleButton>();
     quit->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(quitButton, PressButton));
     if (SceneObject* label = quit->Find("Label"))

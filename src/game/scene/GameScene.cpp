@@ -51,6 +51,7 @@
 #include "game/scene/MenuBuilding.h"
 #include "game/scene/PanelBuilding.h"
 #include "game/scene/PowersBuilding.h"
+#include "game/scene/SavedBattleBuilding.h"
 #include "game/scene/SceneBuilding.h"
 #include "game/ui/AdsManager.h"
 #include "game/ui/BlackTransition.h"
@@ -182,7 +183,8 @@ void BuildBattleScreen(NamesHolder& names) {
 
     battle->characterWeaponHolder = NewSceneObject("Character Weapon", row);
     battle->characterWeaponHolder->localPosition = {0.3f, -0.1f, 0};
-    battle->characterWeaponHolder->localScale = {0.6f, 0.6f, 1};
+    // Large enough that the held weapon's number (half an item's size) reads as well as the health.
+    battle->characterWeaponHolder->localScale = {0.8f, 0.8f, 1};
 
     battle->characterEffectsHolder = NewSceneObject("Character Effects", battle->characterHolder);
     auto effect = [&](const char* name, const char* picture, Color tint) {
@@ -338,4 +340,5 @@ void GameScene::Build() {
 
     // Last: its creation runs the start-up and shows the main menu.
     ConnectOverlaysToNavigation(*managers->AddComponent<MenuManager>());
+    BuildSavedBattleControls(*names, managers);
 }

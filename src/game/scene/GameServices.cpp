@@ -11,6 +11,7 @@
 #include "game/presentation/Movement.h"
 #include "game/presentation/PrefabsAndTextures.h"
 #include "game/presentation/SoundAndMusic.h"
+#include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MessageManager.h"
 
@@ -29,6 +30,7 @@ void InstallGameServices() {
     PrefabsAndTextures::InstallAsBattleAssets();
     Movement::InstallAsBoardMovement();
     SoundAndMusic::InstallAsGameSoundPlayer();
+    FitTextToWidth::InstallAsTextFitter();
     // The battle record shows its health and score changes through the battle screen's view.
     BattleData::SetListener(&BattleScreenView::Shared());
 }

@@ -129,7 +129,11 @@ void BuildMainMenuScreen(NamesHolder& names) {
         MenuButton(bottom, "Contracts Button", GLOAMVAT_OPERATION(menu, PressContractsButton),
                    {-gap, 1.32f, 0}, {wide, 0.5f}, "contracts", 0.13f);
     // The label stands right of the scroll, so it is a size smaller than its row to fit beside it.
-    if (SceneObject* label = contracts->Find("Label")) label->localPosition = {0.13f, 0, 0};
+    constexpr float besideTheScroll = 0.13f;
+    if (SceneObject* label = contracts->Find("Label")) {
+        label->localPosition = {besideTheScroll, 0, 0};
+        if (auto* text = label->GetComponent<TextMesh>()) FitToWidth(text, wide - 2 * (besideTheScroll + kLabelMargin));
+    }
     menu->contractSprite = Picture(contracts, "Contracts Icon", "Textures/UI/ContractsIconOn", {-0.38f, 0, 0}, 0.3f, 45)->gameObject();
     menu->contractRewardPulsingSprite =
         Picture(contracts, "Reward Marker", "Textures/UI/RewardMarker", {0.45f, 0.2f, 0}, 0.18f, 46)->gameObject();
@@ -154,12 +158,13 @@ void BuildMainMenuScreen(NamesHolder& names) {
         label->AddComponent<Animation>();
     }
     MenuButton(bottom, "Reset Button", GLOAMVAT_OPERATION(menu, AskToResetData), {-gap, 0.28f, 0},
-               {wide, 0.36f}, "resetData", 0.12f);
-    SceneObject* quit = PanelButton(bottom, "Quit Button", {}, {gap, 0.28f, 0}, {wide, 0.36f}, "quit", 0);
+               {wide, 0.38f}, "resetData", 0.12f);
+    SceneObject* quit = PanelButton(bottom, "Quit Button", {}, {gap, 0.28f, 0}, {wide, 0.38f}, "quit", 0);
     auto* quitButton = quit->AddComponent<QuitGameButton>();
     quit->GetComponent<Button>()->Bind(GLOAMVAT_OPERATION(quitButton, Click));
     if (SceneObject* label = quit->Find("Label"))
         if (auto* text = label->GetComponent<TextMesh>()) text->characterSize = 0.12f / static_cast<float>(text->fontSize);
+    if (!QuitGamePanel::QuittingIsOffered()) quit->SetActive(false);
     TextMesh* version = Text(bottom, "Version Text", {0, 0.28f, 0}, 0.12f, Color::FromBytes(140, 132, 120));
     names.versionText = version->gameObject();
     menu->versionText = names.versionText;

@@ -80,7 +80,10 @@ SceneObject* ActionButton(SceneObject* parent, const std::string& name, ButtonBi
 SceneObject* TextButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
                         Vector2 size, const std::string& text, int layer) {
     SceneObject* button = RaisedButton(parent, name, std::move(binding), position, size, layer);
-    if (auto* label = button->GetComponentInChildren<TextMesh>(true)) label->text = text;
+    if (auto* label = button->GetComponentInChildren<TextMesh>(true)) {
+        label->text = text;
+        FitTextToWidth::FitTextOf(label->gameObject());
+    }
     return button;
 }
 

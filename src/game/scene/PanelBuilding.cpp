@@ -86,7 +86,7 @@ SceneObject* PanelButton(SceneObject* parent, const std::string& name, ButtonBin
 SceneObject* TranslatedText(SceneObject* parent, const std::string& name, const std::string& key, Vector3 position,
                             float height, Color color, int order, int wrapLimit) {
     TextMesh* text = scene_building::Text(parent, name, position, height, color, order);
-    // Sized as the menus' texts are, so a Japanese text is drawn as small as its wrapping expects.
+    // Sized as the menus' texts are, crisp at any pixel density.
     auto* sharp = text->gameObject()->AddComponent<SharpTextOnStart>();
     sharp->textMesh = text;
     sharp->sizeInUnits = height;

@@ -218,7 +218,7 @@ SceneObject* TwoToneButton(SceneObject* parent, const std::string& name, ButtonB
     dark = Picture(object, "DarkForeground", Art::kButtonDark, {}, 40)->gameObject();
     dark->localScale = {size.x, size.y * 3, 1};
     dark->SetActive(false);
-    label = Text(object, "Label", {0, 0, 0}, size.y * 0.5f, kInk, 41);
+    label = scene_building::FitToWidth(Text(object, "Label", {0, 0, 0}, size.y * 0.5f, kInk, 41), size.x - 2 * scene_building::kLabelMargin);
     object->AddComponent<Button>()->Bind(std::move(binding));
     return object;
 }
@@ -261,7 +261,7 @@ SceneObject* BuildPowersMenuPowerPrefab(SceneObject* parent) {
     SceneObject* root = NewSceneObject("PowersMenuPowerPrefab", parent);
     auto* tile = root->AddComponent<PowerPrefab>();
     auto* area = root->AddComponent<TouchArea>();
-    area->size = {0.74f, 0.74f};
+    area->size = {0.72f, 0.72f};
     area->sortingOrder = 10;
     tile->animationHolder = NewSceneObject("AnimationHolder", root);
     tile->animationHolder->AddComponent<Animation>();
@@ -376,7 +376,7 @@ void BuildPowersScreen(NamesHolder& names) {
     Translated(title, "powers");
     screen->backMenuButtonHolder =
         TranslatedButton(screen->topGroup, "Back Button", GLOAMVAT_OPERATION(screen, BackButtonClick),
-                         {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
+                         {-1.18f, 0, 0}, {0.76f, 0.38f}, "back");
     screen->backMenuButtonHolder->AddComponent<Animation>();
 
     // Nine tiles, three by three, in the order of the powers.
@@ -391,7 +391,8 @@ void BuildPowersScreen(NamesHolder& names) {
     screen->powerPrefabsHolder = NewSceneObject("Power Tiles", root);
     screen->powerSelectionBrackets = Picture(root, "Selection Brackets", Art::kBrackets, {0, 0, -1}, 44)->gameObject();
     screen->powerNameText = Text(root, "Power Name", {0, -0.3f, 0}, 0.2f, kGold)->gameObject();
-    screen->powerDescriptionText = Text(root, "Power Description", {0, -0.62f, 0}, 0.125f, kParchment)->gameObject();
+    // Four lines of it stay clear of the last row of tiles above and the values below.
+    screen->powerDescriptionText = Text(root, "Power Description", {0, -0.645f, 0}, 0.115f, kParchment)->gameObject();
     screen->powerDescriptionText->AddComponent<Animation>();
 
     auto* unlock = NewSceneObject("Unlock Group", root)->AddComponent<UnlockPowerGroup>();
@@ -411,8 +412,11 @@ void BuildPowersScreen(NamesHolder& names) {
     // The button says what it does above its price.
     TextMesh* upgradeWord = CrispText(upgrade->buttonHolder, "Upgrade Label", {0, 0.09f, 0}, 0.12f, kInk, 41);
     Translated(upgradeWord, "upgrade");
+    scene_building::FitToWidth(upgradeWord, 1.1f - 2 * scene_building::kLabelMargin);
     price->characterSize *= 0.8f;
     price->gameObject()->localPosition = {0.08f, -0.1f, 0};
+    // Centred right of the coin: a four-digit price is drawn smaller rather than reach it.
+    scene_building::FitToWidth(price, 0.35f);
     upgrade->buttonpriceText = price->gameObject();
     SpriteRenderer* coin = Picture(upgrade->buttonHolder, "Coin", "Textures/Items/Coin", {-0.2f, -0.105f, 0}, 41);
     coin->gameObject()->localScale = {0.17f, 0.17f, 1};
@@ -439,7 +443,7 @@ void BuildPowersUpgradeInfo(NamesHolder& names) {
     auto* table = root->AddComponent<PowersUpgradeInfo>();
     table->topGroup = NewSceneObject("Top", root);
     TranslatedButton(table->topGroup, "Back Button", GLOAMVAT_OPERATION(table, BackButtonPressed),
-                     {-1.18f, 0, 0}, {0.76f, 0.34f}, "back");
+                     {-1.18f, 0, 0}, {0.76f, 0.38f}, "back");
     table->powerNameText = Text(table->topGroup, "Power Name", {0.3f, 0, 0}, 0.2f, kGold)->gameObject();
 
     SpriteRenderer* picture = Picture(root, "Power Sprite", nullptr, {0, 2.0f, 0}, 42);

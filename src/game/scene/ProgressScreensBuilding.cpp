@@ -51,7 +51,7 @@ void BuildContracts(NamesHolder& names) {
     for (int i = 0; i < 5; ++i) {
         SceneObject* button =
             TextButton(levels, "Level " + std::to_string(i + 1), levelPresses[i], {-1.24f + 0.62f * i, 0, 0},
-                       {0.56f, 0.34f}, std::to_string(i + 1), 10);
+                       {0.56f, 0.38f}, std::to_string(i + 1), 10);
         contracts->levelNumberArray.push_back(button);
         contracts->levelLockArray.push_back(Picture(button, "Lock", {0.17f, 0.08f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), 70));
     }
@@ -117,11 +117,12 @@ void BuildCharacters(NamesHolder& names) {
     auto* characters = screen->AddComponent<CharacterSelectionScreen>();
     ScreenBackground(screen);
     SceneObject* top = scene_building::Anchored(screen, "Top", ScreenAnchor::Edge::top, 0.3f);
-    // From the left edge, so a long name runs towards the gold display in the top right corner
-    // rather than under it.
+    // From the left edge towards the gold display in the top right corner, drawn smaller where a
+    // language's long name would reach a gold amount of six digits.
     TextMesh* name = Label(top, "Name", {-1.5f, 0, 0}, 0.25f, kGold);
     name->anchor = TextAnchor::MiddleLeft;
     name->alignment = TextAlignment::Left;
+    scene_building::FitToWidth(name, 1.9f);
     characters->nameText = name->gameObject();
     characters->levelText = Label(top, "Level", {-0.7f, -0.36f, 0}, 0.17f, kParchment)->gameObject();
     characters->highScoreText = Label(top, "High Score", {0.7f, -0.36f, 0}, 0.15f, kDim)->gameObject();
@@ -152,7 +153,9 @@ void BuildCharacters(NamesHolder& names) {
         GLOAMVAT_OPERATION(characters, MouseClickOnRecipe));
     characters->recipeValueText = LeftAligned(Label(goldItem, "Gold Item Strength", {0.82f, 0, 0}, 0.24f, kGold))->gameObject();
 
-    characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.5f, 0}, 0.13f, kParchment, 50, 40)->gameObject();
+    // Wide lines of a small size, so that the longest ability (four lines) stays between the
+    // stats and the Select button.
+    characters->specialAbilityText = WrappedLabel(screen, "Ability", {0, -0.59f, 0}, 0.11f, kParchment, 50, 48)->gameObject();
     characters->unlockText = WrappedLabel(screen, "Unlock Condition", {0, -1.15f, 0}, 0.15f, kDim, 50, 34)->gameObject();
     characters->selectButton =
         ActionButton(screen, "Select Button", GLOAMVAT_OPERATION(characters, SelectButtonPressed),
@@ -170,10 +173,13 @@ void BuildCharacters(NamesHolder& names) {
     characters->buttonLightForeground = Face(characters->upgradeButton, "Light", {0, 0, -0.1f}, {1.3f, 0.44f}, kGold, 42);
     characters->buttonDarkForeGround =
         Face(characters->upgradeButton, "Dark", {0, 0, -0.1f}, {1.3f, 0.44f}, Color::FromBytes(160, 147, 142), 42);
-    // The label keeps clear of the coin beside the price in every language.
-    TranslatedLabel(characters->upgradeButton, "Upgrade Label", "upgrade", {-0.27f, 0, -0.2f}, 0.13f, kDark, 44);
-    Picture(characters->upgradeButton, "Coin", {0.22f, 0, -0.2f}, 0.22f, Assets::LoadSprite("Textures/Items/Coin"), 44);
-    characters->upgradePriceText = LeftAligned(Label(characters->upgradeButton, "Price", {0.35f, 0, -0.2f}, 0.16f, kDark, 44))->gameObject();
+    // The word left of the coin and the price right of it, each drawn smaller where a language's
+    // word or a four-digit price would reach the coin or the button's end.
+    scene_building::FitToWidth(
+        TranslatedLabel(characters->upgradeButton, "Upgrade Label", "upgrade", {-0.3f, 0, -0.2f}, 0.13f, kDark, 44), 0.54f);
+    Picture(characters->upgradeButton, "Coin", {0.1f, 0, -0.2f}, 0.22f, Assets::LoadSprite("Textures/Items/Coin"), 44);
+    TextMesh* price = LeftAligned(Label(characters->upgradeButton, "Price", {0.23f, 0, -0.2f}, 0.16f, kDark, 44));
+    characters->upgradePriceText = scene_building::FitToWidth(price, 0.65f - scene_building::kLabelMargin - 0.23f)->gameObject();
 
     SceneObject* bottom = scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f);
     characters->backMenuButtonHolder = bottom;

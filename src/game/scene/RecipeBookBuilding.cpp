@@ -6,6 +6,7 @@
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/TextLayout.h"
 #include "game/scene/MenuBuilding.h"
+#include "game/scene/SceneBuilding.h"
 #include "game/screens/RecipeMenuEquasionPrefab.h"
 #include "game/screens/RecipesScreen.h"
 #include "game/ui/Button.h"
@@ -68,10 +69,13 @@ SceneObject* BuildRecipeRow(SceneObject* parent) {
     MakePressable(pressable, {1.2f, 0.4f}, GLOAMVAT_OPERATION(element, MouseOnUnlockButton),
                   GLOAMVAT_OPERATION(element, MouseOffUnlockButton));
     // The word, the coin and the price in a line: the word is as long as the language makes it,
-    // so the coin follows its drawn end and the price follows the coin.
-    TextMesh* word = TranslatedLabel(element->unlockGroup, "Unlock Label", "unlock", {-0.2f, 0, 0}, 0.15f, kDark, 30);
+    // so the coin follows its drawn end and the price follows the coin. A long word and a price of
+    // four digits are drawn smaller so that the line stays on the button.
+    TextMesh* word = TranslatedLabel(element->unlockGroup, "Unlock Label", "unlock", {-0.24f, 0, 0}, 0.15f, kDark, 30);
+    scene_building::FitToWidth(word, 0.44f);
     SceneObject* coin = Picture(element->unlockGroup, "Coin", {0.22f, 0, 0}, 0.24f, Assets::LoadSprite("Textures/Items/Coin"), 30);
     TextMesh* price = Label(element->unlockGroup, "Price", {0.36f, 0, 0}, 0.17f, kDark, 31);
+    scene_building::FitToWidth(price, 0.27f);
     price->anchor = TextAnchor::MiddleLeft;
     price->alignment = TextAlignment::Left;
     element->unlockPriceText = price->gameObject();
@@ -129,7 +133,7 @@ void BuildRecipeBook(NamesHolder& names) {
     for (int i = 0; i < 5; ++i) {
         SceneObject* button =
             TextButton(bar, "Dungeon " + std::to_string(i + 1), dungeonPresses[i],
-                       {-1.24f + 0.62f * i, 0.9f, 0}, {0.56f, 0.32f}, std::to_string(i + 1), kBarLayer + 20);
+                       {-1.24f + 0.62f * i, 0.9f, 0}, {0.56f, 0.38f}, std::to_string(i + 1), kBarLayer + 20);
         recipes->textObjectsForDungeonsArray.push_back(button);
         SceneObject* lock = Picture(button, "Lock", {0.17f, 0.07f, -0.1f}, 0.2f, Assets::LoadSprite("Textures/UI/Lock"), kBarLayer + 70);
         recipes->levelLocksArray.push_back(lock);
@@ -150,7 +154,7 @@ void BuildRecipeBook(NamesHolder& names) {
     for (int i = 0; i < 5; ++i) {
         const Category& category = categories[i];
         recipes->*(category.field) =
-            ActionButton(bar, category.key, category.press, {-1.24f + 0.62f * i, 0.5f, 0}, {0.6f, 0.32f},
+            ActionButton(bar, category.key, category.press, {-1.24f + 0.62f * i, 0.5f, 0}, {0.6f, 0.38f},
                          category.key, kBarLayer + 20);
         // The category names are longer than the dungeon numbers.
         if (auto* sharp = (recipes->*(category.field))->GetComponentInChildren<SharpTextOnStart>()) {
@@ -158,10 +162,10 @@ void BuildRecipeBook(NamesHolder& names) {
             sharp->ChangeValues();
         }
     }
-    recipes->dungeonSelectionSprite = Face(bar, "Dungeon Highlight", {0, 0.9f, 1}, {0.64f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
-    recipes->typeSelectionSprite = Face(bar, "Category Highlight", {0, 0.5f, 1}, {0.68f, 0.4f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
+    recipes->dungeonSelectionSprite = Face(bar, "Dungeon Highlight", {0, 0.9f, 1}, {0.64f, 0.46f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
+    recipes->typeSelectionSprite = Face(bar, "Category Highlight", {0, 0.5f, 1}, {0.68f, 0.46f}, Color::FromBytes(255, 250, 230), kBarLayer + 35);
     ActionButton(bar, "Back Button", GLOAMVAT_OPERATION(recipes, BackButtonPressed), {0, 0.08f, 0},
-                 {1.4f, 0.34f}, "back", kBarLayer + 20);
+                 {1.4f, 0.38f}, "back", kBarLayer + 20);
 }
 
 }  // namespace menu_building

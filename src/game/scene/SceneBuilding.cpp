@@ -9,6 +9,7 @@
 #include "game/core/CharacterID.h"
 #include "game/presentation/SoundLibrary.h"
 #include "game/progression/PowerData.h"
+#include "game/presentation/TextLayout.h"
 #include "game/ui/Button.h"
 
 namespace scene_building {
@@ -68,6 +69,16 @@ TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, f
     return text;
 }
 
+TextMesh* FitToWidth(TextMesh* text, float width) {
+    SceneObject* object = text->gameObject();
+    auto* fit = object->GetComponent<FitTextToWidth>();
+    if (!fit) fit = object->AddComponent<FitTextToWidth>();
+    fit->textMesh = text;
+    fit->maxWidthInUnits = width;
+    fit->FitText();
+    return text;
+}
+
 SceneObject* MakeButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
                         Vector2 size, const std::string& label) {
     SceneObject* object = NewSceneObject(name, parent);
@@ -80,7 +91,9 @@ SceneObject* MakeButton(SceneObject* parent, const std::string& name, ButtonBind
     auto* sprite = plate->AddComponent<SpriteRenderer>();
     sprite->sprite = Assets::LoadSprite("Textures/UI/Button");
     sprite->sortingOrder = 40;
-    Text(object, "Label", {0, 0, 0}, size.y * 0.5f, Color::FromBytes(36, 28, 22), 41)->text = label;
+    TextMesh* text = Text(object, "Label", {0, 0, 0}, size.y * 0.5f, Color::FromBytes(36, 28, 22), 41);
+    text->text = label;
+    FitToWidth(text, std::fmax(size.x - 2 * kLabelMargin, size.x / 2));
     object->AddComponent<Button>()->Bind(std::move(binding));
     return object;
 }

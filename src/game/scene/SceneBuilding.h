@@ -15,7 +15,13 @@ namespace scene_building {
 
 // A text mesh on a new child object; `height` is its line height in world units.
 TextMesh* Text(SceneObject* parent, const std::string& name, Vector3 position, float height, Color color, int sortingOrder = 50);
-// A button with a plate of `size` units and a label, bound to its operation.
+// A label keeps this far (world units) from each end of its button, clear of the rounded rim.
+inline constexpr float kLabelMargin = 0.07f;
+// The text is drawn smaller whenever its widest line would be wider than `width` units (see
+// FitTextToWidth); returns the text.
+TextMesh* FitToWidth(TextMesh* text, float width);
+// A button with a plate of `size` units and a label, bound to its operation; the label fits
+// within the plate less kLabelMargin at each end.
 SceneObject* MakeButton(SceneObject* parent, const std::string& name, ButtonBinding binding, Vector3 position,
                         Vector2 size, const std::string& label);
 // A group that keeps `offset` world units from the safe area's top or bottom (or above its

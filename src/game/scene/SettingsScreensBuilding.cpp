@@ -115,7 +115,7 @@ void BuildCredits(NamesHolder& names) {
                      {1.4f, 0.38f}, creditButtons[i].key);
     TranslatedLabel(screen, "Icons Credit", "iconsCredit", {0, -1.4f, 0}, 0.12f, kDim, 50, 34);
     ActionButton(screen, "Icons Credit Button", GLOAMVAT_OPERATION(credits, ClickOnIconsCredit),
-                 {0, -1.85f, 0}, {1.4f, 0.34f}, "iconsCreditLink");
+                 {0, -1.85f, 0}, {1.4f, 0.38f}, "iconsCreditLink");
     ActionButton(scene_building::Anchored(screen, "Bottom", ScreenAnchor::Edge::bottom, 0.4f), "Back Button",
                  GLOAMVAT_OPERATION(credits, BackButtonClicked), {0, 0, 0}, {1.4f, 0.38f}, "back");
 }

@@ -52,9 +52,10 @@ void BattleScreenLayout::Place() {
 void BattleScreenLayout::OnEnable() { Place(); }
 
 void BattleScreenLayout::Update() {
-    if (ScreenAnchor::SafeTop() != placedTop_ || ScreenAnchor::SafeBottom() != placedBottom_) Place();
+    if (!IsQuiet()) Place();
 }
 
-long BattleScreenLayout::QuietFrames(float, long most) const {
-    return ScreenAnchor::SafeTop() == placedTop_ && ScreenAnchor::SafeBottom() == placedBottom_ ? most : 0;
+// Quiet while the safe area is the one it was placed for.
+bool BattleScreenLayout::IsQuiet() const {
+    return ScreenAnchor::SafeTop() == placedTop_ && ScreenAnchor::SafeBottom() == placedBottom_;
 }

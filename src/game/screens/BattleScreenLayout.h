@@ -33,7 +33,7 @@ public:
     static Placement Compute(float safeTop, float safeBottom, float visibleWidth);
     void Place();
     float placedTileSize() const { return placedTileSize_; }
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "game/presentation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
+#include "game/screens/BattleKeeper.h"
 #include "game/ui/MenuManager.h"
 
 bool LevelButton::LevelIsUnlocked() const {
@@ -50,6 +51,13 @@ void LevelButton::ShowNameAndTexts() {
 
 void LevelButton::ClickOnTheButton() {
     if (!LevelIsUnlocked()) return;
+    // A battle saved by an earlier launch is given up only once the player says so.
+    if (BattleKeeper* keeper = BattleKeeper::Instance(); keeper && keeper->AsksBeforeGivingUpTheSavedBattle([this] { PlayThisLevel(); }))
+        return;
+    PlayThisLevel();
+}
+
+void LevelButton::PlayThisLevel() {
     MenuManager* menus = MenuManager::Instance();
     if (!menus) return;
     menus->chosenLevelID = levelID;

@@ -16,6 +16,8 @@ public:
     SceneObject* backgroundSprite = nullptr;
 
     void ClickOnTheButton();
+    // Starts this dungeon's battle.
+    void PlayThisLevel();
     void ShowNameAndTexts();
     bool LevelIsUnlocked() const;
 };

@@ -114,15 +114,27 @@ void MainMenu::CheckContracts() {
     }
 }
 
-void MainMenu::Update() {
-    promotionIconTimer += Time::deltaTime();
+// The promotion icon's clock always runs; the menu elements' only while the menu is shown.
+void MainMenu::ListClocks(FrameClocks& clocks) {
+    clocks.CountUp(promotionIconTimer);
+    if (MenuIsShown()) clocks.CountUp(menuElementAnimationTimer);
+}
+
+bool MainMenu::MenuIsShown() {
     NamesHolder* names = NamesHolder::Instance();
-    if (names && names->mainMenuScreen && names->mainMenuScreen->activeInHierarchy()) {
-        menuElementAnimationTimer += Time::deltaTime();
-        if (menuElementAnimationTimer > menuElementAnimationInterval) {
-            AnimateNextMenuElement();
-            menuElementAnimationTimer = 0;
-        }
+    return names && names->mainMenuScreen && names->mainMenuScreen->activeInHierarchy();
+}
+
+bool MainMenu::MenuElementIsDue() const { return MenuIsShown() && menuElementAnimationTimer > menuElementAnimationInterval; }
+
+// Quiet between one animated element or promotion picture and the next.
+bool MainMenu::IsQuiet() const { return !MenuElementIsDue() && !(promotionIconTimer > promotionIconInterval); }
+
+void MainMenu::Update() {
+    NamesHolder* names = NamesHolder::Instance();
+    if (MenuElementIsDue()) {
+        AnimateNextMenuElement();
+        menuElementAnimationTimer = 0;
     }
     if (promotionIconTimer > promotionIconInterval) {
         promotionPictureNumber = (promotionPictureNumber + 1) % 3;

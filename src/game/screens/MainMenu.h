@@ -65,10 +65,15 @@ public:
     // The promotion picture for a number (0 to 2; any other number gives a fourth picture).
     static const char* PromotionPicturePath(int32_t number);
 
+    bool IsQuiet() const override;
+
 protected:
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:
+    static bool MenuIsShown();
+    bool MenuElementIsDue() const;
     void ShowPowerSlots();
     void RefreshContractsMarker();
     void CheckContracts();

@@ -35,8 +35,12 @@ Routine PowerPrefab::StartBobbingAfterDelay(float delay) {
     StopAndPlayAnimation(animationHolder, "PowerGoingUpAndDown");
 }
 
+void PowerPrefab::ListClocks(FrameClocks& clocks) { clocks.CountUp(timer); }
+
+// Quiet between one redraw and the next.
+bool PowerPrefab::IsQuiet() const { return timer <= redrawSeconds; }
+
 void PowerPrefab::Update() {
-    timer += Time::deltaTime();
     if (timer <= redrawSeconds) return;
     timer = 0;
     Redraw();

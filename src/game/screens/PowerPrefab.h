@@ -27,8 +27,11 @@ public:
     void ClickOnPrefab();
     void Redraw();
 
+    bool IsQuiet() const override;
+
 protected:
     void Start() override;
+    void ListClocks(FrameClocks& clocks) override;
     void Update() override;
 
 private:

@@ -22,7 +22,7 @@
 namespace {
 using UI = ScreenElements;
 // Characters in a line of the description.
-constexpr int32_t kDescriptionLine = 40;
+constexpr int32_t kDescriptionLine = 44;
 // The header's distance below the top of the safe area.
 constexpr float kTopMargin = 0.32f;
 

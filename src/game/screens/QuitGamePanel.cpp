@@ -14,10 +14,16 @@ void QuitGamePanel::QuitGameClicked() {
     if (Platform* platform = Platform::Get()) platform->Quit();
 }
 
+bool QuitGamePanel::QuittingIsOffered() {
+    Platform* platform = Platform::Get();
+    return !platform || platform->canQuit();
+}
+
 void QuitGamePanel::CancelClicked() {
     if (NamesHolder* names = NamesHolder::Instance()) ScreenElements::Show(names->mainMenuScreenQuitGamePanel, false);
 }
 
 void QuitGameButton::Click() {
+    if (!QuitGamePanel::QuittingIsOffered()) return;
     if (NamesHolder* names = NamesHolder::Instance()) ScreenElements::Show(names->mainMenuScreenQuitGamePanel, true);
 }

@@ -5,6 +5,9 @@
 class QuitGamePanel : public Component {
 public:
     void QuitGameClicked();
+    // Whether the platform lets the player end the game from inside it (a browser page does not:
+    // there the menu has no quit button and the back key opens no quit panel).
+    static bool QuittingIsOffered();
     void CancelClicked();
 };
 

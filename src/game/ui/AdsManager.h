@@ -11,9 +11,7 @@ public:
     void ShowAdWithoutCheckingTimeCondition();
     // At game over: past the limit, records that no advertisement was shown.
     void GameOverPanelWasShown();
-    long QuietFrames(float deltaTime, long most) const override;
-    void SkipFrames(long frames, float deltaTime) override;
 
 protected:
-    void Update() override;
+    void ListClocks(FrameClocks& clocks) override;
 };

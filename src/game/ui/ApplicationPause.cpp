@@ -5,6 +5,7 @@
 
 void ApplicationPause::OnApplicationPause(bool pauseStatus) {
     if (!pauseStatus) return;
+    if (beforeSaving) beforeSaving();
     // Each copy logs its own failure; one failing does not stop the others.
     if (GameData* data = GameData::Instance()) {
         data->SaveGameData1();

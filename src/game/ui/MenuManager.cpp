@@ -1,6 +1,7 @@
 #include "game/ui/MenuManager.h"
 
 #include "engine/Input.h"
+#include "engine/Platform.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
@@ -72,7 +73,8 @@ void MenuManager::Start() {
 
 void MenuManager::Update() { BackOrEscapeButtonPress(); }
 
-long MenuManager::QuietFrames(float, long most) const { return Input::GetBackKeyDown() ? 0 : most; }
+// Quiet while the back key is not pressed.
+bool MenuManager::IsQuiet() const { return !Input::GetBackKeyDown(); }
 
 void MenuManager::SwitchScreenToThis(SceneObject* screen, bool trueIfTransitionEffect, Direction direction) {
     if (GameData* data = GameData::Instance()) {
@@ -165,6 +167,7 @@ void MenuManager::ArriveAtTheBattle() {
     if (SoundAndMusic* sounds = SoundAndMusic::Instance())
         sounds->PlayThisMusicIfItIsNotPlayingAndStopOtherMusics(sounds->battleMusicObject);
     SetActive(names->battleScreen, true);
+    if (arriveAtASavedBattle && arriveAtASavedBattle()) return;
     if (LevelCreator* creator = LevelCreator::Instance()) creator->ClearLevelInstantlyAndCreateAndShowLevel(chosenLevelID);
     // The flag is cleared only once the tutorial could be shown, and written at once, so the
     // tutorial is seen exactly once even if the game is closed during that first battle.
@@ -195,9 +198,12 @@ void MenuManager::BackOrEscapeButtonPress() {
     }
     const ScreenRow* row = RowOf(*names, activeScreen);
     switch (row ? row->backKey : BackKey::Nothing) {
-        case BackKey::QuitGameQuestion:
-            SetActive(names->mainMenuScreenQuitGamePanel, true);
+        case BackKey::QuitGameQuestion: {
+            // Where the game cannot be ended from inside (a browser page), there is no quit panel.
+            Platform* platform = Platform::Get();
+            if (!platform || platform->canQuit()) SetActive(names->mainMenuScreenQuitGamePanel, true);
             break;
+        }
         case BackKey::ToMainMenu:
             SwitchScreenToThis(names->mainMenuScreen, true, Direction::NULL_);
             break;

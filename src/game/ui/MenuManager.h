@@ -19,6 +19,9 @@ public:
     // What shows the tutorial at the first battle; the scene sets it, so navigation knows no
     // screen's header.
     std::function<void()> showTutorialOnTheFirstGameStart;
+    // Asked when the battle screen arrives: true when it rebuilt a battle saved by an earlier
+    // launch there, which then goes on instead of a new level (and without the tutorial).
+    std::function<bool()> arriveAtASavedBattle;
 
     void SwitchScreenToThis(SceneObject* screen, bool trueIfTransitionEffect, Direction cameraMovementDirection);
     // The screen switch of every button and gesture: to the screen of that registry field, with
@@ -28,7 +31,7 @@ public:
     void SceneTransitionFinished();
     // True while a faded switch has not reached its middle.
     bool transitionRunning() const { return transitionRunning_; }
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Awake() override;

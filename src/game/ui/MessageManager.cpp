@@ -52,7 +52,7 @@ void MessageManager::ShowMessage(MessageData message) {
 }
 
 void MessageManager::Update() {
-    if (currentMessageState != MessageState::NoMessagesAreShowing || pendingMessageList.empty()) return;
+    if (IsQuiet()) return;
     MessageData message = std::move(pendingMessageList.front());
     pendingMessageList.pop_front();
     // A scene without message panels (a headless one) only records the notices.
@@ -61,8 +61,9 @@ void MessageManager::Update() {
     ShowThisMessage(message);
 }
 
-long MessageManager::QuietFrames(float, long most) const {
-    return currentMessageState != MessageState::NoMessagesAreShowing || pendingMessageList.empty() ? most : 0;
+// Quiet while a message shows or none waits.
+bool MessageManager::IsQuiet() const {
+    return currentMessageState != MessageState::NoMessagesAreShowing || pendingMessageList.empty();
 }
 
 void MessageManager::MessageWasHidden() {

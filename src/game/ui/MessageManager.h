@@ -40,7 +40,7 @@ public:
     // The text of every notice queued since start-up, in order (the simulator reads these).
     const std::vector<std::string>& TextsOfAllQueuedMessages() const { return textsOfAllQueuedMessages; }
     void ClearTextsOfAllQueuedMessages() { textsOfAllQueuedMessages.clear(); }
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Update() override;

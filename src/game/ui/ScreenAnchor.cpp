@@ -54,9 +54,8 @@ void ScreenAnchor::Place() {
 void ScreenAnchor::OnEnable() { Place(); }
 
 void ScreenAnchor::Update() {
-    if (SafeTop() != placedTop_ || SafeBottom() != placedBottom_) Place();
+    if (!IsQuiet()) Place();
 }
 
-long ScreenAnchor::QuietFrames(float, long most) const {
-    return SafeTop() == placedTop_ && SafeBottom() == placedBottom_ ? most : 0;
-}
+// Quiet while the safe area is the one it was placed for.
+bool ScreenAnchor::IsQuiet() const { return SafeTop() == placedTop_ && SafeBottom() == placedBottom_; }

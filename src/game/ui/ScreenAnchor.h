@@ -17,7 +17,7 @@ public:
     static float SafeBottom();
 
     // Nothing to do while the screen keeps its shape.
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void OnEnable() override;

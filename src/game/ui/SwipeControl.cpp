@@ -16,7 +16,7 @@ Direction SwipeControl::ClassifySwipe(Vector2 vector, float screenWidth) {
 }
 
 void SwipeControl::Update() {
-    if (Input::touchCount() == 0 && Input::firstTouchPhase() == TouchPhase::None) return;
+    if (IsQuiet()) return;
     Vector2 position{Input::mousePosition().x, Input::mousePosition().y};
     float width = static_cast<float>(Screen::width());
     float height = static_cast<float>(Screen::height());
@@ -42,9 +42,8 @@ void SwipeControl::Update() {
     directionVector = {0, 0};
 }
 
-long SwipeControl::QuietFrames(float, long most) const {
-    return Input::touchCount() == 0 && Input::firstTouchPhase() == TouchPhase::None ? most : 0;
-}
+// Quiet while no finger is on the screen.
+bool SwipeControl::IsQuiet() const { return Input::touchCount() == 0 && Input::firstTouchPhase() == TouchPhase::None; }
 
 void SwipeControl::ActOnSwipe(Direction direction) {
     MenuManager* menus = MenuManager::Instance();

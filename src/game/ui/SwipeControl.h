@@ -21,7 +21,7 @@ public:
     // The direction a finished swipe names: NULL when it is shorter than 0.09 screen widths or
     // exactly diagonal.
     static Direction ClassifySwipe(Vector2 vector, float screenWidth);
-    long QuietFrames(float deltaTime, long most) const override;
+    bool IsQuiet() const override;
 
 protected:
     void Update() override;

@@ -71,7 +71,7 @@ std::unique_ptr<AudioDevice> OpenAudio(SdlSession& session) {
 }  // namespace
 
 int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const SdlGameOptions&)> buildScene,
-               std::function<void()> leaving) {
+               std::function<void()> leaving, std::function<bool(float& seconds, bool& last)> replayFrame) {
     std::string program =
         argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "gloamvat";
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
@@ -165,16 +165,21 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
                 if (event.type == SDL_QUIT) {
                     running = false;
                 } else if (event.type == SDL_WINDOWEVENT) {
-                    // Resizes, and moves to a screen of another pixel density, change the pixels.
+                    // Resizes, and moves to a screen of another pixel density, change the pixels;
+                    // a window shown or uncovered again may have lost its picture.
                     sizes = SdlInput::SizesOf(session.window, session.renderer);
+                    app.RedrawNextFrame();
                 } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                     renderer.DropTextures();
+                    app.RedrawNextFrame();
                 }
                 if (event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT) safeAreaStale = true;
                 input.Handle(event, sizes);
             }
-            if (sizes.drawableWidth != Screen::width() || sizes.drawableHeight != Screen::height())
+            if (sizes.drawableWidth != Screen::width() || sizes.drawableHeight != Screen::height()) {
                 Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);
+                app.RedrawNextFrame();
+            }
             if (safeAreaStale) Screen::SetSafeArea(SdlSafeArea::Of(session.window, sizes, insets));
             safeAreaStale = false;
             if (!running || platform.quitRequested()) break;
@@ -198,9 +203,21 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
             float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
             if (seconds > kLongestFrame) seconds = kLongestFrame;
-            app.Frame(screenshotRun ? kScreenshotStep : seconds);
+            bool replayed = false, lastReplayed = false;
+            if (replayFrame && replayFrame(seconds, lastReplayed)) replayed = true;
+            else replayFrame = nullptr;  // over: the game goes on on its own clock
+            // A frame whose picture is the one on the screen is neither drawn nor presented. A
+            // screenshot reads the frame it draws, so that run draws every frame.
+            bool drawn = true;
+            if (screenshotRun) app.Frame(replayed ? seconds : kScreenshotStep);
+            else drawn = app.FrameDrawnIfChanged(seconds);
 
-            if (screenshotRun) {
+            if (replayed && screenshotRun) {
+                if (lastReplayed) {
+                    result = SaveRendererPng(session.renderer, options.screenshotFile) ? 0 : 1;
+                    running = false;
+                }
+            } else if (screenshotRun) {
                 // Both clocks are the game's own fixed steps here, never the wall clock.
                 if (Time::time() >= options.screenshotAfter ||
                     Time::realtimeSinceStartup() >= options.screenshotAfter + kScreenshotGrace) {
@@ -209,15 +226,22 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
                     running = false;
                 }
             }
-            SDL_RenderPresent(session.renderer);
+            if (drawn) SDL_RenderPresent(session.renderer);
             if (options.firstFrameOnly) running = false;
             if (!audio && running) app.OpenAudio((audio = OpenAudio(session)).get());
 
-            // A hidden window does not wait for vsync; it is paced like a 60 Hz screen instead.
+            // Where vsync does not pace the loop (a hidden window, a frame not presented, a frame
+            // rate the game asked for), it is paced like a 60 Hz screen, or at the game's rate:
+            // the game's frames, and so its clocks, run as on a screen, and a still screen waits.
             bool hidden =
                 (SDL_GetWindowFlags(session.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-            int pace = target > 0 ? target : (hidden ? 60 : 0);
-            if (pace > 0) {
+            bool pacedByDisplay = vsync == 1 && drawn && !hidden;
+            int pace = target > 0 ? target : (pacedByDisplay ? 0 : 60);
+            if (replayed && !screenshotRun) {
+                double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+                double wait = seconds / options.replaySpeed - elapsed;
+                if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            } else if (pace > 0) {
                 double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
                 double wait = 1.0 / pace - elapsed;
                 if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));

@@ -77,7 +77,7 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
         bool takesValue = argument == "--screenshot" || argument == "--after" || argument == "--size" ||
                           argument == "--battle" || argument == "--seed" || argument == "--screen" ||
                           argument == "--show" || argument == "--language" || argument == "--item" ||
-                          argument == "--safe-area";
+                          argument == "--safe-area" || argument == "--replay" || argument == "--replay-speed";
         if (!takesValue) {
             error = "unknown argument '" + argument + "'";
             return false;
@@ -134,6 +134,19 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
                 return false;
             }
             read.screenshotAfter = seconds;
+        } else if (argument == "--replay") {
+            if (value.empty()) {
+                error = "--replay needs a file name";
+                return false;
+            }
+            read.replayFile = value;
+        } else if (argument == "--replay-speed") {
+            float speed = 0;
+            if (!ParseSeconds(value, speed) || speed < 0.1f || speed > 100) {
+                error = "--replay-speed wants a number from 0.1 to 100, not '" + value + "'";
+                return false;
+            }
+            read.replaySpeed = speed;
         } else if (argument == "--safe-area") {
             if (!ParseInsets(value, read)) {
                 error = "--safe-area wants TOP,RIGHT,BOTTOM,LEFT (whole numbers, 0 to 16384), not '" + value + "'";
@@ -150,6 +163,7 @@ bool SdlGameOptions::Parse(const std::vector<std::string>& arguments, int levelC
             }
             read.windowWidth = width;
             read.windowHeight = height;
+            read.sizeGiven = true;
         }
     }
     options = read;
@@ -160,6 +174,7 @@ std::string SdlGameOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--battle LEVEL] [--screen NAME] [--show PANEL] [--language CODE] [--item TYPE] [--seed N]\n"
            "       [--size WIDTHxHEIGHT] [--safe-area T,R,B,L] [--screenshot FILE.png [--after SECONDS]] [--first-frame]\n"
+           "       [--replay FILE [--replay-speed N]]\n"
            "  --battle      start straight in the battle of that level (0 is the first)\n"
            "  --screen      start on that screen (mainMenuScreen, recipesScreen, contractsScreen, ...)\n"
            "  --show        open a panel over it: tutorial, quitToMenu or quitGame; gameOver or\n"
@@ -175,5 +190,9 @@ std::string SdlGameOptions::Usage(const std::string& program) {
            "  --screenshot  save what the window shows as a PNG file, then quit\n"
            "  --after       seconds of game time before the screenshot (default 1.0); the clock then\n"
            "                advances in fixed steps of 1/60 s, so a seed gives the same picture\n"
-           "  --first-frame show the first frame and quit (for timing the start)\n";
+           "  --first-frame show the first frame and quit (for timing the start)\n"
+           "  --replay      play a recorded battle back (lastBattle.replay beside the saves), at the\n"
+           "                size it was played at unless --size says otherwise; the saves are not\n"
+           "                touched; with --screenshot, the picture is taken on the replay's last frame\n"
+           "  --replay-speed how many times faster than it was played (default 1, up to 100)\n";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window build's command line: --battle LEVEL, --seed N, --screenshot FILE, --after SECONDS,
 // --size WxH, --safe-area T,R,B,L, --screen NAME, --show PANEL, --language CODE, --item TYPE,
-// --first-frame.
+// --first-frame, --replay FILE, --replay-speed N.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +20,9 @@ struct SdlGameOptions {
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     bool showHelp = false;         // --help or -h: print the usage and leave
     bool firstFrameOnly = false;   // --first-frame: present one frame and quit (times the start)
+    std::string replayFile;        // non-empty: play that recorded battle back (the game reads it)
+    float replaySpeed = 1;         // --replay-speed: how many times faster than it was played
+    bool sizeGiven = false;        // --size was given (a replay otherwise takes its recorded size)
     // --safe-area TOP,RIGHT,BOTTOM,LEFT: insets in window coordinates that the layout keeps clear,
     // as a phone's notch and bars would (for trying a layout on a desktop).
     float safeTop = 0, safeRight = 0, safeBottom = 0, safeLeft = 0;

@@ -144,6 +144,7 @@ const SdlRenderer::Picture* SdlRenderer::PictureFor(const std::shared_ptr<const 
         if (!entry.texture || (svg && entry.rasterHeight < wanted)) {
             if (!LoadFile(sprite->file, wanted, entry) && !entry.texture) {
                 files_.erase(sprite->file);
+                if (filesStillComing_ && filesStillComing_(sprite->file)) return nullptr;
                 ReportOnce(failedKey,
                            "WARNING! could not load picture '" + sprite->file + "': " + SDL_GetError());
                 return nullptr;
@@ -330,6 +331,7 @@ void SdlRenderer::DecodeNewFilesOf(const RenderList& list, const SdlView& view) 
         if (command.kind != DrawCommand::Kind::Sprite || !command.sprite || command.sprite->HasPixels()) continue;
         const std::string& file = command.sprite->file;
         if (file.empty() || EndsWithSvg(file) || files_.count(file) || reported_.count("file:" + file)) continue;
+        if (filesStillComing_ && filesStillComing_(file)) continue;
         if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
     }
     if (files.empty()) return;

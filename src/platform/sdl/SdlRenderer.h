@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,12 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     SdlText& text() { return text_; }
+    // Picture files that are on their way (the page fetches most of its pictures after its first
+    // frame): such a file is drawn as nothing and asked for again on the next frame, instead of
+    // being reported missing once and never again.
+    void SetFilesStillComing(std::function<bool(const std::string& file)> stillComing) {
+        filesStillComing_ = std::move(stillComing);
+    }
     size_t cachedPictureCount() const { return images_.size() + files_.size(); }
 
     static constexpr int kMaxSvgSize = 1024;  // pixels; larger icons are scaled up from this
@@ -64,6 +71,7 @@ private:
     std::unordered_map<uint64_t, Picture> images_;    // by sprite id
     std::unordered_map<std::string, Picture> files_;  // by file path
     std::unordered_set<std::string> reported_;
+    std::function<bool(const std::string&)> filesStillComing_;
     // Surfaces decoded ahead for this frame, by path, until LoadFile turns them into textures.
     std::unordered_map<std::string, SDL_Surface*> decoded_;
     std::unordered_map<std::string, std::string> decodeErrors_;

@@ -102,7 +102,9 @@ TTF_Font* SdlText::Open(int index) {
     face.tried = true;
     std::error_code error;
     if (!ttfStarted_ || !std::filesystem::is_regular_file(face.file.path, error)) return nullptr;
-    face.font = TTF_OpenFontIndex(face.file.path.c_str(), 16, face.file.face);
+    constexpr int kOpeningPointSize = 16;
+    face.font = TTF_OpenFontIndex(face.file.path.c_str(), kOpeningPointSize, face.file.face);
+    face.pointSize = kOpeningPointSize;
     if (!face.font)
         Log::Write("WARNING! the font " + face.file.path + " (face " + std::to_string(face.file.face) +
                    ") did not open: " + TTF_GetError());
@@ -196,9 +198,16 @@ int SdlText::ChooseFace(int fontIndex, const std::string& text) {
     return own;
 }
 
-TTF_Font* SdlText::Font(int face, int pointSize) {
-    TTF_Font* font = Open(face);
-    if (font && TTF_SetFontSize(font, pointSize) != 0) return nullptr;
+TTF_Font* SdlText::Font(int index, int pointSize) {
+    TTF_Font* font = Open(index);
+    if (!font) return nullptr;
+    // Setting a size empties the font's glyph cache, so a size already set is not set again:
+    // measuring labels one after another then costs no glyph rendered anew.
+    Face& face = faces_[static_cast<size_t>(index)];
+    if (face.pointSize != pointSize) {
+        if (TTF_SetFontSize(font, pointSize) != 0) return nullptr;
+        face.pointSize = pointSize;
+    }
     return font;
 }
 

@@ -61,6 +61,7 @@ private:
         FontFile file;
         TTF_Font* font = nullptr;
         bool tried = false;  // opened lazily: most fallbacks are never needed
+        int pointSize = 0;   // the size last set on it
     };
     struct Line {
         SDL_Texture* texture = nullptr;

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <exception>
 #include <memory>
@@ -44,6 +45,17 @@ EM_JS(void, MarkFirstFrame, (), {
     if (Module["gloamvatFirstFrame"]) Module["gloamvatFirstFrame"]();
 });
 
+// Whether the package of pictures the page fetches after its first frame is still on its way;
+// a file of it asked for meanwhile is listed in Module.gloamvatAwaitedPictures (once each).
+EM_JS(int, PicturesStillComing, (const char* file), {
+    var state = Module["gloamvatPictures"];
+    if (state !== "waiting" && state !== "loading") return 0;
+    var name = UTF8ToString(file);
+    var awaited = Module["gloamvatAwaitedPictures"] = Module["gloamvatAwaitedPictures"] || [];
+    if (awaited.indexOf(name) < 0) awaited.push(name);
+    return 1;
+});
+
 EM_JS(void, PageQuit, (), {
     if (Module["gloamvatQuit"]) Module["gloamvatQuit"]();
 });
@@ -67,8 +79,10 @@ struct WebSession {
 WebSession* session = nullptr;
 
 void UpdateScreen(WebSession& s) {
-    if (s.sizes.drawableWidth != Screen::width() || s.sizes.drawableHeight != Screen::height())
+    if (s.sizes.drawableWidth != Screen::width() || s.sizes.drawableHeight != Screen::height()) {
         Screen::SetSize(s.sizes.drawableWidth, s.sizes.drawableHeight);
+        if (s.app) s.app->RedrawNextFrame();
+    }
     SdlSafeArea::Insets insets{static_cast<float>(PageInset(0)), static_cast<float>(PageInset(1)),
                                static_cast<float>(PageInset(2)), static_cast<float>(PageInset(3))};
     SDL_Rect whole{0, 0, s.sizes.windowWidth, s.sizes.windowHeight};
@@ -89,8 +103,10 @@ void Frame(void* data) {
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_WINDOWEVENT) {
                 s.sizes = SdlInput::SizesOf(s.window, s.sdlRenderer);
+                s.app->RedrawNextFrame();
             } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
                 s.renderer->DropTextures();
+                s.app->RedrawNextFrame();
             }
             s.input->Handle(event, s.sizes);
         }
@@ -108,7 +124,9 @@ void Frame(void* data) {
                                            static_cast<double>(SDL_GetPerformanceFrequency()));
         s.last = now;
         if (seconds > kLongestFrame) seconds = kLongestFrame;
-        s.app->Frame(seconds);
+        // The browser paces these calls with the display. A frame whose picture is the one on the
+        // page draws nothing, and the canvas keeps showing it.
+        if (!s.app->FrameDrawnIfChanged(seconds)) return;
         SDL_RenderPresent(s.sdlRenderer);
         if (!s.drewFirstFrame) {
             s.drewFirstFrame = true;
@@ -193,6 +211,9 @@ int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving) 
         s->platform = std::make_unique<WebPlatform>(kPersistent, kApplication, kPreferences);
         Preferences::Open(s->platform->preferencesFile());
         s->renderer = std::make_unique<SdlRenderer>(s->sdlRenderer);
+        s->renderer->SetFilesStillComing([](const std::string& file) {
+            return file.rfind("/generated/", 0) == 0 && access(file.c_str(), R_OK) != 0 && PicturesStillComing(file.c_str());
+        });
         s->input = std::make_unique<SdlInput>();
         s->sizes = SdlInput::SizesOf(s->window, s->sdlRenderer);
         UpdateScreen(*s);

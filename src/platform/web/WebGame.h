@@ -1,8 +1,9 @@
 #pragma once
 // The game in a phone's browser: SDL, built for the web, draws into the page's canvas and plays
-// through Web Audio; the saves live in the browser's storage (IndexedDB, mounted at /data by the
-// page's script, which writes it back after every save). The page's script also turns the
-// browser's back gesture into the back key and a hidden tab into the app going to the background.
+// through Web Audio; the saves live under /data, which the page's script keeps in the browser's
+// storage (IndexedDB: the whole folder as one snapshot, written back after every save). The
+// page's script also turns the browser's back gesture into the back key and a hidden tab into the
+// app going to the background.
 #include <functional>
 #include <string>
 
