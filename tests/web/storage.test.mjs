@@ -39,9 +39,8 @@ test('a browser killed during 50 rounds of saves starts every time with the last
       const page = await openGame(context, server.url + '?probe');
       const loaded = await gold(page);
       if (round > 0) {
-        // The save under way at the kill (at most two past the last one reported done: one done
-        // but not yet reported, one under way) may or may not have reached the storage.
-        assert.ok(loaded >= completed && loaded <= completed + 2,
+        // The save under way at the kill may or may not have reached the storage.
+        assert.ok(loaded === completed || loaded === completed + 1,
                   `round ${round}: loaded ${loaded} gold, the last completed save had ${completed}`);
         assert.ok(page.messages.includes('Game save file 1 load successfull'), page.messages.join('\n'));
         assert.ok(!page.messages.some((m) => /setting default values|damaged|could not be kept/.test(m)), page.messages.join('\n'));
@@ -51,19 +50,19 @@ test('a browser killed during 50 rounds of saves starts every time with the last
         await context.close();
         break;
       }
+      // Each save waits until the test has heard that its write-back completed, so that `completed`
+      // is exact when the browser dies: only the save under way may be ahead of it.
       let reported = null;
       const started = new Promise((resolve) => { reported = resolve; });
-      page.on('console', (message) => {
-        const done = /^saved (\d+)$/.exec(message.text());
-        if (!done) return;
-        completed = Math.max(completed, Number(done[1]));
+      await page.exposeFunction('gloamvatTestSaved', (n) => {
+        completed = Math.max(completed, n);
         reported();
       });
       page.evaluate(async (from) => {
         for (let n = from; ; ++n) {
           Module.gloamvatProbe(`save goldInPosession ${n}`);
           await Module.gloamvatSaved();
-          console.log(`saved ${n}`);
+          await window.gloamvatTestSaved(n);
         }
       }, next).catch(() => {});
       // Killed while the saves go on, at any point of one.
@@ -73,7 +72,7 @@ test('a browser killed during 50 rounds of saves starts every time with the last
       assert.ok(pid, 'the browser\'s process is found');
       process.kill(pid, 'SIGKILL');
       await context.close().catch(() => {});
-      next = completed + 3;
+      next = completed + 2;
     }
   } finally {
     rmSync(profile, { recursive: true, force: true });
@@ -173,6 +172,25 @@ test('every file of the data folder is kept, not only the save copies: one the g
                kept: fs.readdir('/data/Gloamvat/kept').filter((n) => n !== '.' && n !== '..') };
     });
     assert.deepEqual(found, { battle: [1, 2, 3, 4], kept: [] });
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a browser whose storage cannot be opened plays on, says once that nothing is kept, and never hangs a save', async () => {
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(() => {
+      IDBFactory.prototype.open = function () { throw new DOMException('storage is off', 'InvalidStateError'); };
+    });
+    const page = await openGame(context, server.url + '?probe');
+    await probe(page, 'save goldInPosession 12');
+    await page.evaluate(() => Module.gloamvatSaved());
+    const lines = page.messages.filter((m) => /storage could not be opened/.test(m));
+    assert.equal(lines.length, 1, page.messages.join('\n'));
+    assert.equal(Number((await probe(page, 'player goldInPosession')).value), 12);
     await context.close();
   } finally {
     await browser.close();

@@ -200,7 +200,9 @@
     return entries;
   }
   function writeBack() {
-    if (!store.db) return;
+    // Without the browser's storage (it could not be opened) the game plays on and keeps nothing;
+    // the start said so once.
+    if (!store.db) { settle(); return; }
     if (writing) { again = true; return; }
     writing = true;
     var sequence = store.sequence + 1, failed = null, transaction, over = false;
@@ -339,7 +341,7 @@
       // Saves of an earlier build become this build's first snapshot at once.
       if (found.from === 'earlier' && found.entries.length) writeBack();
     }, function (error) {
-      console.warn('Gloamvat: no saved game could be read from the browser: ' + error);
+      console.warn('WARNING! the browser\'s storage could not be opened, so nothing this visit does is kept: ' + error);
       watchWrites();
     }).then(function () { removeRunDependency('gloamvat-saves'); });
     // Ask the browser not to clear the saves when it runs short of space.
