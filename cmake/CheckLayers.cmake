@@ -1,14 +1,10 @@
 # Checks that no file of src/game includes a folder above its own, and that src/engine includes
 # nothing of the game, the back ends or the programs (the test `layers`).
-#   cmake -DSOURCE_DIR=<repository> -DLAYERS=core,localisation,... -DUPWARD=<UpwardIncludes.txt> -P CheckLayers.cmake
-# LAYERS lists the folders from the bottom up. An upward include fails unless UPWARD lists it as
-# "folder/File -> folder/Header.h"; a listed line that no longer occurs fails too, so the list
-# only shrinks.
+#   cmake -DSOURCE_DIR=<repository> -DLAYERS=core,localisation,... -P CheckLayers.cmake
+# LAYERS lists the folders from the bottom up.
 string(REPLACE "," ";" layers "${LAYERS}")
 
-file(STRINGS ${UPWARD} listed REGEX "^[a-z]+/")
 set(errors "")
-set(found "")
 set(index 0)
 foreach(layer ${layers})
   file(GLOB files RELATIVE ${SOURCE_DIR}/src/game ${SOURCE_DIR}/src/game/${layer}/*)
@@ -22,13 +18,7 @@ foreach(layer ${layers})
       if(target_index EQUAL -1)
         string(APPEND errors "  ${file}: includes game/${target}/${target_file}, a folder that is no layer\n")
       elseif(target_index GREATER index)
-        set(entry "${file} -> ${target}/${target_file}")
-        list(FIND listed "${entry}" listed_index)
-        if(listed_index EQUAL -1)
-          string(APPEND errors "  ${file}: includes ${target}/${target_file}, but ${target} is above ${layer}\n")
-        else()
-          list(APPEND found "${entry}")
-        endif()
+        string(APPEND errors "  ${file}: includes ${target}/${target_file}, but ${target} is above ${layer}\n")
       endif()
     endforeach()
   endforeach()
@@ -49,16 +39,8 @@ foreach(file ${engine_files} ${game_files})
   endforeach()
 endforeach()
 
-foreach(entry ${listed})
-  list(FIND found "${entry}" found_index)
-  if(found_index EQUAL -1)
-    string(APPEND errors "  ${UPWARD} lists \"${entry}\", which no longer occurs: remove the line\n")
-  endif()
-endforeach()
-
 if(errors)
   message(FATAL_ERROR "The game's layers are, from the bottom up: ${LAYERS}\n"
                       "A folder includes only its own and the folders below it.\n${errors}")
 endif()
-list(LENGTH found upward_count)
-message(STATUS "layers hold; ${upward_count} listed upward includes remain")
+message(STATUS "layers hold")

@@ -222,6 +222,24 @@ TEST_F(Battle, DeathAfterATapShowsTheGameOverPanelOneSecondLater) {
     EXPECT_EQ(data->battleState, S::SHOWING_GAME_OVER_PANEL);  // final for the battle
 }
 
+// A battle whose scene gave it no game-over panel ends all the same and says what it lacks, once.
+TEST_F(Battle, WithoutAGameOverPanelTheBattleEndsAndSaysSoOnce) {
+    machine->showGameOverPanel = nullptr;
+    Log::Clear();
+    for (int battle = 0; battle < 2; ++battle) {
+        data->SetCurrentCharacterHealth(0);
+        machine->ChangeBattleStateToThis(S::INTERACTING_WITH_ITEM_AFTER_CLICK, "test");
+        game.Frames(1);
+        game.Wait(1.1f);
+        EXPECT_EQ(data->battleState, S::SHOWING_GAME_OVER_PANEL);
+    }
+    EXPECT_FALSE(NamesHolder::Instance()->gameOverPanel->activeInHierarchy());
+    int lines = 0;
+    for (const std::string& line : Log::Lines())
+        lines += line == "ERROR! BattleStateMachine::ShowGameOverPanelAfterDelay: the battle has no game-over panel";
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(Battle, ABoardWithAGapAfterTheTurnRunsTheRoadAgainAndCountsTwice) {
     machine->ChangeBattleStateToThis(S::EXECUTING_ITEMS_STATUS_EFFECTS_AFTER_NEW_TURN, "test");
     game.Frames(1);  // turn counted once

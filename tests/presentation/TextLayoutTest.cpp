@@ -4,8 +4,10 @@
 #include "engine/EngineFixture.h"
 #include "engine/Screen.h"
 #include "engine/TextMeasure.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
+#include "game/scene/GameServices.h"
 
 namespace {
 TEST(Wrapping, ByWords) {
@@ -185,6 +187,22 @@ TEST(FitTextToWidth, ALongTextIsDrawnJustSmallEnoughAndAShortOneKeepsItsSize) {
     mesh->text = "Short";
     fit->FitText();
     EXPECT_FLOAT_EQ(mesh->characterSize, 0.005f);
+}
+
+// A label whose text is set through ScreenElements (as the rules and the screens set theirs) is
+// fitted in the same call, by the fitting the scene's services install.
+TEST(FitTextToWidth, ATextSetThroughScreenElementsIsFitted) {
+    EngineFixture fixture;
+    InstallGameServices();
+    SceneObject* object = NewSceneObject("label");
+    auto* mesh = object->AddComponent<TextMesh>();
+    mesh->fontSize = 20;
+    mesh->characterSize = 0.01f;
+    object->AddComponent<FitTextToWidth>()->maxWidthInUnits = 1.0f;
+    ScreenElements::SetText(object, "A label far too long for its button");
+    EXPECT_NEAR(TextMeasure::WidthOf(*mesh), 1.0f, 1e-4f);
+    ScreenElements::SetText(object, "Short");
+    EXPECT_FLOAT_EQ(mesh->characterSize, 0.01f);
 }
 
 // SharpTextOnStart sizes a text for the screen and then lets it fit its room.

@@ -1,18 +1,12 @@
 #include "game/battle/BattleContext.h"
 
-#include <set>
-#include <string>
-#include <utility>
-
-#include "engine/Log.h"
+#include "game/core/MissingPart.h"
 
 namespace {
 template <class T>
 T* Required(const Ref<T>& part, const char* place, const char* partName) {
     if (T* found = part.get()) return found;
-    static std::set<std::pair<std::string, std::string>> reported;
-    if (reported.emplace(place, partName).second)
-        Log::Write(std::string("ERROR! ") + place + ": the battle has no " + partName);
+    ReportMissingPartOnce(place, partName);
     return nullptr;
 }
 }  // namespace

@@ -272,3 +272,9 @@ std::optional<bool> AnEnemyIsOnTheBoard() {
 void BattleData::InstallAsBoardOfTheAchievements() {
     AchievementLogic::SetEnemyOnTheBoardQuery(&AnEnemyIsOnTheBoard);
 }
+
+namespace {
+ItemBoard* FindBattleData() { return BattleData::Instance(); }
+}  // namespace
+
+void BattleData::InstallAsItemBoard() { ItemBoard::SetFinder(&FindBattleData); }

@@ -9,14 +9,13 @@
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
-#include "game/battle/ItemsSwapPendingData.h"
-#include "game/battle/RowOrColumnPendingData.h"
 #include "game/core/BattleState.h"
 #include "game/core/BoardSize.h"
 #include "game/core/Direction.h"
 #include "game/core/ItemCurrentEffect.h"
 #include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
+#include "game/items/ItemBoard.h"
 
 class Item;
 
@@ -26,34 +25,28 @@ using ItemTypeFieldArray = std::vector<std::vector<ItemType>>;
 
 class BattleDataListener;
 
-class BattleData : public SingletonMono<BattleData> {
+// The level's facts, the board list and the moves requested for later in the turn are the items'
+// view of the record (ItemBoard), which this implements.
+class BattleData final : public SingletonMono<BattleData>, public ItemBoard {
 public:
     // Makes this what the achievements below ask of the board (a monster left on it);
     // done when the scene is built (InstallGameServices).
     static void InstallAsBoardOfTheAchievements();
+    // Makes this the board the items act on (ItemBoard::Find); done there too.
+    static void InstallAsItemBoard();
 
     BattleState battleState = BattleState::CREATING_LEVEL;
     int32_t maxCharacterHealth = 0;
-    // The board list, in the order its items joined it (the board's walks and lookups depend on
-    // that order). Read it here; items join, move and leave only through the operations below,
-    // which keep the board's grid in step with it.
-    const std::vector<ObjectRef>& listOfAllItemObjectsOnTheMap = itemObjectsOnTheMap_;
     LockArray thisTileIsLockedByEnemyArray{};
     int32_t roomWidth = 5;
     int32_t roomHeight = 7;
-    int32_t currentLevelID = 0;
-    int32_t characterID = 0;
     int32_t characterLevel = 0;
-    int32_t currentDifficulty = 0;
     int32_t numberOfTurnsSinceBattleStart = 0;
-    int32_t numberOfTurnsThatBluePotionShouldWork = 3;
     int32_t delayedColumnPressed = 0;
     int32_t delayedRowPressed = 0;
     float delayedPressTimer = 0;
     bool delayedCoordinatesAreWaiting = false;
     int32_t numberOfTimesCurrentStatusHasBeenApplied = 0;
-    std::vector<ItemsSwapPendingData> listOfItemsSwapPendingData;
-    std::optional<RowOrColumnPendingData> rowOrColumnPendingData;
     // Set once the battle's score has gone to the gold and the high scores, so that no second
     // panel pays it out again; a new battle clears it.
     bool battleWasSettled = false;
@@ -64,34 +57,26 @@ public:
     // without a battle screen.
     static void SetListener(BattleDataListener* listener);
 
-    int32_t CurrentCharacterHealth() const { return currentCharacterHealth; }
-    void SetCurrentCharacterHealth(int32_t value);
-    int32_t GameScore() const { return gameScore; }
-    void SetGameScore(int32_t value);
+    int32_t CurrentCharacterHealth() const override { return currentCharacterHealth; }
+    void SetCurrentCharacterHealth(int32_t value) override;
+    int32_t GameScore() const override { return gameScore; }
+    void SetGameScore(int32_t value) override;
     ItemCurrentEffect CharacterCurrentEffect() const { return characterCurrentEffect; }
-    void SetCharacterCurrentEffect(ItemCurrentEffect effect);
-    SceneObject* CharacterWeaponObject() const { return characterWeaponObject.get(); }
-    void SetCharacterWeaponObject(SceneObject* weapon) { characterWeaponObject = ObjectRef(weapon); }
+    void SetCharacterCurrentEffect(ItemCurrentEffect effect) override;
+    SceneObject* CharacterWeaponObject() const override { return characterWeaponObject.get(); }
+    void SetCharacterWeaponObject(SceneObject* weapon) override { characterWeaponObject = ObjectRef(weapon); }
 
-    // The first item object of the board list standing on the tile, or null: a coordinate off the
-    // board is a legal lookup that finds nothing (unless an item really stands there).
-    SceneObject* GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const;
-    // The lock array at a tile; false for any tile outside it.
-    bool ThisTileIsLocked(int32_t column, int32_t row) const;
-    // The item component at a tile, or null.
-    Item* GetItemAtThisCoordinate(int32_t column, int32_t row) const;
+    // The board's lookups and changes: see ItemBoard.
+    SceneObject* GetItemObjectAtThisCoordinate(int32_t column, int32_t row) const override;
+    bool ThisTileIsLocked(int32_t column, int32_t row) const override;
+    Item* GetItemAtThisCoordinate(int32_t column, int32_t row) const override;
     ItemTypeFieldArray GetItemTypeFieldArray() const;
     static Direction GetOppositeDirection(Direction direction);
     static Vector2 ConvertDirectionToVector2(Direction direction);
 
-    // The item object joins the end of the board list, standing at (column, row).
-    void AddItemObjectToTheMapList(SceneObject* object, int32_t column, int32_t row);
-    // Every change of an item's tile goes through here, on the board or off it (the held weapon,
-    // a bomb part riding on a mine).
-    void PlaceThisItemAtThisCoordinate(Item& item, int32_t column, int32_t row);
-    // Takes the object's first entry out of the board list; with null, the first entry whose
-    // object is gone (the level teardown destroys them directly).
-    void RemoveItemObjectFromTheMapList(SceneObject* object);
+    void AddItemObjectToTheMapList(SceneObject* object, int32_t column, int32_t row) override;
+    void PlaceThisItemAtThisCoordinate(Item& item, int32_t column, int32_t row) override;
+    void RemoveItemObjectFromTheMapList(SceneObject* object) override;
 
     // Visits every tile in the walk's order with the item object found there at that moment
     // (null on an empty tile), so a visit that moves, adds or removes items is seen by the
@@ -107,7 +92,6 @@ protected:
     void Awake() override { roomWidth = 5; roomHeight = 7; }
 
 private:
-    std::vector<ObjectRef> itemObjectsOnTheMap_;
     // The board's grid: for each tile, the list's objects standing on it, in list order. One at
     // most, except for the moment an item moves onto a tile that another has not left yet; the
     // lookup then answers with the one the list names first, as a scan of the list would.

@@ -12,13 +12,13 @@
 #include "game/core/AnimationCalls.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
+#include "game/core/MissingPart.h"
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 
 namespace {
@@ -107,10 +107,10 @@ void BattleInput::ShowInfoAboutThisItem() {
     pointerIsPressed = false;
     if (SceneObject* holder = SpriteShiftHolder(object)) holder->localPosition = {0, 0, 0};
     Item* item = object ? object->GetComponent<Item>() : nullptr;
-    if (NamesHolder* names = NamesHolder::Instance(); names && names->itemInfoPanel) {
-        names->itemInfoPanel->SetActive(true);
-        if (showInfoAboutThisItemType && item) showInfoAboutThisItemType(item->thisItemType);
-    }
+    if (openItemInformation)
+        openItemInformation(item ? &item->thisItemType : nullptr);
+    else
+        ReportMissingPartOnce("BattleInput::ShowInfoAboutThisItem", "item information panel");
     itemObjectAtStartingCoordinates.reset();
 }
 

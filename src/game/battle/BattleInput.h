@@ -37,9 +37,10 @@ public:
     ObjectRef itemObjectAtStartingCoordinates;
     bool pointerWasTooFarAwayFromOrigin = false;
     bool pointerIsPressed = false;
-    // Shows the description of an item type on the item information panel, which this opens
-    // first; set where the scene is built (the panel belongs to the screens above the battle).
-    std::function<void(ItemType)> showInfoAboutThisItemType;
+    // Opens the item information panel and shows the description of the item type on it (none
+    // for a pressed object that is no longer an item); set where the scene is built (the panel
+    // belongs to the screens above the battle).
+    std::function<void(const ItemType* type)> openItemInformation;
 
     void ItemHolderMouseDown();
     void ItemHolderMouseUp();

@@ -1,24 +1,4 @@
 #pragma once
-// The battle screen's own scene objects, for the battle code. No behaviour of its own.
-#include "engine/Renderers.h"
-#include "engine/SceneObject.h"
-#include "game/core/SingletonMono.h"
-
-class BattleScreen : public SingletonMono<BattleScreen> {
-public:
-    TextMesh* scoreText = nullptr;
-    SceneObject* itemsHolder = nullptr;
-    SceneObject* backgroundTilesHolder = nullptr;
-    SceneObject* characterHolder = nullptr;
-    SpriteRenderer* characterSprite = nullptr;
-    TextMesh* characterHealthText = nullptr;
-    SceneObject* characterHealthAnimationHolder = nullptr;
-    SceneObject* characterWeaponHolder = nullptr;
-    SceneObject* characterEffectsHolder = nullptr;
-    SceneObject* characterFireEffectSprite = nullptr;
-    SceneObject* characterPoisonedEffectSprite = nullptr;
-    SceneObject* characterHealingEffectSprite = nullptr;
-    TextMesh* levelText = nullptr;
-    SceneObject* topPowerTextGroup = nullptr;
-    TextMesh* topPowerActionText = nullptr;
-};
+// The battle screen's objects need only the engine and live in core, where the items reach them;
+// this path stays for older includes.
+#include "game/core/BattleScreen.h"

@@ -6,10 +6,11 @@
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleDifficulty.h"
+#include "game/battle/BattleScreen.h"
 #include "game/core/CharacterID.h"
+#include "game/core/MissingPart.h"
 #include "game/items/Item.h"
 #include "game/battle/BattlePowers.h"
-#include "game/presentation/NamesHolder.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 
@@ -79,11 +80,17 @@ void BattleStateMachine::SetGraphicsTimerIfItIsCurrentlyLess(float seconds, cons
     RememberStep(StepKind::VisualsWait, label).seconds = seconds;
 }
 
+namespace {
+BattleTurn* FindBattleStateMachine() { return BattleStateMachine::Instance(); }
+}  // namespace
+
+void BattleStateMachine::InstallAsBattleTurn() { BattleTurn::SetFinder(&FindBattleStateMachine); }
+
 // Timers end slightly below 0 and are not reset; a step runs at most once per frame.
 // The two timers count down only while the battle screen is on.
-bool BattleStateMachine::BattleScreenIsActive() {
-    NamesHolder* names = NamesHolder::Instance();
-    return names && names->battleScreen && names->battleScreen->activeInHierarchy();
+bool BattleStateMachine::BattleScreenIsActive() const {
+    const BattleScreen* screen = battleScreen.get();
+    return screen && screen->gameObject()->activeInHierarchy();
 }
 
 void BattleStateMachine::ListClocks(FrameClocks& clocks) {
@@ -255,19 +262,19 @@ void BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty() {
 
 Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
     co_await WaitForSeconds(delay);
-    NamesHolder* names = NamesHolder::Instance();
     BattleData* data = BattleData::Instance();
-    if (!names || !data) co_return;
+    if (!data) co_return;
     // A battle rebuilt during the pause has no game over to show.
     if (data->battleState != BattleState::SHOWING_GAME_OVER_PANEL) co_return;
-    if (names->gameOverPanelHolder) names->gameOverPanelHolder->SetActive(true);
-    if (names->gameOverPanel) names->gameOverPanel->SetActive(true);
     bool newHighScore = false;
     if (GameData* gameData = GameData::Instance()) {
         int32_t level = data->currentLevelID;
         if (level >= 0 && level < static_cast<int32_t>(gameData->levelHighScore.size()))
             newHighScore = data->GameScore() > gameData->levelHighScore[level];
     }
-    if (showGameOverPanel) showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
+    if (showGameOverPanel)
+        showGameOverPanel(data->GameScore(), data->currentLevelID, newHighScore);
+    else
+        ReportMissingPartOnce("BattleStateMachine::ShowGameOverPanelAfterDelay", "game-over panel");
     if (gameOverPanelWasShown) gameOverPanelWasShown();
 }

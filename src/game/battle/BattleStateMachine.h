@@ -18,19 +18,28 @@
 #include "game/core/BoardSize.h"
 #include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
+#include "game/items/BattleTurn.h"
 
+class BattleScreen;
 class Item;
 class Recipe;
 
 // [column][row] over the board.
 using BoardBoolGrid = std::array<std::array<bool, BoardSize::rows>, BoardSize::columns>;
 
-class BattleStateMachine : public SingletonMono<BattleStateMachine> {
+class BattleStateMachine : public SingletonMono<BattleStateMachine>, public BattleTurn {
 public:
+    // Makes this the turn the items ask things of (BattleTurn); done when the scene is built
+    // (InstallGameServices).
+    static void InstallAsBattleTurn();
+
     float programExecutionTimer = 0;
     float programVisualsTimer = 0;
-    // What shows the game-over panel (score, level, whether the score beats the level's best);
-    // the scene sets it, so the battle knows nothing of the screens above it.
+    // The battle screen the machine steps on: it steps only while that screen is on. Handed over
+    // where the scene is built; without one the machine stands still.
+    Ref<BattleScreen> battleScreen;
+    // What opens and shows the game-over panel (score, level, whether the score beats the level's
+    // best); the scene sets it, so the battle knows nothing of the screens above it.
     std::function<void(int32_t score, int32_t levelID, bool isNewHighScore)> showGameOverPanel;
     // Called right after the game-over panel was shown (the check for an advertisement); the
     // scene sets it too.
@@ -64,9 +73,9 @@ public:
     void MergeTwoItemsIfAtLeastOneOfThemIsRubie(Item* item1, Item* item2);
     void MergeWeaponAndTools(Item* item1, Item* item2);
     void MergeWeaponWithMonster(SceneObject* object1, SceneObject* object2);
-    SceneObject* ReplaceThisItemObjectWithThisObjectTypeAndHealth(SceneObject* itemObject, ItemType type, int32_t health);
-    void ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(SceneObject* itemObject, ItemType type);
-    void DestroyThisItemObject(SceneObject* itemObject);
+    SceneObject* ReplaceThisItemObjectWithThisObjectTypeAndHealth(SceneObject* itemObject, ItemType type, int32_t health) override;
+    void ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(SceneObject* itemObject, ItemType type) override;
+    void DestroyThisItemObject(SceneObject* itemObject) override;
     bool IsThisItemObjectGold(SceneObject* itemObject) const;
 
     // Falling, refilling and shifts.
@@ -99,16 +108,16 @@ public:
     std::vector<SceneObject*> GetListOfEnemiesThatFell();
     void ClearFallDataFromItems();
     // `alreadyStruck` grows by the monsters this ring strikes.
-    void SpreadTheLightning(std::vector<ObjectRef>& alreadyStruck, int32_t attackValue);
+    void SpreadTheLightning(std::vector<ObjectRef>& alreadyStruck, int32_t attackValue) override;
     void ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem();
 
     // Closed tiles and locks.
     void UpdateLockedUndiscoveredTiles();
     void ShowUndiscoveredTiles();
     void RedrawLocksOnUndiscoveredTiles();
-    void OpenUndiscoveredTileAtThisCoordinate(int32_t column, int32_t row);
+    void OpenUndiscoveredTileAtThisCoordinate(int32_t column, int32_t row) override;
     bool ThisCoordinatesHaveAtLeastOneEnemyNeighbor(int32_t column, int32_t row) const;
-    bool ThisCoordinateContainsEnemyItem(int32_t column, int32_t row) const;
+    bool ThisCoordinateContainsEnemyItem(int32_t column, int32_t row) const override;
 
     // The latest state changes and lengthened pauses with their labels and game times, oldest
     // first, for telling where a battle went astray (the scenario runner shows them with a
@@ -124,7 +133,7 @@ protected:
     void SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow);
 
 private:
-    static bool BattleScreenIsActive();
+    bool BattleScreenIsActive() const;
     // A remembered step as its facts; RecentSteps() puts them into words only when asked, since
     // the machine takes steps far more often than anyone reads them.
     enum class StepKind : uint8_t { StateChange, Wait, LongerWait, VisualsWait };

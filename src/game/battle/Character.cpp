@@ -41,3 +41,9 @@ void Character::AttackThisEnemyItemObject(SceneObject* enemyObject) {
         ItemType::Null, damage, {0, 1}, DamageType::CharacterHit);
     GetThisMuchDamage(answer, Direction::NULL_);
 }
+
+namespace {
+BattleCharacter* FindCharacter() { return Character::Instance(); }
+}  // namespace
+
+void Character::InstallAsBattleCharacter() { BattleCharacter::SetFinder(&FindCharacter); }

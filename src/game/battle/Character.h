@@ -6,14 +6,19 @@
 #include "engine/SceneObject.h"
 #include "game/core/Direction.h"
 #include "game/core/SingletonMono.h"
+#include "game/items/BattleCharacter.h"
 
-class Character : public SingletonMono<Character> {
+class Character : public SingletonMono<Character>, public BattleCharacter {
 public:
+    // Makes this the character the items act on (BattleCharacter); done when the scene is built
+    // (InstallGameServices).
+    static void InstallAsBattleCharacter();
+
     // Health + amount, through the battle record (which clamps).
-    virtual void GetThisMuchHealth(int32_t amount);
+    void GetThisMuchHealth(int32_t amount) override;
     // Health - amount; the direction from the source is not used.
     virtual void GetThisMuchDamage(int32_t amount, Direction directionFromSource);
     // With a usable held weapon the weapon strikes; otherwise the character's bare hands deal the
     // smaller of the monster's and its own health, and it takes what the monster answers.
-    void AttackThisEnemyItemObject(SceneObject* enemyObject);
+    void AttackThisEnemyItemObject(SceneObject* enemyObject) override;
 };

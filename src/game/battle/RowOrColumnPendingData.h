@@ -1,13 +1,4 @@
 #pragma once
-#include <cstdint>
-
-#include "game/core/Direction.h"
-
-// The one row or column shift requested this turn. RIGHT and LEFT use `row`; UP and DOWN `column`.
-struct RowOrColumnPendingData {
-    int32_t column;
-    int32_t row;
-    Direction moveDirection;
-    RowOrColumnPendingData(int32_t column_, int32_t row_, Direction direction)
-        : column(column_), row(row_), moveDirection(direction) {}
-};
+// The moves that items ask for later in the turn are the items' own types; this path stays for
+// older includes.
+#include "game/items/RowOrColumnPendingData.h"

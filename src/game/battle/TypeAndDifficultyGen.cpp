@@ -117,3 +117,9 @@ const GeneratorBasicTypes generatorBasicTypes;
 }  // namespace
 
 void TypeAndDifficultyGen::InstallAsLevelBasicTypes() { LevelBasicTypes::Install(&generatorBasicTypes); }
+
+namespace {
+NewItemTypes* FindTypeAndDifficultyGen() { return TypeAndDifficultyGen::Instance(); }
+}  // namespace
+
+void TypeAndDifficultyGen::InstallAsNewItemTypes() { NewItemTypes::SetFinder(&FindTypeAndDifficultyGen); }

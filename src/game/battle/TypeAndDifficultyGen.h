@@ -6,15 +6,18 @@
 
 #include "game/core/ItemType.h"
 #include "game/core/SingletonMono.h"
+#include "game/items/NewItemTypes.h"
 
-class TypeAndDifficultyGen : public SingletonMono<TypeAndDifficultyGen> {
+class TypeAndDifficultyGen : public SingletonMono<TypeAndDifficultyGen>, public NewItemTypes {
 public:
     // Makes this the levels' basic types the recipe table below ranks by (LevelBasicTypes);
     // done when the scene is built (InstallGameServices).
     static void InstallAsLevelBasicTypes();
+    // Makes this what closed tiles draw their items from (NewItemTypes); done there too.
+    static void InstallAsNewItemTypes();
 
     // For the level being played (BattleData.currentLevelID).
-    ItemType GetRandomTypeForTheNewItem();
+    ItemType GetRandomTypeForTheNewItem() override;
     ItemType GetRandomTypeForLevelID0();
     ItemType GetRandomTypeForLevelID1();
     ItemType GetRandomTypeForLevelID2();

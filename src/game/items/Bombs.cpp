@@ -5,11 +5,11 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleData.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
 #include "game/items/Coins.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/Monsters.h"
 #include "game/items/Potions.h"
@@ -30,7 +30,7 @@ void Bomb::ClickOnThisItem() {
     ShowExplosionAndCameraShake();
     DealDamageToCellsOrHealThem();
     ActivateMines();
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("Bomb::ClickOnThisItem");
     if (data && data->characterID == kExplosionMasterID) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + 1);
     // A mine going off next to the bomb can destroy it first; it has then already left the board
     // with its death effect and must not be removed a second time.
@@ -55,7 +55,7 @@ void Bomb::DealDamageToCellsOrHealThem() {
 }
 
 SceneObject* Bomb::ObjectAtShift(int32_t colShift, int32_t rowShift) const {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("Bomb::ObjectAtShift");
     return data ? data->GetItemObjectAtThisCoordinate(column + colShift, row + rowShift) : nullptr;
 }
 
@@ -81,7 +81,7 @@ void Bomb::PoisonThenDealDamageToCell(int32_t colShift, int32_t rowShift, int32_
 }
 
 void Bomb::ActivateMines() {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("Bomb::ActivateMines");
     if (!data) return;
     BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int32_t c, int32_t r) {
         if (c == column && r == row) return;

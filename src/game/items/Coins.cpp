@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/Random.h"
-#include "game/battle/BattleData.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
+#include "game/items/ItemBoard.h"
 
 namespace {
 // Random::Range excludes its upper end: 1 .. 4.
@@ -16,7 +16,7 @@ int32_t CoinStartingHealth() { return Random::Range(1, 5); }
 // Merged rubies can grow without bound; the score stops at the largest int instead of wrapping
 // to a negative value (which the score would store as 0).
 void AddToTheScore(int32_t amount) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("AddToTheScore in Coins.cpp");
     if (!data) return;
     int64_t score = static_cast<int64_t>(data->GameScore()) + amount;
     data->SetGameScore(static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max())));

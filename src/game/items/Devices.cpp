@@ -7,14 +7,14 @@
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleData.h"
-#include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/BoardMovement.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleTurn.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Materials.h"
 #include "game/items/Monsters.h"
@@ -23,7 +23,7 @@
 
 namespace {
 SceneObject* ObjectAt(int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("ObjectAt in Devices.cpp");
     return data ? data->GetItemObjectAtThisCoordinate(column, row) : nullptr;
 }
 
@@ -46,7 +46,7 @@ Step StepOf(Direction direction) {
 
 // As for coins: the score stops at the largest int instead of wrapping to a negative value.
 void AddToTheScore(int32_t amount) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("AddToTheScore in Devices.cpp");
     if (!data) return;
     int64_t score = static_cast<int64_t>(data->GameScore()) + amount;
     data->SetGameScore(static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max())));
@@ -54,12 +54,12 @@ void AddToTheScore(int32_t amount) {
 
 void QueueRowOrColumnMove(int32_t column, int32_t row, Direction direction) {
     // One slot: a later request this turn replaces an earlier one.
-    if (BattleData* data = BattleData::Instance()) data->rowOrColumnPendingData = RowOrColumnPendingData(column, row, direction);
+    if (ItemBoard* data = ItemBoard::Find("QueueRowOrColumnMove in Devices.cpp")) data->rowOrColumnPendingData = RowOrColumnPendingData(column, row, direction);
 }
 
 // Every closed tile of the row opens, from column 0 rightwards.
 void OpenClosedTilesOfThisRow(int32_t row) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("OpenClosedTilesOfThisRow in Devices.cpp");
     if (!machine) return;
     for (int32_t column = 0; column < BoardSize::columns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
 }
@@ -68,13 +68,13 @@ void OpenClosedTilesOfThisRow(int32_t row) {
 void RemoveClosedTileAt(int32_t column, int32_t row) {
     SceneObject* object = ObjectAt(column, row);
     if (!IsClosedTile(object)) return;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("RemoveClosedTileAt in Devices.cpp"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(object, ItemType::Null);
 }
 
 void RemoveWithoutEffects(SceneObject* object) {
     if (!object || object->IsDestroyPending()) return;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("RemoveWithoutEffects in Devices.cpp"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndHealth(object, ItemType::Null, 0);
 }
 
@@ -135,7 +135,7 @@ void ExplodeEveryDropOfThisKind() {
 
 void Box::ClickOnThisItem() {
     NewItemData loot = GetRandomItemData();
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("Box::ClickOnThisItem"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndHealth(gameObject(), loot.newItemType, loot.newItemHealth);
     ShowActivationEffect();
     PlayActivationSound();
@@ -284,7 +284,7 @@ void CrystalCannon::ShootLightning(SceneObject*, int32_t) {}
 
 // Nearest first; the tiles past the board's edge hold nothing.
 void CrystalCannonGold::DiscoverTiles() {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("CrystalCannonGold::DiscoverTiles");
     if (!machine) return;
     Step step = StepOf(moveDirection);
     for (int32_t distance = 1; distance <= 9; ++distance)
@@ -292,7 +292,7 @@ void CrystalCannonGold::DiscoverTiles() {
 }
 
 void CrystalCannonLightning::ShootLightning(SceneObject* target, int32_t damage) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("CrystalCannonLightning::ShootLightning");
     if (!target || !machine) return;
     PlayGameSound(GameSound::LightningGold);
     std::vector<ObjectRef> struck{ObjectRef(target)};
@@ -348,7 +348,7 @@ void Ore::ClickOnThisItem() {
     ItemType nextStage = ItemType::Null;
     if (thisItemType == ItemType::Ore1) nextStage = ItemType::Ore2;
     else if (thisItemType == ItemType::Ore2) nextStage = ItemType::Ore3;
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("Ore::ClickOnThisItem"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndHealth(gameObject(), nextStage, std::max(value - 1, 1));
 }
 
@@ -358,7 +358,7 @@ void Ore::PlayActivationSound() {}
 // ---- Tools ----
 
 void Tools::ClickOnThisItem() {
-    if (BattleData* data = BattleData::Instance())
+    if (ItemBoard* data = ItemBoard::Find("Tools::ClickOnThisItem"))
         if (SceneObject* held = data->CharacterWeaponObject())
             if (auto* weapon = held->GetComponent<WeaponItem>()) weapon->SetHealth(weapon->Health() + Health());
     Item::ClickOnThisItem();
@@ -370,7 +370,7 @@ void ToolsGold::DiscoverRow() { OpenClosedTilesOfThisRow(row); }
 
 void Whirlpool::ClickOnThisItem() {
     AddToTheScore(Health());
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("Whirlpool::ClickOnThisItem");
     const Step directions[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     for (const Step& step : directions) {
         for (int32_t k = 0; k <= 6; ++k) {
@@ -405,7 +405,7 @@ void CoinDetonator::ClickOnThisItem() {
             Coin* coin = object ? object->GetComponent<Coin>() : nullptr;
             if (!coin) continue;
             Bomb* bomb = object->AddComponent<Bomb>();
-            if (BattleData* data = BattleData::Instance()) data->PlaceThisItemAtThisCoordinate(*bomb, coin->column, coin->row);
+            if (ItemBoard* data = ItemBoard::Find("CoinDetonator::ClickOnThisItem")) data->PlaceThisItemAtThisCoordinate(*bomb, coin->column, coin->row);
             bomb->SetHealth(coin->Health());
             bomb->ShowExplosionAndCameraShake();
             bomb->DealDamageToCellsOrHealThem();

@@ -6,13 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "game/battle/BattleScreen.h"
-#include "game/battle/BattleStateMachine.h"
-#include "game/battle/ItemPositions.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
+#include "game/core/BattleScreen.h"
 #include "game/core/BoardMovement.h"
 #include "game/core/GameSound.h"
+#include "game/core/ItemPositions.h"
+#include "game/items/BattleTurn.h"
 #include "game/items/ItemNamesHolder.h"
 
 ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }
@@ -127,7 +127,7 @@ Vector3 Item::GetCorrectScaleForThisItem() { return {1, 1, 1}; }
 // The component stays readable after asking for its own replacement: the object goes at the
 // end of the frame, so column and row still name this tile.
 void Item::ClickOnThisItem() {
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("Item::ClickOnThisItem"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(gameObject(), GetNextItemTypeForThisType());
     ShowActivationEffect();
     PlayActivationSound();
@@ -155,7 +155,7 @@ void Item::GetThisMuchDamage(int32_t damageValue, Vector2 directionFromSourceToT
     }
     ShowDeathEffect();
     PlayDeathSound();
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("Item::GetThisMuchDamage"))
         machine->ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt(gameObject(), GetNextItemTypeForThisType());
 }
 
@@ -189,7 +189,7 @@ void Item::ExecuteStatusEffectAfterMerge() {
 ItemType Item::GetBombItemTypeIfThisItemIsAMine() { return ItemType::Null; }
 
 void Item::OpenAjacentItemsInAllDirections() {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("Item::OpenAjacentItemsInAllDirections");
     if (!machine) return;
     int32_t c = column, r = row;
     machine->OpenUndiscoveredTileAtThisCoordinate(c + 1, r);
@@ -199,7 +199,7 @@ void Item::OpenAjacentItemsInAllDirections() {
 }
 
 void Item::OpenLeftAndRightItem() {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("Item::OpenLeftAndRightItem");
     if (!machine) return;
     int32_t c = column, r = row;
     machine->OpenUndiscoveredTileAtThisCoordinate(c + 1, r);

@@ -7,13 +7,13 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleData.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleAssets.h"
 #include "game/items/Bombs.h"
 #include "game/items/Coins.h"
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Materials.h"
 #include "game/items/Monsters.h"
@@ -244,7 +244,7 @@ void ITEMS::AddScriptToThisItemObjectWithThisType(SceneObject* itemObject, ItemT
 // ---- creation ----
 
 SceneObject* ItemCreator::CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(int32_t column, int32_t row, ItemType itemType) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("ItemCreator::CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt");
     if (!data) return nullptr;
     if (data->GetItemObjectAtThisCoordinate(column, row)) {
         Log::Write("ERROR! trying to place item on top of another item");
@@ -321,7 +321,7 @@ void ItemCreator::ShowOrHideContractInfo(SceneObject* itemObject, ItemType itemT
         group->SetActive(false);
         return;
     }
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("ItemCreator::ShowOrHideContractInfo");
     ContractsLogic* contracts = ContractsLogic::Instance();
     if (!data || !contracts || itemType != contracts->GetCurrentContractMonsterTypeForThisLevelID(data->currentLevelID)) {
         group->SetActive(false);

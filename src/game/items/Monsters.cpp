@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "game/battle/BattleData.h"
-#include "game/battle/Character.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleCharacter.h"
+#include "game/items/ItemBoard.h"
 
 namespace {
 BattleEffects* Effects() { return BattleEffects::Find(); }
@@ -19,7 +19,7 @@ void EnemyItem::PlayDeathSound() { PlayGameSound(GameSound::MonsterActivation); 
 void EnemyItem::PlayActivationSound() { PlayGameSound(GameSound::MonsterActivation); }
 
 void EnemyItem::ClickOnThisItem() {
-    if (Character* character = Character::Instance()) character->AttackThisEnemyItemObject(gameObject());
+    if (BattleCharacter* character = BattleCharacter::Find("EnemyItem::ClickOnThisItem")) character->AttackThisEnemyItemObject(gameObject());
 }
 
 ItemType EnemyItem::GetNextItemTypeForThisType() { return assignedNextItemType; }
@@ -48,7 +48,7 @@ int32_t EnemyItem::CatchFireAndReceive(int32_t damageValue, Vector2 direction, D
 }
 
 int32_t EnemyItem::RandomHealthUpToDifficultyPlus(int32_t lowest, int32_t aboveDifficulty) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("EnemyItem::RandomHealthUpToDifficultyPlus");
     int32_t difficulty = data ? std::max(0, data->currentDifficulty) : 0;
     // Random::Range excludes its upper end.
     return Random::Range(lowest, difficulty + aboveDifficulty + 1);

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/Random.h"
-#include "game/battle/BattleData.h"
 #include "game/core/GameSound.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/Spells.h"
 
 namespace {
@@ -20,14 +20,14 @@ int32_t PotionStartingHealth() { return Random::Range(1, 4); }
 
 // The battle record clamps to the maximum; a huge potion must not wrap past it.
 void HealTheCharacter(int32_t amount) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("HealTheCharacter in Potions.cpp");
     if (!data) return;
     int64_t healed = static_cast<int64_t>(data->CurrentCharacterHealth()) + amount;
     data->SetCurrentCharacterHealth(static_cast<int32_t>(std::min<int64_t>(healed, std::numeric_limits<int32_t>::max())));
 }
 
 void StartHealingOverTime(int32_t turns) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("StartHealingOverTime in Potions.cpp");
     if (!data) return;
     data->SetCharacterCurrentEffect(ItemCurrentEffect::HealingOverTime);
     data->numberOfTurnsThatBluePotionShouldWork = turns;

@@ -6,10 +6,10 @@
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleData.h"
-#include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleTurn.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/Monsters.h"
 
 namespace {
@@ -21,19 +21,19 @@ bool IsClosedTile(const Item* item) { return item && item->thisItemType == ItemT
 
 // The score stops at the largest int instead of wrapping.
 void AddToTheScore(int32_t amount) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("AddToTheScore in Spells.cpp");
     if (!data) return;
     int64_t score = static_cast<int64_t>(data->GameScore()) + amount;
     data->SetGameScore(static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max())));
 }
 
 void OpenTheClosedTilesOfRow(int32_t row) {
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("OpenTheClosedTilesOfRow in Spells.cpp"))
         for (int32_t column = 0; column < kColumns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
 }
 
 void OpenTheClosedTilesOfColumn(int32_t column) {
-    if (BattleStateMachine* machine = BattleStateMachine::Instance())
+    if (BattleTurn* machine = BattleTurn::Find("OpenTheClosedTilesOfColumn in Spells.cpp"))
         for (int32_t row = 0; row < kRows; ++row) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
 }
 }  // namespace
@@ -41,8 +41,8 @@ void OpenTheClosedTilesOfColumn(int32_t column) {
 // ---- CopySpell ----
 
 void CopySpell::ClickOnThisItem() {
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    ItemBoard* data = ItemBoard::Find("CopySpell::ClickOnThisItem");
+    BattleTurn* machine = BattleTurn::Find("CopySpell::ClickOnThisItem");
     if (!data || !machine) return;
     for (int32_t above = row + 1; above < kRows; ++above) {
         Item* model = data->GetItemAtThisCoordinate(column, above);
@@ -58,8 +58,8 @@ void CopySpell::ClickOnThisItem() {
 int32_t DestroyUndiscoveredItemsSpell::GetInitialHealth() { return 1; }
 
 void DestroyUndiscoveredItemsSpell::RemoveTheClosedTilesLeftAndRightOf(int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    ItemBoard* data = ItemBoard::Find("DestroyUndiscoveredItemsSpell::RemoveTheClosedTilesLeftAndRightOf");
+    BattleTurn* machine = BattleTurn::Find("DestroyUndiscoveredItemsSpell::RemoveTheClosedTilesLeftAndRightOf");
     if (!data || !machine) return;
     for (int32_t beside : {column - 1, column + 1}) {
         Item* item = data->GetItemAtThisCoordinate(beside, row);
@@ -81,7 +81,7 @@ void SkeletonHeadSpell::ClickOnThisItem() {
 }
 
 void SkeletonHeadSpell::DealDamageToRandomSkeleton() {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("SkeletonHeadSpell::DealDamageToRandomSkeleton");
     if (!data) return;
     // Random::Range excludes its upper end: a start column in 1 .. 4 and a start row in 1 .. 5;
     // the wrap-around still visits every tile.
@@ -128,7 +128,7 @@ void MushroomDiscovery::ClickOnThisItem() {
 // ---- BloodBones ----
 
 void BloodBones::ClickOnThisItem() {
-    if (BattleData* data = BattleData::Instance()) {
+    if (ItemBoard* data = ItemBoard::Find("BloodBones::ClickOnThisItem")) {
         std::vector<Item*> monsters;
         for (int32_t c = 0; c < kColumns; ++c) {
             SceneObject* object = data->GetItemObjectAtThisCoordinate(c, row);

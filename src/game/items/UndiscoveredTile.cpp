@@ -1,12 +1,12 @@
 #include "game/items/UndiscoveredTile.h"
 
-#include "game/battle/BattleData.h"
-#include "game/battle/BattleStateMachine.h"
-#include "game/battle/TypeAndDifficultyGen.h"
 #include "game/core/BattleAssets.h"
 #include "game/core/BattleEffects.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleTurn.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
+#include "game/items/NewItemTypes.h"
 #include "game/progression/AchievementLogic.h"
 
 void UndiscoveredTile::ClickOnThisItem() {
@@ -15,7 +15,7 @@ void UndiscoveredTile::ClickOnThisItem() {
 }
 
 ItemType UndiscoveredTile::GetNextItemTypeForThisType() {
-    TypeAndDifficultyGen* generator = TypeAndDifficultyGen::Instance();
+    NewItemTypes* generator = NewItemTypes::Find("UndiscoveredTile::GetNextItemTypeForThisType");
     return generator ? generator->GetRandomTypeForTheNewItem() : ItemType::Null;
 }
 
@@ -36,7 +36,7 @@ void UndiscoveredTile::ShowHealthIfItShouldBeShown() {
 }
 
 void UndiscoveredTile::ShowUndiscoveredTileSprite() {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("UndiscoveredTile::ShowUndiscoveredTileSprite");
     BattleAssets* catalogue = BattleAssets::Find();
     ItemNamesHolder* names = namesHolder();
     if (!data || !catalogue || !names) return;
@@ -52,7 +52,7 @@ void UndiscoveredTile::ShowUndiscoveredTileSprite() {
 
 void UndiscoveredTile::ShowDirectionalLocks() {
     ItemNamesHolder* names = namesHolder();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("UndiscoveredTile::ShowDirectionalLocks");
     if (!names || !machine) return;
     if (names->undiscoveredTileLockGroup) names->undiscoveredTileLockGroup->SetActive(true);
     struct Arrow {

@@ -6,20 +6,20 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
-#include "game/battle/BattleStateMachine.h"
-#include "game/battle/Character.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleEffects.h"
+#include "game/core/BattleScreen.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"
+#include "game/items/BattleCharacter.h"
+#include "game/items/BattleTurn.h"
+#include "game/items/ItemBoard.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
 
 namespace {
-bool IsOnTheBoard(BattleData* data, SceneObject* object) {
+bool IsOnTheBoard(ItemBoard* data, SceneObject* object) {
     return std::any_of(data->listOfAllItemObjectsOnTheMap.begin(), data->listOfAllItemObjectsOnTheMap.end(),
                        [&](const ObjectRef& ref) { return ref.get() == object; });
 }
@@ -29,19 +29,19 @@ bool IsOnTheBoard(BattleData* data, SceneObject* object) {
 // neighbours); with no neighbour there, nothing happens. Only a monster that outlives the strike
 // is knocked back.
 void QueueKnockBackOfThisEnemy(SceneObject* enemyObject, const Item& enemy, const Item& weapon, KnockBack knock) {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("QueueKnockBackOfThisEnemy in Weapons.cpp");
     if (data && enemy.Health() > weapon.Health()) data->listOfItemsSwapPendingData.emplace_back(enemyObject, knock);
 }
 
 // The one row or column move of the turn; a newer request replaces an older one.
 void QueueRowOrColumnMoveAtThisEnemy(const Item& enemy, Direction direction) {
-    if (BattleData* data = BattleData::Instance()) data->rowOrColumnPendingData = RowOrColumnPendingData(enemy.column, enemy.row, direction);
+    if (ItemBoard* data = ItemBoard::Find("QueueRowOrColumnMoveAtThisEnemy in Weapons.cpp")) data->rowOrColumnPendingData = RowOrColumnPendingData(enemy.column, enemy.row, direction);
 }
 
 // Closed tiles left and right of the monster are removed without being opened.
 void ClearClosedTilesBesideThisEnemy(const Item& enemy) {
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    ItemBoard* data = ItemBoard::Find("ClearClosedTilesBesideThisEnemy in Weapons.cpp");
+    BattleTurn* machine = BattleTurn::Find("ClearClosedTilesBesideThisEnemy in Weapons.cpp");
     if (!data || !machine) return;
     int32_t column = enemy.column, row = enemy.row;
     for (int32_t side : {column - 1, column + 1}) {
@@ -53,7 +53,7 @@ void ClearClosedTilesBesideThisEnemy(const Item& enemy) {
 
 // Ten rings of chain lightning from the struck monster; the monster itself is not struck again.
 void SendLightningChainFromThisEnemy(SceneObject* enemyObject, int32_t attackValue) {
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("SendLightningChainFromThisEnemy in Weapons.cpp");
     if (!machine) return;
     std::vector<ObjectRef> struck{ObjectRef(enemyObject)};
     for (int32_t ring = 0; ring < 10; ++ring) machine->SpreadTheLightning(struck, attackValue);
@@ -69,12 +69,12 @@ int32_t WeaponItem::GetInitialHealth() { return Random::Range(1, 4); }
 void WeaponItem::ClickOnThisItem() { GiveThisWeaponToCharacter(); }
 
 bool WeaponItem::IsHeldByTheCharacter() const {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("WeaponItem::IsHeldByTheCharacter");
     return data && data->CharacterWeaponObject() == gameObject();
 }
 
 void WeaponItem::GiveThisWeaponToCharacter() {
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("WeaponItem::GiveThisWeaponToCharacter");
     if (!data || IsHeldByTheCharacter()) return;
     PlayGameSound(GameSound::NewWeapon);
     SceneObject* self = gameObject();
@@ -112,11 +112,11 @@ void WeaponItem::GetThisMuchDamage(int32_t damageValue, Vector2, DamageType) {
     if (gameObject()->IsDestroyPending()) return;
     SetHealth(health - damageValue);
     if (Health() > 0) return;
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleTurn* machine = BattleTurn::Find("WeaponItem::GetThisMuchDamage");
     if (IsHeldByTheCharacter()) {
         // The held weapon simply vanishes from the hand.
         if (machine) machine->DestroyThisItemObject(gameObject());
-        if (BattleData* data = BattleData::Instance()) data->SetCharacterWeaponObject(nullptr);
+        if (ItemBoard* data = ItemBoard::Find("WeaponItem::GetThisMuchDamage")) data->SetCharacterWeaponObject(nullptr);
         return;
     }
     ShowDeathEffectAndSound();
@@ -125,7 +125,7 @@ void WeaponItem::GetThisMuchDamage(int32_t damageValue, Vector2, DamageType) {
 
 bool WeaponItem::ThisEnemyCanBeAttacked(SceneObject* enemyObject, bool logWhy) {
     const char* why = nullptr;
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("WeaponItem::ThisEnemyCanBeAttacked");
     if (!enemyObject)
         why = "ERROR! trying to attack null enemy";
     else if (!enemyObject->GetComponent<EnemyItem>())
@@ -142,7 +142,7 @@ Vector2 WeaponItem::DirectionTowardsThisEnemy(const Item& enemy) const {
 }
 
 void WeaponItem::HealTheCharacterByAtLeastOne(int32_t amount) {
-    if (Character* character = Character::Instance()) character->GetThisMuchHealth(std::max(1, amount));
+    if (BattleCharacter* character = BattleCharacter::Find("WeaponItem::HealTheCharacterByAtLeastOne")) character->GetThisMuchHealth(std::max(1, amount));
 }
 
 // The plain strike: at most the weapon's number, and the weapon pays what the monster answers.
@@ -200,7 +200,7 @@ void Club::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enem
 
 void ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* enemyObject) {
     if (ThisEnemyCanBeAttacked(enemyObject, false))
-        if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
+        if (BattleTurn* machine = BattleTurn::Find("ClubDiscoverySpell::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon")) {
             int32_t row = EnemyOf(enemyObject)->row;
             for (int32_t column = 0; column < BoardSize::columns; ++column) machine->OpenUndiscoveredTileAtThisCoordinate(column, row);
         }
@@ -268,7 +268,7 @@ void Scythe::HitEnemyAndAjacentEnemies(SceneObject* enemyObject) {
     // Swung at something that is no monster, the scythe does nothing; a missing target is an error.
     if (enemyObject && !EnemyOf(enemyObject)) return;
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("Scythe::HitEnemyAndAjacentEnemies");
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
     if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowSytheSheetAndParticles(column, row);
@@ -293,7 +293,7 @@ void FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon(SceneObject* 
     PlayGameSound(GameSound::FireWandFire);
     if (enemyObject && !EnemyOf(enemyObject)) return;
     if (!ThisEnemyCanBeAttacked(enemyObject, true)) return;
-    BattleData* data = BattleData::Instance();
+    ItemBoard* data = ItemBoard::Find("FireWand::AttackThisEnemyItemWithThisWeaponAndDamageTheWeapon");
     Item* enemy = EnemyOf(enemyObject);
     int32_t column = enemy->column, row = enemy->row;
     if (BattleEffects* graphics = BattleEffects::Find()) graphics->ShowFireWandShotAtThisCoordinate(column, row, Direction::UP);

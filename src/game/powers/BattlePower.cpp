@@ -8,8 +8,8 @@
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleAssets.h"
 #include "game/core/GameSound.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

@@ -17,9 +17,9 @@
 #include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 #include "game/items/UndiscoveredTile.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/powers/BattlePower.h"
 #include "game/powers/PowerData.h"
-#include "game/presentation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 

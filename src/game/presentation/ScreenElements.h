@@ -1,30 +1,4 @@
 #pragma once
-// Small operations on the scene objects that screens are made of: texts, pictures, tints and
-// switching on and off. A missing object or component is left alone.
-#include <memory>
-#include <string>
-
-#include "engine/Math.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "game/core/ItemType.h"
-
-class ScreenElements {
-public:
-    // The text of the object's TextMesh.
-    static void SetText(SceneObject* object, const std::string& text);
-    static std::string GetText(const SceneObject* object);
-    static void Show(SceneObject* object, bool shown);
-    // Off and on again, so that the object's appearance animation starts over.
-    static void Restart(SceneObject* object);
-    static void SetSprite(SceneObject* object, std::shared_ptr<const Sprite> sprite);
-    // The item type's picture, placed at `place`; y = 0 for a picture centred on its pivot (a
-    // standing picture keeps the row's height).
-    static void SetItemPicture(SceneObject* object, ItemType type, Vector3 place);
-    // The picture tinted white at this opacity.
-    static void SetOpacity(SceneObject* object, float opacity);
-    // The tint of the object's picture and the colour of its text, whichever it has.
-    static void SetColour(SceneObject* object, Color colour);
-    // The text of the key in the player's language; empty without a translation table.
-    static std::string Translate(const std::string& key);
-};
+// ScreenElements needs only the engine and the translation table and lives in localisation; this
+// path stays for older includes.
+#include "game/localisation/ScreenElements.h"

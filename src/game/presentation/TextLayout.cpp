@@ -13,6 +13,7 @@
 #include "engine/TextMeasure.h"
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/Languages.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/localisation/TextController111.h"
 #include "game/progression/GameData.h"
 
@@ -97,6 +98,8 @@ void FitTextToWidth::FitText() {
     textMesh->characterSize = size;
     fittedCharacterSize_ = size;
 }
+
+void FitTextToWidth::InstallAsTextFitter() { ScreenElements::SetTextFitter(&FitTextOf); }
 
 void FitTextToWidth::FitTextOf(SceneObject* object) {
     if (!object) return;

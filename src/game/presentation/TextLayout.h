@@ -41,6 +41,9 @@ public:
     void FitText();
     // Fits the text of the object's FitTextToWidth, if it has one.
     static void FitTextOf(SceneObject* object);
+    // Makes FitTextOf what fits a text set through ScreenElements::SetText; done when the scene
+    // is built (InstallGameServices).
+    static void InstallAsTextFitter();
     // A new translation is fitted as soon as it is written.
     void LayOutTranslatedText() override { FitText(); }
 

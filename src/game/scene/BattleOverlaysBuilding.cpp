@@ -150,6 +150,10 @@ void BuildBattleOverlays(NamesHolder& names, SceneObject* topBar) {
     BuildTutorial(names);
     if (BattleStateMachine* machine = BattleStateMachine::Instance()) {
         machine->showGameOverPanel = [](int32_t score, int32_t levelID, bool isNewHighScore) {
+            if (NamesHolder* names = NamesHolder::Instance()) {
+                if (names->gameOverPanelHolder) names->gameOverPanelHolder->SetActive(true);
+                if (names->gameOverPanel) names->gameOverPanel->SetActive(true);
+            }
             if (GameOverPanel* panel = GameOverPanel::Instance()) panel->ShowGameOverPanel(score, levelID, isNewHighScore);
         };
         machine->gameOverPanelWasShown = [] {

@@ -327,6 +327,7 @@ void GameScene::Build() {
     BuildBattleScreen(*names);
     // The powers act on the battle through its parts, handed over here.
     battlePowers->battle = BattleContext{battleData, battleStateMachine, itemCreator, BattleScreen::Instance()};
+    battleStateMachine->battleScreen = BattleScreen::Instance();
     BuildOtherScreens(*names);
     BuildLevelSelectionPages(*names);
     BuildQuitGamePanel(*names);

@@ -180,11 +180,11 @@ void BuildItemInformation(NamesHolder& names) {
     // A long press on a battle item opens this panel.
     if (names.battleScreen)
         if (auto* input = names.battleScreen->GetComponentInChildren<BattleInput>(true))
-            input->showInfoAboutThisItemType = [owner](ItemType type) {
+            input->openItemInformation = [owner](const ItemType* type) {
                 ItemInfoPanel* p = owner.get();
                 if (!p) return;
                 p->gameObject()->SetActive(true);
-                p->ShowInfoAboutThisItemType(type);
+                if (type) p->ShowInfoAboutThisItemType(*type);
             };
 }
 }  // namespace

@@ -1,4 +1,4 @@
 #pragma once
 // ScreenElements works on any scene object, for the rules and the screens alike, and lives in
-// presentation; this path stays for older includes.
-#include "game/presentation/ScreenElements.h"
+// localisation; this path stays for older includes.
+#include "game/localisation/ScreenElements.h"

@@ -1,15 +1,26 @@
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 
+#include "engine/Log.h"
 #include "engine/Renderers.h"
-#include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/TextLayout.h"
+#include "game/core/BattleAssets.h"
 #include "game/localisation/TranslationData.h"
-#include "game/presentation/PrefabsAndTextures.h"
+
+namespace {
+ScreenElements::TextFitter textFitter = nullptr;
+bool missingFitterLogged = false;
+}  // namespace
+
+void ScreenElements::SetTextFitter(TextFitter fitter) { textFitter = fitter; }
 
 void ScreenElements::SetText(SceneObject* object, const std::string& text) {
     if (!object) return;
     if (auto* mesh = object->GetComponent<TextMesh>()) mesh->text = text;
-    FitTextToWidth::FitTextOf(object);
+    if (textFitter) {
+        textFitter(object);
+    } else if (!missingFitterLogged) {
+        missingFitterLogged = true;
+        Log::Write("ERROR! no text fitting is installed; ScreenElements::SetText leaves texts at their size");
+    }
 }
 
 std::string ScreenElements::GetText(const SceneObject* object) {
@@ -50,7 +61,7 @@ std::string ScreenElements::Translate(const std::string& key) {
 
 void ScreenElements::SetItemPicture(SceneObject* object, ItemType type, Vector3 place) {
     if (!object) return;
-    PrefabsAndTextures* pictures = PrefabsAndTextures::Instance();
+    BattleAssets* pictures = BattleAssets::Find();
     std::shared_ptr<const Sprite> sprite = pictures ? pictures->GetSpriteForTheItemOfThisType(type) : nullptr;
     SetSprite(object, sprite);
     if (sprite && sprite->pivot.y > 0) place.y = 0;

@@ -1,8 +1,8 @@
-#include "game/battle/ItemPositions.h"
+#include "game/core/ItemPositions.h"
 
 #include <cmath>
 
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/core/BoardSize.h"
 
 namespace {
