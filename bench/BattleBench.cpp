@@ -22,6 +22,9 @@ struct Battle {
     SimGame game;
     Battle() {
         Random::Seed(7);
+        // The saves of the player and of the battle in progress stay in memory: the turn is timed
+        // without this machine's disk (the save benchmarks time the writing itself).
+        game.savesInMemory = true;
         game.Start();
         MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Instance()->battleScreen, false, Direction::NULL_);
         game.Idle();
