@@ -83,6 +83,13 @@ async function fingerDrag(page, from, to) {
   await cdp.detach();
 }
 
+// Closes the tab as a player closes it, its page's leaving (pagehide) run, and waits until it is gone.
+async function closeTheTab(page) {
+  const closed = page.waitForEvent('close');
+  await page.close({ runBeforeUnload: true });
+  await closed;
+}
+
 // Drags with a finger until the merge has played turn `turn` (a screen still sliding in ignores
 // touches); gives the dump once the battle waits for the player again.
 async function mergeATurn(page, from, to, turn) {
@@ -177,14 +184,14 @@ test('a tab closed in the middle of a battle started from the menu reopens with 
 
     // The tab is closed as a player closes it, at once: nothing waits for the storage first. A new
     // tab of the same browser continues the battle.
-    await page.close({ runBeforeUnload: true });
+    await closeTheTab(page);
     page = await continueTheBattle(context, left);
     const again = battleOf(await tapATurn(page));
     assert.equal(again.turn, left.turn + 1, 'the battle plays on');
     assert.deepEqual(page.problems, []);
 
     // Closed again, with the browser this time; a browser started anew continues it too.
-    await page.close({ runBeforeUnload: true });
+    await closeTheTab(page);
     await context.close();
     context = await launchWithProfile(profile, phone);
     page = await continueTheBattle(context, again);
