@@ -39,6 +39,18 @@ async function pressUntil(page, operation, index, done) {
   assert.fail(`pressing ${operation} ${index} did nothing`);
 }
 
+// A finger's tap on a tile: pressed and lifted at once, so that even a slow frame cannot make it a
+// press held too long for a tap.
+async function fingerTap(page, column, row) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = await tileOnPage(page, column, row);
+  await Promise.all([
+    cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] }),
+    cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }),
+  ]);
+  await cdp.detach();
+}
+
 // Plays one turn with a finger's tap on an item of the board that is not locked, a coin or a potion
 // first; gives the dump once the battle waits for the player again.
 async function tapATurn(page) {
@@ -53,16 +65,17 @@ async function tapATurn(page) {
       }
     }
   }
-  for (const [column, row] of tiles) {
-    const at = await tileOnPage(page, column, row);
-    await page.touchscreen.tap(at.x, at.y);
-    try {
-      await page.waitForFunction((turn) => JSON.parse(Module.gloamvatProbe('dump')).turn > turn, before.turn,
-                                 { polling: 50, timeout: 1500 });
-    } catch {
-      continue;  // a tap this tile does not answer; the next
+  for (let pass = 0; pass < 3; ++pass) {
+    for (const [column, row] of tiles) {
+      await fingerTap(page, column, row);
+      try {
+        await page.waitForFunction((turn) => JSON.parse(Module.gloamvatProbe('dump')).turn > turn, before.turn,
+                                   { polling: 50, timeout: 1500 });
+      } catch {
+        continue;  // a tap this tile does not answer, or one the screen still sliding in ignored
+      }
+      return idle(page);
     }
-    return idle(page);
   }
   assert.fail(`no tap on the board played a turn:\n${JSON.stringify(before.board)}`);
 }
