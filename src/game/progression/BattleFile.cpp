@@ -58,9 +58,6 @@ bool BattleFile::Write(const std::string& path, const std::vector<uint8_t>& byte
         error = "the file would take " + std::to_string(bytes.size()) + " bytes, more than it may";
         return false;
     }
-    const std::string text = SaveDigest::Text(bytes);
-    const std::vector<uint8_t> digest(text.begin(), text.end());
-    const std::string temporary = path + SaveFiles::kTemporarySuffix;
     const std::string digestPath = path + SaveFiles::kDigestSuffix;
     const std::string digestTemporary = digestPath + SaveFiles::kTemporarySuffix;
     // A write cut off after the file's rename left its digest waiting; it goes in place first,
@@ -74,24 +71,9 @@ bool BattleFile::Write(const std::string& path, const std::vector<uint8_t>& byte
             return false;
         }
     }
-    if (!SaveFiles::WriteFileFlushed(temporary, bytes, error, fileSystem)) return false;
-    if (!SaveFiles::WriteFileFlushed(digestTemporary, digest, error, fileSystem)) {
-        fileSystem.Remove(temporary);
-        return false;
-    }
-    if (!fileSystem.Rename(temporary, path, error)) {
-        fileSystem.Remove(temporary);
-        fileSystem.Remove(digestTemporary);
-        return false;
-    }
-    // From here the new file is in place; until its digest is too, the digest's temporary file
-    // vouches for it, so it must stay if the rename fails.
-    if (!fileSystem.Rename(digestTemporary, digestPath, error)) {
-        error = "the file was written but its digest could not be put in place: " + error;
-        return false;
-    }
-    fileSystem.FlushFolder(FolderOf(path));
-    return true;
+    // Then the file and its digest go in place the way the save copies do.
+    SaveFiles::SaveNotes notes;
+    return SaveFiles::WriteWithDigest(path, bytes, error, fileSystem, notes);
 }
 
 bool BattleFile::KeepAside(const std::string& path, std::string& keptAs, std::string& error, SaveFileSystem& fileSystem) {
