@@ -190,8 +190,11 @@ test('a tab closed in the middle of a battle started from the menu reopens with 
     // A new player's first battle opens on its tutorial.
     await pressUntil(page, 'HideMainTutorialButton', 0,
                      () => Module.gloamvatProbe('button HideMainTutorialButton 0').startsWith('error'));
-    await tapATurn(page);
-    const left = battleOf(await tapATurn(page));
+    // Two turns played by a finger on a board of known items, once the tutorial has gone.
+    await idle(page);
+    await probe(page, 'board ' + board);
+    await mergeATurn(page, [0, 0], [1, 0], 1);
+    const left = battleOf(await mergeATurn(page, [3, 0], [2, 0], 2));
     assert.equal(left.turn, 2);
     assert.deepEqual(page.problems, []);
 
