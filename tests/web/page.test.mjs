@@ -13,7 +13,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { buttonOnPage, decodePng, idle, launchChromium, launchWithProfile, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
+import { buttonOnPage, decodePng, fingerDrag, idle, launchChromium, launchWithProfile, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
 import { servePage } from './support.mjs';
 import { pageHandler } from '../../tools/web-serve.mjs';
 
@@ -42,22 +42,6 @@ async function startBattle(context) {
   await idle(page);
   await probe(page, 'board ' + board);
   return page;
-}
-
-// A finger pressed on one tile's centre, slid to another's over a few frames, and lifted.
-async function fingerDrag(page, from, to) {
-  const cdp = await page.context().newCDPSession(page);
-  const a = await tileOnPage(page, ...from), b = await tileOnPage(page, ...to);
-  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
-  await touch('touchStart', a);
-  for (let step = 1; step <= 6; ++step) {
-    await page.evaluate(() => new Promise(requestAnimationFrame));
-    await touch('touchMove', { x: a.x + (b.x - a.x) * step / 6, y: a.y + (b.y - a.y) * step / 6 });
-  }
-  await page.evaluate(() => new Promise(requestAnimationFrame));
-  await touch('touchEnd');
-  await cdp.detach();
 }
 
 async function mouseDrag(page, from, to) {

@@ -3,11 +3,11 @@
 // battle is on screen, reopens on the main menu with Continue, and Continue brings back the same
 // board, score and turn count, which then plays on.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { buttonOnPage, idle, launchWithProfile, openGame, phone, probe, servePage, tileOnPage } from './support.mjs';
+import { browserProcess, buttonOnPage, fingerDrag, idle, launchWithProfile, openGame, phone, probe, servePage, tileOnPage } from './support.mjs';
 
 let server;
 before(async () => { server = await servePage(); });
@@ -80,22 +80,6 @@ async function tapATurn(page) {
   assert.fail(`no tap on the board played a turn:\n${JSON.stringify(before.board)}`);
 }
 
-// A finger pressed on one tile's centre, slid to its neighbour's over a few frames, and lifted.
-async function fingerDrag(page, from, to) {
-  const cdp = await page.context().newCDPSession(page);
-  const a = await tileOnPage(page, ...from), b = await tileOnPage(page, ...to);
-  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
-  await touch('touchStart', a);
-  for (let step = 1; step <= 6; ++step) {
-    await page.evaluate(() => new Promise(requestAnimationFrame));
-    await touch('touchMove', { x: a.x + (b.x - a.x) * step / 6, y: a.y + (b.y - a.y) * step / 6 });
-  }
-  await page.evaluate(() => new Promise(requestAnimationFrame));
-  await touch('touchEnd');
-  await cdp.detach();
-}
-
 // Closes the tab as a player closes it, its page's leaving (pagehide) run, and waits until it is gone.
 async function closeTheTab(page) {
   const closed = page.waitForEvent('close');
@@ -144,20 +128,6 @@ function storedBattle(file) {
       reading.onerror = () => reject(reading.error);
     };
   });
-}
-
-// The main process of the Chromium that runs with this profile (the one without a --type).
-function browserProcess(profile) {
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    let line;
-    try {
-      line = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
-    } catch {
-      continue;
-    }
-    if (line.some((a) => a === `--user-data-dir=${profile}`) && !line.some((a) => a.startsWith('--type='))) return Number(pid);
-  }
-  return null;
 }
 
 // Opens the page again in a browser on the same profile: the main menu offers Continue, once, and

@@ -4,29 +4,15 @@
 // must load the last save whose write-back had completed, or one that was under way, intact.
 // Also: a tab sent to the background writes at once the copy it saves on leaving.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchChromium, launchWithProfile, openGame, phone, probe, servePage } from './support.mjs';
+import { browserProcess, launchChromium, launchWithProfile, openGame, phone, probe, servePage } from './support.mjs';
 
 let server;
 before(async () => { server = await servePage(); });
 after(async () => { await server?.close(); });
-
-// The main process of the Chromium that runs with this profile (the one without a --type).
-function browserProcess(profile) {
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    let line;
-    try {
-      line = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
-    } catch {
-      continue;
-    }
-    if (line.some((a) => a === `--user-data-dir=${profile}`) && !line.some((a) => a.startsWith('--type='))) return Number(pid);
-  }
-  return null;
-}
 
 const gold = async (page) => Number((await probe(page, 'player goldInPosession')).value);
 

@@ -1,6 +1,7 @@
 // Shared by the page's tests and its benchmark: a static server for build/web and Debian's
 // Chromium, headless, driven by playwright-core (which never downloads a browser of its own).
 import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -152,4 +153,34 @@ export function decodePng(buffer) {
     previous = line;
   }
   return { width, height, rgba: out };
+}
+
+// A finger pressed on one tile's centre, slid to another's over a few frames, and lifted.
+export async function fingerDrag(page, from, to) {
+  const cdp = await page.context().newCDPSession(page);
+  const a = await tileOnPage(page, ...from), b = await tileOnPage(page, ...to);
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+  await touch('touchStart', a);
+  for (let step = 1; step <= 6; ++step) {
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    await touch('touchMove', { x: a.x + (b.x - a.x) * step / 6, y: a.y + (b.y - a.y) * step / 6 });
+  }
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  await touch('touchEnd');
+  await cdp.detach();
+}
+
+// The main process of the Chromium that runs with this profile (the one without a --type).
+export function browserProcess(profile) {
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    let line;
+    try {
+      line = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+    } catch {
+      continue;
+    }
+    if (line.some((a) => a === `--user-data-dir=${profile}`) && !line.some((a) => a.startsWith('--type='))) return Number(pid);
+  }
+  return null;
 }
