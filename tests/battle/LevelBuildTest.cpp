@@ -3,7 +3,7 @@
 #include "app/sim/SimGame.h"
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/LevelCreator.h"
 #include "game/items/Item.h"

@@ -7,7 +7,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/ItemNamesHolder.h"

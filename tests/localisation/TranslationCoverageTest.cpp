@@ -14,7 +14,7 @@
 #include "app/sim/SimGame.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "game/items/ItemType.h"
+#include "game/core/ItemType.h"
 #include "game/localisation/ItemNameKeys.h"
 #include "game/localisation/Languages.h"
 #include "game/localisation/TextController111.h"

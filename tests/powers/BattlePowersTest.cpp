@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/Renderers.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/BattlePowerInfoPanel.h"
 #include "support/StartedBattle.h"

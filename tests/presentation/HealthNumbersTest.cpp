@@ -8,7 +8,7 @@
 
 #include "engine/Animation.h"
 #include "engine/Renderers.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/Character.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/Graphics1.h"

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Renderers.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/items/ItemNamesHolder.h"
 #include "game/presentation/CoinUpPrefab.h"
 #include "game/presentation/Graphics1.h"

@@ -17,7 +17,7 @@
 #include "engine/Renderers.h"
 #include "engine/Scene.h"
 #include "engine/TextMeasure.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/Languages.h"
 #include "game/powers/BattlePower.h"

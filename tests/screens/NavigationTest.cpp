@@ -29,7 +29,7 @@
 #include "game/screens/MainMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/NumberChangeAnimation.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 
 namespace {
 std::string Text(SceneObject* object) { return ScreenElements::GetText(object); }

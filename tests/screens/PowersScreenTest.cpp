@@ -3,7 +3,7 @@
 
 #include "app/sim/SimGame.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/NumberOfSelectedPowersText.h"
 #include "game/screens/PowerPrefab.h"

@@ -5,7 +5,7 @@
 #include "app/sim/ScriptNumbers.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"

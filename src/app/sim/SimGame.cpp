@@ -15,7 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/progression/GameData.h"

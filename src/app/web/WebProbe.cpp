@@ -17,7 +17,7 @@
 #include "engine/TextMeasure.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/localisation/LanguageFonts.h"
 #include "game/localisation/TranslationData.h"
 #include "game/presentation/NamesHolder.h"

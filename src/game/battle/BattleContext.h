@@ -5,7 +5,7 @@
 // place that asks for it ("ERROR! <place>: the battle has no <part>"), never passed over silently.
 #include "engine/Object.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/ItemCreator.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleDataListener.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
 #include "game/items/Monsters.h"

@@ -8,7 +8,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattlePowers.h"
 #include "game/battle/BattleStateMachine.h"
-#include "game/battle/ItemPositions.h"
+#include "game/core/ItemPositions.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BoardSize.h"
 #include "game/core/GameSound.h"

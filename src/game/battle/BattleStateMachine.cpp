@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleDifficulty.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/core/CharacterID.h"
 #include "game/core/MissingPart.h"
 #include "game/items/Item.h"

@@ -1,7 +1,7 @@
 // Falling, refilling, coins into rubies, pending swaps and the pending row or column shift.
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
-#include "game/battle/ItemPositions.h"
+#include "game/core/ItemPositions.h"
 #include "game/core/AnimationCalls.h"
 #include "game/core/BattleAssets.h"
 #include "game/core/BoardMovement.h"

@@ -5,7 +5,7 @@
 
 #include "game/battle/BattleData.h"
 #include "game/battle/BattlePowers.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleAssets.h"
 #include "game/core/BoardSize.h"

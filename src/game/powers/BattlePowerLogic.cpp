@@ -8,7 +8,7 @@
 #include "game/alchemy/AlchemyLogic.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattlePowers.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleAssets.h"
 #include "game/core/BattleEffects.h"

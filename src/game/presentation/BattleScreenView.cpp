@@ -1,6 +1,6 @@
 #include "game/presentation/BattleScreenView.h"
 
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/core/AnimationCalls.h"
 #include "game/presentation/Graphics1.h"
 

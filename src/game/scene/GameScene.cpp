@@ -15,7 +15,7 @@
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleInput.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/Character.h"
 #include "game/battle/LevelCreator.h"

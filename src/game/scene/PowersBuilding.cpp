@@ -11,7 +11,7 @@
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/localisation/TextController111.h"
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"

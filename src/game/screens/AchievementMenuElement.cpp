@@ -1,7 +1,7 @@
 #include "game/screens/AchievementMenuElement.h"
 
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/AchievementData.h"
 #include "game/progression/GameData.h"
 

@@ -21,7 +21,7 @@
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/ApplicationPause.h"
 #include "game/ui/MenuManager.h"
-#include "game/ui/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 
 using nlohmann::json;
 

@@ -5,7 +5,7 @@
 #include "game/powers/BattlePower.h"
 #include "game/powers/BattlePowerLogic.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/progression/PowerData.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/ui/ScreenAnchor.h"
 
 BattleScreenLayout::Placement BattleScreenLayout::Compute(float safeTop, float safeBottom, float visibleWidth) {

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/battle/BattleData.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/battle/LevelCreator.h"
 #include "game/progression/LevelData.h"

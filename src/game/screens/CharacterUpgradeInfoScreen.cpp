@@ -8,7 +8,7 @@
 #include "game/screens/CharacterSelectionScreen.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MenuManager.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 
 namespace {
 using UI = ScreenElements;

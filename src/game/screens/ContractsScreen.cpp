@@ -8,7 +8,7 @@
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
 #include "game/screens/GoldAndGemsPanel.h"

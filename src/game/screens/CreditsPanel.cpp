@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/ui/MenuManager.h"
 

@@ -8,7 +8,7 @@
 #include "game/battle/LevelCreator.h"
 #include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/screens/BattleSettlement.h"

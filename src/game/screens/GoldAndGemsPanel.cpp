@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/AnimationCalls.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/GameData.h"
 
 // Gold earned while the menus were away (a battle's score) arrives with its coin-up number.

@@ -9,7 +9,7 @@
 #include "game/localisation/ItemNameKeys.h"
 #include "game/localisation/TranslationData.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/ContractsLogic.h"
 #include "game/progression/GameData.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/TextLayout.h"
 #include "game/progression/GameData.h"
 #include "game/screens/BattleKeeper.h"

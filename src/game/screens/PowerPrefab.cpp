@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "game/core/AnimationCalls.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
 

@@ -5,7 +5,7 @@
 #include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/presentation/TextLayout.h"

@@ -4,7 +4,7 @@
 
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/progression/GameData.h"
 #include "game/progression/PowerData.h"

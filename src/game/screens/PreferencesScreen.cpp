@@ -6,7 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/SoundAndMusic.h"
 #include "game/progression/GameData.h"
 #include "game/ui/MenuManager.h"

@@ -4,7 +4,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/MenuManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Platform.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/GameData.h"
 
 void QuitGamePanel::QuitGameClicked() {

@@ -7,7 +7,7 @@
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/GameData.h"
 #include "game/screens/ItemInfoPanel.h"

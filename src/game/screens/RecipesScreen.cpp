@@ -10,7 +10,7 @@
 #include "game/alchemy/AlchemySaveData.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/presentation/PrefabsAndTextures.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/presentation/ScreenParameters.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"

@@ -1,7 +1,7 @@
 #include "game/screens/SelectPowerButton.h"
 
 #include "engine/Log.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/GameData.h"
 #include "game/screens/PowersScreen.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/core/AnimationCalls.h"
 #include "game/presentation/NamesHolder.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/ui/RefreshableScreen.h"
 
 void TutorialPanel::ShowTutorialOnTheFirstGameStart() { ShowTutorial(); }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/AnimationCalls.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 #include "game/screens/GoldAndGemsPanel.h"

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/core/AnimationCalls.h"
-#include "game/presentation/ScreenElements.h"
+#include "game/localisation/ScreenElements.h"
 
 float NumberChangeAnimation::TimeToCount(int32_t startingValue, int32_t endValue, float timeToChangeAllValues) {
     int64_t d = std::llabs(static_cast<int64_t>(endValue) - startingValue);

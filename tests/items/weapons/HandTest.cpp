@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/weapons/WeaponFixture.h"
-#include "game/battle/BattleScreen.h"
+#include "game/core/BattleScreen.h"
 #include "game/items/Monsters.h"
 #include "game/presentation/Graphics1.h"
 
