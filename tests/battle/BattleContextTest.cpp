@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleContext.h"
+#include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
 
 namespace {
 struct BattleContextTest : ::testing::Test, EngineFixture {

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
+#include "game/battle/BattleStateMachine.h"
 #include "game/core/BattleScreen.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
@@ -31,8 +32,12 @@ struct ItemFixture : EngineFixture {
         RegisterItemPrefab();
         SceneObject* screen = NewSceneObject("Battle Screen");
         itemsHolder = NewSceneObject("Items Holder", screen);
-        screen->AddComponent<BattleScreen>()->itemsHolder = itemsHolder;
+        auto* battleScreen = screen->AddComponent<BattleScreen>();
+        battleScreen->itemsHolder = itemsHolder;
         data = BattleData::Instance();
+        // The turn's rules act on this board as the scene would hand it to them.
+        BattleStateMachine* machine = BattleStateMachine::Instance();
+        machine->battle = BattleContext{data, machine, ItemCreator::Instance(), battleScreen};
         Random::Seed(20240611);
         Log::Clear();
     }

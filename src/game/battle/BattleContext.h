@@ -4,10 +4,11 @@
 // lookup of each part at every use. A part that must be there and is not is logged once for each
 // place that asks for it ("ERROR! <place>: the battle has no <part>"), never passed over silently.
 #include "engine/Object.h"
-#include "game/battle/BattleData.h"
-#include "game/core/BattleScreen.h"
-#include "game/battle/BattleStateMachine.h"
-#include "game/items/ItemCreator.h"
+
+class BattleData;
+class BattleStateMachine;
+class BattleScreen;
+class ItemCreator;
 
 class BattleContext {
 public:

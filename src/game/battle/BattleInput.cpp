@@ -55,7 +55,7 @@ void BattleInput::ItemHolderMouseDown() {
     startingCol = static_cast<int32_t>(tile.x);
     startingRow = static_cast<int32_t>(tile.y);
     if (BoardSize::Contains(startingCol, startingRow))
-        if (BattleData* data = BattleData::Instance())
+        if (BattleData* data = battle.Data("BattleInput::ItemHolderMouseDown"))
             itemObjectAtStartingCoordinates = ObjectRef(data->GetItemObjectAtThisCoordinate(startingCol, startingRow));
     // A shake still running from a refused drag gives way to the finger.
     StopAnimation(SpriteShiftHolder(itemObjectAtStartingCoordinates.get()));
@@ -64,12 +64,12 @@ void BattleInput::ItemHolderMouseDown() {
 // The time since the pointer went down always runs; a delayed press's only while it waits.
 void BattleInput::ListClocks(FrameClocks& clocks) {
     clocks.CountUp(timerSinceMouseDown);
-    if (BattleData* data = BattleData::Instance(); data && data->delayedCoordinatesAreWaiting) clocks.CountUp(data->delayedPressTimer);
+    if (BattleData* data = battle.Data("BattleInput::ListClocks"); data && data->delayedCoordinatesAreWaiting) clocks.CountUp(data->delayedPressTimer);
 }
 
 void BattleInput::Update() {
     if (ItemFollowsThePointer()) MoveItemSpriteWithTheCursor();
-    if (BattleData* data = BattleData::Instance(); data && DelayedPressHasExpired(*data)) {
+    if (BattleData* data = battle.Data("BattleInput::Update"); data && DelayedPressHasExpired(*data)) {
         data->delayedCoordinatesAreWaiting = false;
         data->delayedPressTimer = 0;
     }
@@ -82,7 +82,7 @@ bool BattleInput::DelayedPressHasExpired(const BattleData& data) { return data.d
 // Quiet while no item follows the pointer, up to the frame in which a delayed press expires.
 bool BattleInput::IsQuiet() const {
     if (ItemFollowsThePointer()) return false;
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleInput::IsQuiet");
     return !data || !DelayedPressHasExpired(*data);
 }
 
@@ -151,7 +151,7 @@ void BattleInput::TryToMergeItems(Vector3 pointerWorldPosition) {
         else
             columnStep = 0;
     }
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleStateMachine* machine = battle.Machine("BattleInput::TryToMergeItems");
     if (machine && itemObjectAtStartingCoordinates)
         machine->TakeADragOfThisItemObjectOntoThisCoordinate(itemObjectAtStartingCoordinates.get(), startingCol + columnStep,
                                                                startingRow + rowStep);
@@ -162,6 +162,6 @@ void BattleInput::TryToActivateItem() {
     Item* item = pressed ? pressed->GetComponent<Item>() : nullptr;
     if (timerSinceMouseDown >= longestTap || pointerWasTooFarAwayFromOrigin || !BoardSize::Contains(startingCol, startingRow))
         return;
-    BattleStateMachine* machine = BattleStateMachine::Instance();
+    BattleStateMachine* machine = battle.Machine("BattleInput::TryToActivateItem");
     if (machine && item) machine->TakeATapOnThisItemObject(pressed, startingCol, startingRow);
 }

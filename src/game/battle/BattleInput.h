@@ -9,12 +9,16 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "game/battle/BattleContext.h"
 #include "game/core/ItemType.h"
 
 class BattleData;
 
 class BattleInput : public Component {
 public:
+    // The battle's parts, handed over where the scene is built.
+    BattleContext battle;
+
     // The gestures' bounds, in seconds and in board units (one tile is one unit).
     // A press this long or longer is no tap.
     static constexpr float longestTap = 0.2f;

@@ -54,7 +54,7 @@ std::vector<std::string> BattleStateMachine::RecentSteps() const {
 }
 
 void BattleStateMachine::ChangeBattleStateToThis(BattleState newState, const StepLabel& label) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::ChangeBattleStateToThis");
     if (!data) return;
     Step& step = RememberStep(StepKind::StateChange, label);
     step.from = data->battleState;
@@ -89,7 +89,7 @@ void BattleStateMachine::InstallAsBattleTurn() { BattleTurn::SetFinder(&FindBatt
 // Timers end slightly below 0 and are not reset; a step runs at most once per frame.
 // The two timers count down only while the battle screen is on.
 bool BattleStateMachine::BattleScreenIsActive() const {
-    const BattleScreen* screen = battleScreen.get();
+    const BattleScreen* screen = battle.screen.get();
     return screen && screen->gameObject()->activeInHierarchy();
 }
 
@@ -118,13 +118,13 @@ static bool StepWaitsForSomethingElse(BattleState state) {
 
 // Quiet until the frame in which both timers have run out and the next step is taken.
 bool BattleStateMachine::IsQuiet() const {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::IsQuiet");
     return !BattleScreenIsActive() || !data || StepWaitsForSomethingElse(data->battleState) || programExecutionTimer > 0 ||
            programVisualsTimer > 0;
 }
 
 void BattleStateMachine::SwitchStateBasedOnPreviousState() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::SwitchStateBasedOnPreviousState");
     if (!data) return;
     const char* label = "step";
     switch (data->battleState) {
@@ -207,7 +207,7 @@ void BattleStateMachine::SwitchStateBasedOnPreviousState() {
 }
 
 void BattleStateMachine::TryToActivateDelayedCoordinate() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::TryToActivateDelayedCoordinate");
     if (!data || !data->delayedCoordinatesAreWaiting) return;
     SceneObject* object = data->GetItemObjectAtThisCoordinate(data->delayedColumnPressed, data->delayedRowPressed);
     Item* item = object ? object->GetComponent<Item>() : nullptr;
@@ -217,7 +217,7 @@ void BattleStateMachine::TryToActivateDelayedCoordinate() {
 }
 
 void BattleStateMachine::ActivateTappedItem(Item& item, float pause, const StepLabel& label) {
-    if (BattleData* data = BattleData::Instance(); data && data->characterID == CharacterID::Vampire && data->CurrentCharacterHealth() >= 2)
+    if (BattleData* data = battle.Data("BattleStateMachine::ActivateTappedItem"); data && data->characterID == CharacterID::Vampire && data->CurrentCharacterHealth() >= 2)
         data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - 1);
     if (AchievementLogic* achievements = AchievementLogic::Instance()) {
         achievements->numberOfItemsMergedInARow = 0;
@@ -231,7 +231,7 @@ void BattleStateMachine::ActivateTappedItem(Item& item, float pause, const StepL
 }
 
 void BattleStateMachine::TakeATapOnThisItemObject(SceneObject* tapped, int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::TakeATapOnThisItemObject");
     Item* item = tapped ? tapped->GetComponent<Item>() : nullptr;
     if (!data || !item) return;
     bool locked = data->ThisTileIsLocked(column, row);
@@ -253,7 +253,7 @@ void BattleStateMachine::TakeATapOnThisItemObject(SceneObject* tapped, int32_t c
 }
 
 void BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty");
     if (!data) return;
     // The count stops at its largest value instead of wrapping round to a negative turn.
     if (data->numberOfTurnsSinceBattleStart < std::numeric_limits<int32_t>::max()) data->numberOfTurnsSinceBattleStart += 1;
@@ -262,7 +262,7 @@ void BattleStateMachine::IncreasetotalNumberOfTurnsAndGameDifficulty() {
 
 Routine BattleStateMachine::ShowGameOverPanelAfterDelay(float delay) {
     co_await WaitForSeconds(delay);
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::ShowGameOverPanelAfterDelay");
     if (!data) co_return;
     // A battle rebuilt during the pause has no game over to show.
     if (data->battleState != BattleState::SHOWING_GAME_OVER_PANEL) co_return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/StepLabel.h"
 #include "game/core/BattleState.h"
 #include "game/core/BoardSize.h"
@@ -35,9 +36,9 @@ public:
 
     float programExecutionTimer = 0;
     float programVisualsTimer = 0;
-    // The battle screen the machine steps on: it steps only while that screen is on. Handed over
-    // where the scene is built; without one the machine stands still.
-    Ref<BattleScreen> battleScreen;
+    // The battle's parts, handed over where the scene is built. The machine steps only while the
+    // battle screen is on; without one it stands still.
+    BattleContext battle;
     // What opens and shows the game-over panel (score, level, whether the score beats the level's
     // best); the scene sets it, so the battle knows nothing of the screens above it.
     std::function<void(int32_t score, int32_t levelID, bool isNewHighScore)> showGameOverPanel;

@@ -8,15 +8,15 @@
 #include "game/items/Weapons.h"
 
 void Character::GetThisMuchHealth(int32_t amount) {
-    if (BattleData* data = BattleData::Instance()) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + amount);
+    if (BattleData* data = battle.Data("Character::GetThisMuchHealth")) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + amount);
 }
 
 void Character::GetThisMuchDamage(int32_t amount, Direction) {
-    if (BattleData* data = BattleData::Instance()) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - amount);
+    if (BattleData* data = battle.Data("Character::GetThisMuchDamage")) data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() - amount);
 }
 
 void Character::AttackThisEnemyItemObject(SceneObject* enemyObject) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("Character::AttackThisEnemyItemObject");
     if (!enemyObject) {
         Log::Write("ERROR! trying to attack null enemy");
         return;

@@ -5,11 +5,15 @@
 
 #include "engine/SceneObject.h"
 #include "game/core/Direction.h"
+#include "game/battle/BattleContext.h"
 #include "game/core/SingletonMono.h"
 #include "game/items/BattleCharacter.h"
 
 class Character : public SingletonMono<Character>, public BattleCharacter {
 public:
+    // The battle's parts, handed over where the scene is built.
+    BattleContext battle;
+
     // Makes this the character the items act on (BattleCharacter); done when the scene is built
     // (InstallGameServices).
     static void InstallAsBattleCharacter();

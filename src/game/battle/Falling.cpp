@@ -45,7 +45,7 @@ void BattleStateMachine::MoveItemsDownAndCreateNewItemsIfThereAreEmptySlots() {
 
 // Lower rows first, so each item lands on whatever has already settled below it.
 bool BattleStateMachine::MoveItemsDownifThereAreEmptySlots() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MoveItemsDownifThereAreEmptySlots");
     if (!data) return false;
     bool anyMoved = false;
     data->ForEveryTile(BoardWalk::RowByRow, [&](SceneObject* object, int32_t column, int32_t row) {
@@ -55,7 +55,7 @@ bool BattleStateMachine::MoveItemsDownifThereAreEmptySlots() {
 }
 
 bool BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemObject, int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown");
     Item* item = itemObject ? itemObject->GetComponent<Item>() : nullptr;
     if (!data || !item) return false;
     int32_t target = row;
@@ -74,14 +74,14 @@ bool BattleStateMachine::TryToMoveThisItemObjectAllTheWayDown(SceneObject* itemO
 }
 
 void BattleStateMachine::CheckIfCanMoveDown(int32_t column, int32_t& targetRow) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::CheckIfCanMoveDown");
     if (!data) return;
     while (targetRow - 1 >= 0 && !data->GetItemObjectAtThisCoordinate(column, targetRow - 1)) targetRow -= 1;
 }
 
 void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
-    BattleData* data = BattleData::Instance();
-    ItemCreator* creator = ItemCreator::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots");
+    ItemCreator* creator = battle.Creator("BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots");
     if (!data || !creator) return;
     data->ForEveryTile(BoardWalk::RowByRow, [&](SceneObject* object, int32_t column, int32_t row) {
         if (!object) creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, ItemType::UndiscoveredTile);
@@ -89,7 +89,7 @@ void BattleStateMachine::CreateNewUndiscoveredTilesOnTheEmptySpots() {
 }
 
 bool BattleStateMachine::TrueIfThereIsAtLeastOneEmptyItemOnAField() const {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::TrueIfThereIsAtLeastOneEmptyItemOnAField");
     if (!data) return false;
     bool anyEmpty = false;
     data->ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int32_t, int32_t) {
@@ -103,7 +103,7 @@ void BattleStateMachine::CheckItemsInARow() { TurnCoinsintoGems(GetArrayOfItemPo
 
 BoardBoolGrid BattleStateMachine::GetArrayOfItemPositionsThatSHouldBeTurnedToGems() const {
     BoardBoolGrid marked{};
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::GetArrayOfItemPositionsThatSHouldBeTurnedToGems");
     if (!data) return marked;
     auto gold = [&](int32_t c, int32_t r) { return IsThisItemObjectGold(data->GetItemObjectAtThisCoordinate(c, r)); };
     for (int32_t row = 0; row < BoardSize::rows; ++row)
@@ -118,7 +118,7 @@ BoardBoolGrid BattleStateMachine::GetArrayOfItemPositionsThatSHouldBeTurnedToGem
 }
 
 void BattleStateMachine::TurnCoinsintoGems(const BoardBoolGrid& marked) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::TurnCoinsintoGems");
     if (!data) return;
     bool anyReplaced = false;
     BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int32_t column, int32_t row) {
@@ -134,7 +134,7 @@ void BattleStateMachine::TurnCoinsintoGems(const BoardBoolGrid& marked) {
 }
 
 void BattleStateMachine::SwapPendingItemsIfThereAreAny() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::SwapPendingItemsIfThereAreAny");
     if (!data || data->listOfItemsSwapPendingData.empty()) return;
     size_t count = data->listOfItemsSwapPendingData.size();
     for (size_t i = 0; i < count && i < data->listOfItemsSwapPendingData.size(); ++i) {
@@ -155,7 +155,7 @@ void BattleStateMachine::SwapPendingItemsIfThereAreAny() {
 }
 
 void BattleStateMachine::MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation(SceneObject* itemObject, int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation");
     Item* item = itemObject ? itemObject->GetComponent<Item>() : nullptr;
     if (!item || !data) return;
     data->PlaceThisItemAtThisCoordinate(*item, column, row);
@@ -165,7 +165,7 @@ void BattleStateMachine::MoveThisItemAtThisCoordinateAndShowScaleAppearAnimation
 }
 
 void BattleStateMachine::MovePendingRowOrColumnIfAny() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MovePendingRowOrColumnIfAny");
     if (!data || !data->rowOrColumnPendingData) return;
     RowOrColumnPendingData pending = *data->rowOrColumnPendingData;
     switch (pending.moveDirection) {
@@ -181,7 +181,7 @@ void BattleStateMachine::MovePendingRowOrColumnIfAny() {
 
 // Slides the item of one tile to its neighbour along a line; an empty tile moves nothing.
 void BattleStateMachine::SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::SlideAlongTheLine");
     SceneObject* object = data ? data->GetItemObjectAtThisCoordinate(fromColumn, fromRow) : nullptr;
     Item* item = object ? object->GetComponent<Item>() : nullptr;
     if (!item) return;
@@ -191,7 +191,7 @@ void BattleStateMachine::SlideAlongTheLine(int32_t fromColumn, int32_t fromRow, 
 
 // The wrapping item is remembered before the others move; it jumps to the far end last.
 void BattleStateMachine::MoveThisRowRight(int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MoveThisRowRight");
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(BoardSize::columns - 1, row));
     for (int32_t column = BoardSize::columns - 1; column >= 1; --column) SlideAlongTheLine(column - 1, row, column, row);
@@ -199,7 +199,7 @@ void BattleStateMachine::MoveThisRowRight(int32_t row) {
 }
 
 void BattleStateMachine::MoveThisRowLeft(int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MoveThisRowLeft");
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(0, row));
     for (int32_t column = 0; column + 1 < BoardSize::columns; ++column) SlideAlongTheLine(column + 1, row, column, row);
@@ -207,7 +207,7 @@ void BattleStateMachine::MoveThisRowLeft(int32_t row) {
 }
 
 void BattleStateMachine::MoveThisColumnDown(int32_t column) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MoveThisColumnDown");
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, 0));
     for (int32_t row = 0; row + 1 < BoardSize::rows; ++row) SlideAlongTheLine(column, row + 1, column, row);
@@ -215,7 +215,7 @@ void BattleStateMachine::MoveThisColumnDown(int32_t column) {
 }
 
 void BattleStateMachine::MoveThisColumnUp(int32_t column) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MoveThisColumnUp");
     if (!data) return;
     ObjectRef wrapping(data->GetItemObjectAtThisCoordinate(column, BoardSize::rows - 1));
     for (int32_t row = BoardSize::rows - 1; row >= 1; --row) SlideAlongTheLine(column, row - 1, column, row);

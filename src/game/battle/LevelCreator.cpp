@@ -16,9 +16,9 @@
 #include "game/progression/GameData.h"
 
 void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
-    BattleData* data = BattleData::Instance();
-    BattleStateMachine* machine = BattleStateMachine::Instance();
-    ItemCreator* creator = ItemCreator::Instance();
+    BattleData* data = battle.Data("LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel");
+    BattleStateMachine* machine = battle.Machine("LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel");
+    ItemCreator* creator = battle.Creator("LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel");
     GameData* gameData = GameData::Instance();
     if (!data || !machine || !creator) return;
     if (beforeBuildingALevel) beforeBuildingALevel(levelID);
@@ -52,7 +52,7 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
     data->maxCharacterHealth = health;
     data->SetCurrentCharacterHealth(health);
 
-    BattleScreen* screen = BattleScreen::Instance();
+    BattleScreen* screen = battle.Screen("LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel");
     if (screen && screen->characterSprite)
         if (BattleAssets* catalogue = BattleAssets::Find())
             screen->characterSprite->sprite = catalogue->GetSpriteOfCharacterWithThisID(data->characterID);
@@ -72,7 +72,7 @@ void LevelCreator::ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID) {
 }
 
 void LevelDestroyer::DestroyRoomInstantly() {
-    BattleScreen* screen = BattleScreen::Instance();
+    BattleScreen* screen = battle.Screen("LevelDestroyer::DestroyRoomInstantly");
     if (!screen) return;
     for (SceneObject* holder : {screen->itemsHolder, screen->backgroundTilesHolder, screen->characterWeaponHolder}) {
         if (!holder) continue;

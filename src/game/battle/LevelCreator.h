@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/battle/BattleContext.h"
 #include "game/core/SingletonMono.h"
 
 class LevelCreator : public SingletonMono<LevelCreator> {
 public:
+    // The battle's parts, handed over where the scene is built.
+    BattleContext battle;
+
     void ClearLevelInstantlyAndCreateAndShowLevel(int32_t levelID);
     // Told just before a level is built, while the random source still stands where the new
     // battle begins (its recording starts there).
@@ -16,6 +20,9 @@ public:
 // Removes every object of the previous battle at once: no effects, counts or sounds.
 class LevelDestroyer : public SingletonMono<LevelDestroyer> {
 public:
+    // The battle's parts, handed over where the scene is built.
+    BattleContext battle;
+
     void DestroyRoomInstantly();
 };
 

@@ -6,7 +6,7 @@
 #include "game/items/UndiscoveredTile.h"
 
 void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::UpdateLockedUndiscoveredTiles");
     if (!data) return;
     data->ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int32_t column, int32_t row) {
         data->thisTileIsLockedByEnemyArray[column][row] = false;
@@ -17,7 +17,7 @@ void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
 }
 
 void BattleStateMachine::ShowUndiscoveredTiles() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::ShowUndiscoveredTiles");
     if (!data) return;
     data->ForEveryTile(BoardWalk::ColumnByColumn, [](SceneObject* object, int32_t, int32_t) {
         if (auto* tile = object ? object->GetComponent<UndiscoveredTile>() : nullptr) tile->ShowUndiscoveredTileSprite();
@@ -31,7 +31,7 @@ void BattleStateMachine::RedrawLocksOnUndiscoveredTiles() {
 
 // Ignores locks: bombs and other items open their neighbours whatever threatens them.
 void BattleStateMachine::OpenUndiscoveredTileAtThisCoordinate(int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::OpenUndiscoveredTileAtThisCoordinate");
     if (!data) return;
     Item* item = data->GetItemAtThisCoordinate(column, row);
     if (item && item->thisItemType == ItemType::UndiscoveredTile) item->ClickOnThisItem();
@@ -43,7 +43,7 @@ bool BattleStateMachine::ThisCoordinatesHaveAtLeastOneEnemyNeighbor(int32_t colu
 }
 
 bool BattleStateMachine::ThisCoordinateContainsEnemyItem(int32_t column, int32_t row) const {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::ThisCoordinateContainsEnemyItem");
     if (!data) return false;
     SceneObject* object = data->GetItemObjectAtThisCoordinate(column, row);
     return object && object->GetComponent<Item>() && object->GetComponent<EnemyItem>();

@@ -27,7 +27,7 @@
 
 void BattleStateMachine::DestroyThisItemObject(SceneObject* itemObject) {
     if (!itemObject) return;
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::DestroyThisItemObject");
     Item* item = itemObject->GetComponent<Item>();
     if (ContractsLogic* contracts = ContractsLogic::Instance(); contracts && item && data)
         contracts->IncreaseContractKillCountIfItWasAContractMonster(item->thisItemType, data->currentLevelID);
@@ -52,7 +52,7 @@ SceneObject* BattleStateMachine::ReplaceThisItemObjectWithThisObjectTypeAndHealt
     int32_t column = item->column, row = item->row;
     DestroyThisItemObject(itemObject);
     if (type == ItemType::Null) return nullptr;
-    ItemCreator* creator = ItemCreator::Instance();
+    ItemCreator* creator = battle.Creator("BattleStateMachine::ReplaceThisItemObjectWithThisObjectTypeAndHealth");
     return creator ? creator->CreateItemOfThisTypeAtThisPositionWithThisHealth(column, row, type, health) : nullptr;
 }
 
@@ -65,7 +65,7 @@ void BattleStateMachine::ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealt
     int32_t column = item->column, row = item->row;
     DestroyThisItemObject(itemObject);
     if (type == ItemType::Null) return;
-    if (ItemCreator* creator = ItemCreator::Instance()) creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, type);
+    if (ItemCreator* creator = battle.Creator("BattleStateMachine::ReplaceThisItemObjectWithThisObjectTypeAndGenerateHealthForIt")) creator->CreateItemOfThisTypeAtThisPositionAndGenerateHealthForIt(column, row, type);
 }
 
 bool BattleStateMachine::IsThisItemObjectGold(SceneObject* itemObject) const {
@@ -115,7 +115,7 @@ void CountAMergeInARow() {
 }  // namespace
 
 void BattleStateMachine::TakeADragOfThisItemObjectOntoThisCoordinate(SceneObject* dragged, int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::TakeADragOfThisItemObjectOntoThisCoordinate");
     if (!data || !dragged) return;
     Item* item1 = dragged->GetComponent<Item>();
     if (!item1 || item1->thisItemType == ItemType::UndiscoveredTile) return;
@@ -163,7 +163,7 @@ void BattleStateMachine::MergeTwoItems(Item* item1, Item* item2, const Recipe* r
                    (recipe ? ToString(*recipe) : std::string()));
         return;
     }
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::MergeTwoItems");
     bool firstIsCoin = item1->GetComponent<Coin>() != nullptr;
     bool secondIsCoin = item2->GetComponent<Coin>() != nullptr;
     if (firstIsCoin || secondIsCoin) {

@@ -53,7 +53,7 @@ void BattleStateMachine::ExecuteItemsStatusEffectsAfterMerge(SceneObject* create
 }
 
 void BattleStateMachine::ExecuteCharacterStatusEffect() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::ExecuteCharacterStatusEffect");
     if (!data) return;
     if (data->CharacterCurrentEffect() == ItemCurrentEffect::HealingOverTime) {
         data->SetCurrentCharacterHealth(data->CurrentCharacterHealth() + 1);
@@ -65,7 +65,7 @@ void BattleStateMachine::ExecuteCharacterStatusEffect() {
 
 std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesInARow() {
     std::vector<SceneObject*> list;
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::GetListOfEnemiesInARow");
     if (!data) return list;
     for (int32_t row = 0; row < BoardSize::rows; ++row)
         for (int32_t middle = 1; middle <= 3; ++middle) {
@@ -80,7 +80,7 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesInARow() {
 }
 
 void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat");
     if (!data || data->characterID != CharacterID::Cat) return;
     std::vector<ObjectRef> list;
     for (SceneObject* object : GetListOfEnemiesInARow()) list.emplace_back(object);
@@ -96,7 +96,7 @@ void BattleStateMachine::DealDamageToSeveralEnemiesInARowIfCharacterIsCat() {
 }
 
 void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t column, int32_t row) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage");
     if (!data || data->characterID != CharacterID::Mage) return;
     for (int32_t c = 0; c < BoardSize::columns; ++c) {
         if (c == column) continue;
@@ -113,7 +113,7 @@ void BattleStateMachine::BurnEnemiesInASameRowAfterMergeIfItIsMage(int32_t colum
 
 std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesThatFell() {
     std::vector<SceneObject*> list;
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::GetListOfEnemiesThatFell");
     if (!data) return list;
     data->ForEveryTile(BoardWalk::RowByRow, [&](SceneObject* object, int32_t, int32_t) {
         if (object && object->GetComponent<EnemyItem>() && object->GetComponent<Item>()->thisItemFellDown) list.push_back(object);
@@ -122,7 +122,7 @@ std::vector<SceneObject*> BattleStateMachine::GetListOfEnemiesThatFell() {
 }
 
 void BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData");
     if (data && data->characterID == CharacterID::Wanderer) {
         std::vector<ObjectRef> list;
         for (SceneObject* object : GetListOfEnemiesThatFell()) list.emplace_back(object);
@@ -139,7 +139,7 @@ void BattleStateMachine::DealDamageToEnemiesThatFellAndClearFallData() {
 }
 
 void BattleStateMachine::ClearFallDataFromItems() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::ClearFallDataFromItems");
     if (!data) return;
     for (const auto& ref : data->listOfAllItemObjectsOnTheMap)
         if (ref)
@@ -147,7 +147,7 @@ void BattleStateMachine::ClearFallDataFromItems() {
 }
 
 void BattleStateMachine::ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem() {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::ShowCorrectColorForEveryItemOnTheMapDependingonWhetherTheCharacterWillDieAttackingTheItem");
     if (!data) return;
     const Color calm{0.8117647f, 0.7764706f, 0.72156864f, 1};
     const Color danger{0.9019608f, 0.28235295f, 0.18039216f, 1};
@@ -168,7 +168,7 @@ void BattleStateMachine::ShowCorrectColorForEveryItemOnTheMapDependingonWhetherT
 // One ring of a chain: every monster orthogonally next to one already struck, not yet struck,
 // takes the full attack once. Callers run it ten times with the same growing list.
 void BattleStateMachine::SpreadTheLightning(std::vector<ObjectRef>& struck, int32_t attackValue) {
-    BattleData* data = BattleData::Instance();
+    BattleData* data = battle.Data("BattleStateMachine::SpreadTheLightning");
     if (!data) return;
     auto contains = [](const std::vector<ObjectRef>& list, SceneObject* object) {
         return std::any_of(list.begin(), list.end(), [&](const ObjectRef& ref) { return ref.get() == object; });

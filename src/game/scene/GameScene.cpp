@@ -312,8 +312,8 @@ void GameScene::Build() {
     managers->AddComponent<AlchemySaveData>();
     managers->AddComponent<AlchemyLogic>();
     managers->AddComponent<MessageManager>();
-    managers->AddComponent<LevelCreator>();
-    managers->AddComponent<LevelDestroyer>();
+    auto* levelCreator = managers->AddComponent<LevelCreator>();
+    auto* levelDestroyer = managers->AddComponent<LevelDestroyer>();
     auto* battlePowers = managers->AddComponent<BattlePowerLogic>();
     managers->AddComponent<AchievementLogic>();
     managers->AddComponent<ContractsLogic>();
@@ -325,9 +325,14 @@ void GameScene::Build() {
     BuildCamera(*names);
     BuildMainMenuScreen(*names);
     BuildBattleScreen(*names);
-    // The powers act on the battle through its parts, handed over here.
-    battlePowers->battle = BattleContext{battleData, battleStateMachine, itemCreator, BattleScreen::Instance()};
-    battleStateMachine->battleScreen = BattleScreen::Instance();
+    // What acts on the battle is handed its parts here.
+    const BattleContext battle{battleData, battleStateMachine, itemCreator, BattleScreen::Instance()};
+    battlePowers->battle = battle;
+    battleStateMachine->battle = battle;
+    levelCreator->battle = battle;
+    levelDestroyer->battle = battle;
+    names->battleScreen->GetComponentInChildren<BattleInput>(true)->battle = battle;
+    names->battleScreen->GetComponentInChildren<Character>(true)->battle = battle;
     BuildOtherScreens(*names);
     BuildLevelSelectionPages(*names);
     BuildQuitGamePanel(*names);
