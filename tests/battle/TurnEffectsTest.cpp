@@ -3,19 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/StartedBattle.h"
-#include "app/sim/SimGame.h"
+#include "support/BoardFixture.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
-#include "game/items/ItemNamesHolder.h"
-#include "game/presentation/NamesHolder.h"
-#include "game/ui/MenuManager.h"
 
 namespace {
-struct TurnEffects : StartedBattle {
+struct TurnEffects : BoardRules {
     void SetUp() override {
-        StartedBattle::SetUp();
+        BoardRules::SetUp();
         data->SetCurrentCharacterHealth(10);
     }
 };

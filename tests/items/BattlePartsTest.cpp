@@ -5,7 +5,7 @@
 #include "game/core/ItemType.h"
 #include "game/items/BattleTurn.h"
 #include "game/items/ItemBoard.h"
-#include "items/ItemTestFixture.h"
+#include "support/BoardFixture.h"
 #include "support/LogLines.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/items/Weapons.h"
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
-#include "items/ItemTestFixture.h"
+#include "support/BoardFixture.h"
 
 namespace {
 using T = ItemType;

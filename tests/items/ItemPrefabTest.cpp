@@ -6,7 +6,7 @@
 
 #include "engine/Animation.h"
 #include "engine/Assets.h"
-#include "items/ItemTestFixture.h"
+#include "support/BoardFixture.h"
 
 namespace {
 struct ItemPrefab : ::testing::Test, ItemFixture {

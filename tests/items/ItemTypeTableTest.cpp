@@ -17,7 +17,7 @@
 #include "game/items/Spells.h"
 #include "game/items/UndiscoveredTile.h"
 #include "game/items/Weapons.h"
-#include "items/ItemTestFixture.h"
+#include "support/BoardFixture.h"
 
 namespace {
 using T = ItemType;

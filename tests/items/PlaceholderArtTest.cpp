@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Assets.h"
-#include "items/ItemTestFixture.h"
+#include "support/BoardFixture.h"
 
 namespace {
 using T = ItemType;

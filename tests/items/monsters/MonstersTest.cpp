@@ -257,7 +257,7 @@ TEST_F(Monsters, ATapOnAMonsterIsTheCharactersAttack) {
     knight->ClickOnThisItem();
     EXPECT_EQ(knight->Health(), 5);
     EXPECT_EQ(data->CurrentCharacterHealth(), 0);
-    EXPECT_FALSE(Log::Contains("ERROR"));
+    for (const std::string& line : Log::Lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 TEST_F(Monsters, AMonsterDoesNothingAtTheEndOfATurn) {

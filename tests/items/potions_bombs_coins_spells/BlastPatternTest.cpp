@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/items/Bombs.h"
-#include "support/StartedBattle.h"
+#include "support/BoardFixture.h"
 
 namespace {
 struct Loss {
@@ -57,7 +57,7 @@ const BlastCase kCases[] = {
      {{-1, 0, 1}, {-2, 0, 1}, {-3, 0, 1}, {-4, 0, 1}}, true},
 };
 
-struct BlastPatterns : StartedBattle, ::testing::WithParamInterface<BlastCase> {};
+struct BlastPatterns : ::testing::TestWithParam<BlastCase>, ItemFixture {};
 
 TEST_P(BlastPatterns, HitExactlyThePatternTiles) {
     const BlastCase& blast = GetParam();
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBomb, BlastPatterns, ::testing::ValuesIn(kCases), 
 });
 
 // Poison bombs poison only monsters; every other item just loses health.
-TEST_F(StartedBattle, PoisonBlastsLeaveItemsThatAreNotMonstersUnpoisoned) {
+TEST_F(BoardRules, PoisonBlastsLeaveItemsThatAreNotMonstersUnpoisoned) {
     Board({"Stone:9 Stone:9 Stone:9 Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9",
            "Stone:9 Stone:9 Coin:5 Stone:9 Stone:9", "Stone:9 Sword1:5 BombPoison:2 Zombie2:5 Stone:9",
            "Stone:9 Stone:9 HealingPotion:5 Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9"});
@@ -110,7 +110,7 @@ TEST_F(StartedBattle, PoisonBlastsLeaveItemsThatAreNotMonstersUnpoisoned) {
 }
 
 // Blasts pass over closed tiles: they keep their state and show no number.
-TEST_F(StartedBattle, BlastsDoNotOpenOrDamageClosedTiles) {
+TEST_F(BoardRules, BlastsDoNotOpenOrDamageClosedTiles) {
     Board({". . . . .", ". . . . .", ". . . . .", ". . BombBig:6 . .", ". . . . .", ". . . . ."});
     int32_t before = HealthAt(2, 3);
     data->GetItemAtThisCoordinate(2, 2)->ClickOnThisItem();
@@ -123,7 +123,7 @@ TEST_F(StartedBattle, BlastsDoNotOpenOrDamageClosedTiles) {
 }
 
 // What a merge-made bomb opens around itself: dynamite only left and right, other bombs all four.
-TEST_F(StartedBattle, MergedBombsOpenTheirNeighbours) {
+TEST_F(BoardRules, MergedBombsOpenTheirNeighbours) {
     struct Case {
         const char* bomb;
         bool opensAboveAndBelow;
@@ -138,12 +138,12 @@ TEST_F(StartedBattle, MergedBombsOpenTheirNeighbours) {
         EXPECT_EQ(closed(2, 3), !opening.opensAboveAndBelow) << opening.bomb;
         EXPECT_EQ(closed(2, 1), !opening.opensAboveAndBelow) << opening.bomb;
         EXPECT_TRUE(closed(1, 1)) << opening.bomb << ": no diagonals";
-        game.Frames(1);
+        Frames(1);
     }
 }
 
 // The drops explode only through their detonators: a tap just uses them up.
-TEST_F(StartedBattle, TappedDropsDoNotExplode) {
+TEST_F(BoardRules, TappedDropsDoNotExplode) {
     for (const char* drop : {"WaterDrop:3", "PoisonDrop:3"}) {
         Board({"Stone:9 Stone:9 Stone:9 Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9",
                std::string("Stone:9 Zombie2:9 ") + drop + " Stone:9 Stone:9", "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9",
@@ -152,12 +152,12 @@ TEST_F(StartedBattle, TappedDropsDoNotExplode) {
         EXPECT_EQ(data->GetItemObjectAtThisCoordinate(2, 3), nullptr) << drop;
         EXPECT_EQ(HealthAt(1, 3), 9) << drop;
         EXPECT_EQ(HealthAt(2, 4), 9) << drop;
-        game.Frames(1);
+        Frames(1);
     }
 }
 
 // Set off by a detonator, a drop blasts its four neighbours; the poison drop poisons monsters.
-TEST_F(StartedBattle, DetonatedDropsBlastTheirNeighbours) {
+TEST_F(BoardRules, DetonatedDropsBlastTheirNeighbours) {
     struct Case {
         const char* drop;
         bool poisons;
@@ -173,7 +173,7 @@ TEST_F(StartedBattle, DetonatedDropsBlastTheirNeighbours) {
         for (auto [column, row] : {std::pair{1, 3}, {3, 3}, {2, 4}, {2, 2}}) EXPECT_EQ(HealthAt(column, row), 9 - loss) << blast.drop;
         EXPECT_EQ(data->GetItemAtThisCoordinate(1, 3)->ThisTtemCurrentEffect() == ItemCurrentEffect::ItemIsPoisoned, blast.poisons);
         EXPECT_EQ(data->GetItemAtThisCoordinate(3, 3)->ThisTtemCurrentEffect(), ItemCurrentEffect::NoEffect);
-        game.Frames(1);
+        Frames(1);
     }
 }
 }  // namespace

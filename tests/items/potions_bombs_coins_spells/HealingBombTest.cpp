@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/StartedBattle.h"
+#include "support/BoardFixture.h"
 
 namespace {
 struct HealCase {
@@ -41,7 +41,7 @@ const HealCase kCases[] = {
     {"another healing bomb gains only 1", "BombHealing:3", "BombHealing:2", ItemType::BombHealing, 3},
 };
 
-struct HealingBomb : StartedBattle, ::testing::WithParamInterface<HealCase> {};
+struct HealingBomb : BoardRules, ::testing::WithParamInterface<HealCase> {};
 
 // The neighbour stands on each of the four sides in turn.
 TEST_P(HealingBomb, TreatsEachNeighbourByItsKind) {
@@ -72,7 +72,7 @@ TEST_P(HealingBomb, TreatsEachNeighbourByItsKind) {
             }
         EXPECT_EQ(HealthAt(0, 0), 9) << "only the four neighbours";
         EXPECT_EQ(HealthAt(3, 3), 9) << "no diagonals";
-        game.Frames(1);
+        Frames(1);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "game/progression/AchievementLogic.h"
 #include "game/progression/GameData.h"
 #include "support/LogLines.h"
-#include "support/StartedBattle.h"
+#include "support/BoardFixture.h"
 
 namespace {
 constexpr size_t kBombsExploded = 5;
@@ -22,7 +22,7 @@ public:
     ItemType GetBombItemTypeIfThisItemIsAMine() override { return ItemType::Coin; }
 };
 
-struct Mines : StartedBattle {
+struct Mines : BoardRules {
     const std::string nine = "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9";
     void Tap(int column, int row) { data->GetItemAtThisCoordinate(column, row)->ClickOnThisItem(); }
 };
@@ -39,7 +39,7 @@ TEST_F(Mines, AnExplodingMonsterAnywhereBlastsWithItsHealthAndLeavesNoDrop) {
         EXPECT_EQ(HealthAt(4, 1), 6) << mine;
         EXPECT_EQ(HealthAt(3, 1), 9) << mine << ": the mine is a plain bomb";
         EXPECT_EQ(AchievementLogic::Instance()->numberOfEnemiesThatWereHitInOneStrike, 1) << mine << ": removed as a killed monster";
-        game.Frames(1);
+        Frames(1);
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(Mines, TheBombsOwnTileIsSkippedAndEveryKindOfBombSetsThemOff) {
         Tap(0, 5);
         EXPECT_EQ(CountLogLines("exploding a mine"), 1) << bomb;
         EXPECT_EQ(data->GetItemObjectAtThisCoordinate(4, 0), nullptr) << bomb;
-        game.Frames(1);
+        Frames(1);
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(Mines, AMineTypeWithoutABombClassIsReportedAndTheMonsterStaysAsItWas) {
     auto* monster = odd->AddComponent<MonsterAnsweringACoin>();
     monster->SetHealth(7);
     data->AddItemObjectToTheMapList(odd, 4, 0);
-    game.Frames(1);
+    Frames(1);
 
     Log::Clear();
     Tap(0, 5);
@@ -125,7 +125,7 @@ TEST_F(Mines, AMineTypeWithoutABombClassIsReportedAndTheMonsterStaysAsItWas) {
     EXPECT_EQ(data->GetItemObjectAtThisCoordinate(4, 0), odd);
     EXPECT_EQ(HealthAt(4, 0), 7);
     EXPECT_EQ(HealthAt(3, 0), 9);
-    game.Frames(1);
+    Frames(1);
     int items = 0;
     for (const auto& component : odd->components())
         if (dynamic_cast<Item*>(component.get())) ++items;

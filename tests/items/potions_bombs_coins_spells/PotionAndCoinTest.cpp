@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "support/StartedBattle.h"
+#include "support/BoardFixture.h"
 
 namespace {
 const std::string kStones = "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9";
 
-struct Consumables : StartedBattle {
+struct Consumables : BoardRules {
     void TapAt(int column, int row) { data->GetItemAtThisCoordinate(column, row)->ClickOnThisItem(); }
     bool IsClosed(int column, int row) const {
         Item* item = data->GetItemAtThisCoordinate(column, row);
@@ -33,7 +33,7 @@ TEST_F(Consumables, BluePotionsStartHealingOverTimeForThreeOrFiveApplications) {
         EXPECT_EQ(data->CurrentCharacterHealth(), 12) << blue.potion;
         EXPECT_EQ(data->CharacterCurrentEffect(), ItemCurrentEffect::HealingOverTime) << blue.potion;
         EXPECT_EQ(data->numberOfTurnsThatBluePotionShouldWork, blue.turns) << blue.potion;
-        game.Frames(1);
+        Frames(1);
     }
 }
 

@@ -7,13 +7,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/items/Spells.h"
-#include "support/StartedBattle.h"
+#include "support/BoardFixture.h"
 
 namespace {
 const std::string kStones = "Stone:9 Stone:9 Stone:9 Stone:9 Stone:9";
 const std::string kClosed = ". . . . .";
 
-struct Spells : StartedBattle {
+struct Spells : BoardRules {
     void TapAt(int column, int row) { data->GetItemAtThisCoordinate(column, row)->ClickOnThisItem(); }
     ItemType TypeAt(int column, int row) const {
         Item* item = data->GetItemAtThisCoordinate(column, row);
@@ -33,7 +33,7 @@ TEST_F(Spells, TheCopySpellBecomesTheFirstOpenItemAboveWithItsOwnNumber) {
         EXPECT_EQ(TypeAt(1, 0), copy.copied) << copy.above;
         EXPECT_EQ(HealthAt(1, 0), 4) << copy.above;
         EXPECT_EQ(TypeAt(1, 4), copy.copied) << "the model stays";
-        game.Frames(1);
+        Frames(1);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(Spells, TheSkeletonHeadStrikesThreeDifferentSkeletonsOnce) {
         EXPECT_EQ(struck, 3) << "seed " << seed;
         EXPECT_EQ(HealthAt(2, 0), 5) << "only skeletons";
         EXPECT_TRUE(spell->listOfSkeletonsThatHaveReceivedDamage.empty());
-        game.Frames(1);
+        Frames(1);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Spells, BloodBonesKillOneMonsterOfTheirRowWhateverItsHealth) {
         EXPECT_NE(left, right) << "exactly one, seed " << seed;
         victims.insert(left ? 0 : 4);
         for (int column = 0; column < 5; ++column) EXPECT_EQ(HealthAt(column, 2), 5) << "other rows are left alone";
-        game.Frames(1);
+        Frames(1);
     }
     EXPECT_EQ(victims.size(), 2u) << "either monster can be the one";
 }

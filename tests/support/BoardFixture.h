@@ -1,34 +1,44 @@
 #pragma once
-// A headless scene with what item creation needs: the item template, its clips and pictures, a
-// battle screen with its items holder, and player data kept in the test's own folders.
+// A headless scene with what item creation needs: the item template, its clips and pictures, the
+// effects' templates, a battle screen with its items holder, the state machine handed the
+// battle's parts, and player data kept in the test's own folders: a board and its rules without
+// the rest of the game.
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/EngineFixture.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleStateMachine.h"
+#include "game/battle/Character.h"
 #include "game/core/BattleScreen.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCreator.h"
 #include "game/items/ItemNamesHolder.h"
+#include "game/presentation/EffectTemplates.h"
 #include "game/presentation/ItemClips.h"
 #include "game/presentation/PlaceholderArt.h"
 #include "game/progression/GameDataPlatform.h"
 #include "game/scene/GameServices.h"
 #include "game/scene/ItemPrefab.h"
+#include "support/BoardQueries.h"
 
-struct ItemFixture : EngineFixture {
+struct ItemFixture : EngineFixture, BoardQueries {
     SceneObject* itemsHolder = nullptr;
-    BattleData* data = nullptr;
+    BattleStateMachine* machine = nullptr;
 
     ItemFixture() {
+        Assets::SetRoot(GLOAMVAT_ASSET_DIR);
         InstallGameServices();
         GameDataPlatform& platform = GameDataPlatform::Current();
         platform.persistentDataPath = folder.File("persistent");
         platform.applicationDataPath = folder.File("application");
         RegisterPlaceholderArt();
         RegisterItemClips();
+        RegisterEffectTemplates();
         RegisterItemPrefab();
         SceneObject* screen = NewSceneObject("Battle Screen");
         itemsHolder = NewSceneObject("Items Holder", screen);
@@ -36,8 +46,10 @@ struct ItemFixture : EngineFixture {
         battleScreen->itemsHolder = itemsHolder;
         data = BattleData::Instance();
         // The turn's rules act on this board as the scene would hand it to them.
-        BattleStateMachine* machine = BattleStateMachine::Instance();
-        machine->battle = BattleContext{data, machine, ItemCreator::Instance(), battleScreen};
+        machine = BattleStateMachine::Instance();
+        const BattleContext battle{data, machine, ItemCreator::Instance(), battleScreen};
+        machine->battle = battle;
+        Character::Instance()->battle = battle;
         Random::Seed(20240611);
         Log::Clear();
     }
@@ -57,5 +69,14 @@ struct ItemFixture : EngineFixture {
         data->RemoveItemObjectFromTheMapList(object);
         Destroy(object);
         Frames(1);
+    }
+};
+
+// A rule's test on a board alone, with the character at 30 health, so that tests do not depend on
+// the character catalogue.
+struct BoardRules : ::testing::Test, ItemFixture {
+    BoardRules() {
+        data->maxCharacterHealth = 30;
+        data->SetCurrentCharacterHealth(30);
     }
 };
