@@ -7,7 +7,6 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleDataListener.h"
-#include "game/core/BattleScreen.h"
 #include "game/battle/BattleStateMachine.h"
 #include "game/items/Item.h"
 #include "game/items/Monsters.h"
@@ -41,8 +40,7 @@ void BattleData::SetListener(BattleDataListener* newListener) { listener = newLi
 void BattleData::SetCurrentCharacterHealth(int32_t value) {
     int32_t old = currentCharacterHealth;
     currentCharacterHealth = value < 0 ? 0 : (value < maxCharacterHealth ? value : maxCharacterHealth);
-    BattleScreen* screen = BattleScreen::Instance();
-    if (screen && screen->characterHealthText) screen->characterHealthText->text = std::to_string(currentCharacterHealth);
+    if (listener) listener->CharacterHealthShown(currentCharacterHealth);
     if (old == 0) return;
     if (listener) listener->CharacterHealthChanged(old, currentCharacterHealth);
     if (currentCharacterHealth != old)
@@ -53,8 +51,7 @@ void BattleData::SetCurrentCharacterHealth(int32_t value) {
 void BattleData::SetGameScore(int32_t value) {
     int32_t old = gameScore;
     gameScore = value < 0 ? 0 : value;
-    BattleScreen* screen = BattleScreen::Instance();
-    if (screen && screen->scoreText) screen->scoreText->text = std::to_string(gameScore);
+    if (listener) listener->GameScoreShown(gameScore);
     if (gameScore == old) return;
     if (UnlockManager* unlocks = UnlockManager::Instance()) unlocks->CheckForUnlocksAndShowMessages(currentLevelID, gameScore);
     if (listener) listener->GameScoreChanged(old, gameScore);
@@ -63,21 +60,7 @@ void BattleData::SetGameScore(int32_t value) {
 void BattleData::SetCharacterCurrentEffect(ItemCurrentEffect effect) {
     characterCurrentEffect = effect;
     numberOfTimesCurrentStatusHasBeenApplied = 0;
-    BattleScreen* screen = BattleScreen::Instance();
-    if (!screen) return;
-    // Missing pictures are tolerated here: the effect itself is what matters.
-    if (screen->characterEffectsHolder) screen->characterEffectsHolder->SetActive(true);
-    for (SceneObject* picture : {screen->characterFireEffectSprite, screen->characterPoisonedEffectSprite,
-                                 screen->characterHealingEffectSprite})
-        if (picture) picture->SetActive(false);
-    SceneObject* shown = nullptr;
-    switch (effect) {
-        case ItemCurrentEffect::ItemIsBurning: shown = screen->characterFireEffectSprite; break;
-        case ItemCurrentEffect::ItemIsPoisoned: shown = screen->characterPoisonedEffectSprite; break;
-        case ItemCurrentEffect::HealingOverTime: shown = screen->characterHealingEffectSprite; break;
-        case ItemCurrentEffect::NoEffect: break;
-    }
-    if (shown) shown->SetActive(true);
+    if (listener) listener->CharacterEffectShown(effect);
 }
 
 bool BattleData::ThisTileIsLocked(int32_t column, int32_t row) const {
