@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Scene.h"
@@ -9,6 +10,13 @@
 bool TouchArea::ContainsWorldPoint(Vector3 world) const {
     Vector3 local = gameObject()->InverseTransformPoint(world);
     return std::abs(local.x - center.x) <= size.x * 0.5f && std::abs(local.y - center.y) <= size.y * 0.5f;
+}
+
+WorldBounds TouchArea::Bounds() const {
+    const Vector3 at = gameObject()->position(), scale = gameObject()->lossyScale();
+    const float cx = at.x + center.x * scale.x, cy = at.y + center.y * scale.y;
+    const float hw = std::fabs(size.x * scale.x) / 2, hh = std::fabs(size.y * scale.y) / 2;
+    return {cx - hw, cx + hw, cy - hh, cy + hh, true};
 }
 
 std::vector<TouchArea*>& TouchArea::All() {

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/WorldBounds.h"
 
 enum class TouchPhase { None, Began, Moved, Stationary, Ended };
 
@@ -26,6 +27,9 @@ public:
     std::function<void()> onRelease;
 
     bool ContainsWorldPoint(Vector3 world) const;
+    // The rectangle the area covers in the world, with its object's position and scale (layouts
+    // stand upright, so rotation is left out).
+    WorldBounds Bounds() const;
 
 private:
     friend class Input;

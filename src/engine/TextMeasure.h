@@ -7,15 +7,11 @@
 #include <string>
 
 #include "engine/TextFonts.h"
+#include "engine/WorldBounds.h"
 
 class SceneObject;
 class TextMesh;
 
-// The part of the world an object's own picture or text covers.
-struct WorldBounds {
-    float left = 0, right = 0, bottom = 0, top = 0;
-    bool found = false;  // false when the object draws nothing that has a size
-};
 
 class TextMeasure {
 public:

@@ -235,11 +235,8 @@ struct TextFit : ::testing::Test {
         if (object->GetComponent<Button>()) {
             button = object;
             if (const auto* area = object->GetComponent<TouchArea>(); area && area->enabled() && shownHere) {
-                const Vector3 at = object->position();
-                const Vector3 scale = object->lossyScale();
-                const float cx = at.x + area->center.x * scale.x, cy = at.y + area->center.y * scale.y;
-                const float hw = std::fabs(area->size.x * scale.x) / 2, hh = std::fabs(area->size.y * scale.y) / 2;
-                drawn.push_back({object, {cx - hw, cx + hw, cy - hh, cy + hh}, object, false, InAScrollingList(object), object->name});
+                const WorldBounds rect = area->Bounds();
+                drawn.push_back({object, {rect.left, rect.right, rect.bottom, rect.top}, object, false, InAScrollingList(object), object->name});
             }
         }
         if (const auto* text = object->GetComponent<TextMesh>(); text && !text->text.empty() && text->enabled()) {
@@ -253,9 +250,8 @@ struct TextFit : ::testing::Test {
             if (e.left < -kHalfScreen || e.right > kHalfScreen) fault("runs off the screen");
             if (button && button != object) {
                 const auto* area = button->GetComponent<TouchArea>();
-                const float half = area ? area->size.x * button->lossyScale().x / 2 : 0;
-                const float middle = button->position().x + (area ? area->center.x * button->lossyScale().x : 0);
-                if (area && (e.left < middle - half + kButtonRim || e.right > middle + half - kButtonRim)) fault("is wider than its button");
+                if (area && (e.left < area->Bounds().left + kButtonRim || e.right > area->Bounds().right - kButtonRim))
+                    fault("is wider than its button");
                 // An icon on the button, such as the contracts' scroll, stays clear of its label.
                 for (size_t i = 0; i < button->childCount(); ++i) {
                     const SceneObject* child = button->GetChild(i);

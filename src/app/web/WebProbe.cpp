@@ -76,11 +76,9 @@ std::string Layout() {
         const auto* button = object->GetComponent<Button>();
         const auto* area = object->GetComponent<TouchArea>();
         if (button && button->enabled() && area && area->enabled()) {
-            const Vector3 at = object->position(), scale = object->lossyScale();
-            const float cx = at.x + area->center.x * scale.x, cy = at.y + area->center.y * scale.y;
-            const float hw = std::fabs(area->size.x * scale.x) / 2, hh = std::fabs(area->size.y * scale.y) / 2;
+            const WorldBounds rect = area->Bounds();
             controls << (controls.tellp() > 0 ? "," : "") << "{\"name\":\"" << sim_json::Escape(object->name) << "\","
-                     << CanvasRect(*camera, cx - hw, cx + hw, cy - hh, cy + hh) << "}";
+                     << CanvasRect(*camera, rect.left, rect.right, rect.bottom, rect.top) << "}";
         }
         const auto* text = object->GetComponent<TextMesh>();
         if (text && text->enabled() && IsANumber(text->text)) {
