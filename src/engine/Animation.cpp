@@ -101,6 +101,13 @@ void Animation::Sample(const AnimationClip& clip, float time) {
 }
 
 namespace {
+// A clip that switches objects on or off may run their OnEnable and OnDisable as it poses.
+bool SwitchesObjects(const AnimationClip& clip) {
+    for (const auto& track : clip.tracks)
+        if (track.property == AnimatedProperty::Active) return true;
+    return false;
+}
+
 // The frame a clip's clock has just moved over (FrameClocks): where it was, where it is, whether
 // it ended.
 struct ClipStep {
@@ -127,6 +134,14 @@ void Animation::Update() {
         SetSleeping(true);  // until the next Play
         return;
     }
+    // Most frames of most clips only pose: no event to call, nothing switched on or off, so
+    // nothing can stop or replace the clip under the frame.
+    if (const AnimationClip& playing = *clip_; playing.events.empty() && !SwitchesObjects(playing)) {
+        ClipStep step = StepOf(playing, previousTime_, time_);
+        Sample(playing, step.finished ? playing.length : time_);
+        if (step.finished) clip_.reset();
+        return;
+    }
     auto clip = clip_;  // events may stop or replace the clip
     ClipStep step = StepOf(*clip, previousTime_, time_);
     Sample(*clip, step.finished ? clip->length : time_);
@@ -145,8 +160,7 @@ void Animation::Update() {
 // off are never jumped.
 bool Animation::IsQuiet() const {
     if (!clip_) return true;
-    for (const auto& track : clip_->tracks)
-        if (track.property == AnimatedProperty::Active) return false;
+    if (SwitchesObjects(*clip_)) return false;
     ClipStep step = StepOf(*clip_, previousTime_, time_);
     if (step.finished) return false;
     for (const auto& event : clip_->events)

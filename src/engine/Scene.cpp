@@ -163,10 +163,19 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     jumpClocks_.Clear();
     jumpWatched_.clear();
     const size_t count = updateList_.size();
+    // The component that ended the last jump most often ends the next one too (the battle's
+    // steps, one a frame): asked first, it spares listing every other clock to find that out.
+    if (lastRefusalBuild_ == listBuilds_ && lastRefusal_ < count && IsAwake(lastRefusal_))
+        if (Component* c = updateList_[lastRefusal_];
+            ticks(c) && c->started_ && !c->hasNoUpdate_ && !NextFrameIsQuietFor(c, dt))
+            return 0;
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = updateList_[i];
         if (!ticks(c) || !c->started_) continue;
-        if (!c->hasNoUpdate_ && !NextFrameIsQuietFor(c, dt)) return 0;
+        if (!c->hasNoUpdate_ && !NextFrameIsQuietFor(c, dt)) {
+            NoteRefusal(i);
+            return 0;
+        }
         if (!c->hasNoClocks_) {
             c->ListClocks(jumpClocks_);
             if (!c->hasNoUpdate_) jumpWatched_.push_back(c);
@@ -187,6 +196,7 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
         bool quiet = true;
         for (const Component* c : jumpWatched_)
             if (!c->IsQuiet()) {
+                NoteRefusal(c->listSlot_);
                 quiet = false;
                 break;
             }
@@ -272,6 +282,13 @@ void Scene::Unlist(const Component* component) {
     }
     const uint32_t fixed = component->fixedSlot_;
     if (fixed < fixedUpdateList_.size() && fixedUpdateList_[fixed] == component) fixedUpdateList_[fixed] = nullptr;
+}
+
+bool Scene::IsAwake(size_t slot) const { return (awake_[slot / 64] >> (slot % 64)) & 1; }
+
+void Scene::NoteRefusal(size_t slot) {
+    lastRefusal_ = slot;
+    lastRefusalBuild_ = listBuilds_;
 }
 
 size_t Scene::NextAwake(size_t from) const {

@@ -104,6 +104,9 @@ private:
     bool HoldsInUpdateList(const Component* component) const;
     // The first awake entry of the update list at or after `from`, or the list's size.
     size_t NextAwake(size_t from) const;
+    bool IsAwake(size_t slot) const;
+    // The update list entry whose coming frame was not quiet at the last jump's try.
+    void NoteRefusal(size_t slot);
     template <class Visit>
     static bool Walk(SceneObject* object, Visit& visit, bool activeOnly);
     void Resume(RunningRoutine& routine);
@@ -154,6 +157,8 @@ private:
     FrameClocks jumpClocks_ = FrameClocks::Listing();
     FrameClocks ownClocks_ = FrameClocks::Listing();
     std::vector<Component*> jumpWatched_;
+    size_t lastRefusal_ = 0;
+    uint64_t lastRefusalBuild_ = 0;  // listBuilds_ when lastRefusal_ was noted
     std::vector<float> jumpSaved_;
 };
 

@@ -7,11 +7,10 @@
 #include "game/progression/PowerData.h"
 
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetThisSprite(const std::string& path) {
-    for (const auto& record : spriteDataList)
-        if (record.spriteName == path && record.spriteObject) return record.spriteObject;
+    if (auto found = spritesFound.find(path); found != spritesFound.end()) return found->second;
     auto sprite = Assets::LoadSprite(path);
     if (!sprite) Log::Write("ERROR! no sprite at this path for this object: " + path);
-    spriteDataList.push_back({path, sprite});
+    else spritesFound.emplace(path, sprite);
     return sprite;
 }
 
@@ -33,7 +32,14 @@ std::string PrefabsAndTextures::LevelTilesFolder() const {
 }
 
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteForTheItemOfThisType(ItemType type) {
-    return GetThisSprite("Textures/Items/" + ToString(type));
+    const auto slot = static_cast<size_t>(type);
+    if (slot < itemSprites_.size() && itemSprites_[slot]) return itemSprites_[slot];
+    auto sprite = GetThisSprite("Textures/Items/" + ToString(type));
+    if (sprite && slot < static_cast<size_t>(kItemTypeCount)) {
+        if (itemSprites_.size() <= slot) itemSprites_.resize(kItemTypeCount);
+        itemSprites_[slot] = sprite;
+    }
+    return sprite;
 }
 
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteOfCharacterWithThisID(int32_t characterID) {

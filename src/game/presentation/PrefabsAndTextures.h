@@ -3,6 +3,7 @@
 // its asset path; each path is loaded once and remembered. Missing assets are logged on every ask.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -16,11 +17,6 @@ struct PrefabData {
     const Template* prefabObject = nullptr;
 };
 
-struct SpriteData {
-    std::string spriteName;
-    std::shared_ptr<const Sprite> spriteObject;
-};
-
 class PrefabsAndTextures : public SingletonMono<PrefabsAndTextures>, public BattleAssets {
 public:
     // Makes this the pictures and templates the rules below find (BattleAssets);
@@ -28,7 +24,8 @@ public:
     static void InstallAsBattleAssets();
 
     std::vector<PrefabData> prefabDataList;
-    std::vector<SpriteData> spriteDataList;
+    // The pictures found so far, by path; a missing one is looked for (and logged) at every ask.
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> spritesFound;
 
     // Sprites.
     std::shared_ptr<const Sprite> GetSpriteForTheItemOfThisType(ItemType type) override;
@@ -76,4 +73,7 @@ private:
     std::shared_ptr<const Sprite> GetThisSprite(const std::string& path);
     const Template* GetThisPrefab(const std::string& path);
     std::string LevelTilesFolder() const;
+
+    // The items' pictures by type, as found: a board asks for them at every item it makes.
+    std::vector<std::shared_ptr<const Sprite>> itemSprites_;
 };
