@@ -310,11 +310,13 @@ void BattleKeeper::BeginPart(ReplayPart part) {
     firstFrameKnown_ = false;
     rawEvents_.clear();
     eventsJournaled_ = openRunStart_ = framesLookedAt_ = 0;
-    StartRoutine(NoteTheFirstFrame(firstFrame_));
+    StartRoutine(NoteTheFirstFrame(firstFrame_, ++partsBegun_));
 }
 
-Routine BattleKeeper::NoteTheFirstFrame(uint64_t beganAtFrame) {
+Routine BattleKeeper::NoteTheFirstFrame(uint64_t beganAtFrame, uint64_t part) {
     co_await EndOfFrame{};
+    // A part begun again within the frame is noted by its own routine.
+    if (part != partsBegun_) co_return;
     // Begun between two frames (a command, a test): the part's first frame is the one after.
     if (Time::frameCount() != beganAtFrame && !current_.frameTimes.empty()) {
         current_.frameTimes.erase(current_.frameTimes.begin());

@@ -128,7 +128,7 @@ private:
     void SaveIfChanged();
     bool Save();
     Signature CurrentSignature() const;
-    Routine NoteTheFirstFrame(uint64_t beganAtFrame);
+    Routine NoteTheFirstFrame(uint64_t beganAtFrame, uint64_t part);
 
     std::optional<KeptBattle> saved_;
     bool continueOnArrival_ = false;
@@ -142,6 +142,7 @@ private:
     ReplayPart current_;
     uint64_t firstFrame_ = 0;        // the part's frame 0 in the engine's frame count
     bool firstFrameKnown_ = false;
+    uint64_t partsBegun_ = 0;
     float beganInFrameTime_ = 0;
     std::vector<std::pair<uint64_t, Input::Event>> rawEvents_;
     bool writtenForThisBattle_ = false;
