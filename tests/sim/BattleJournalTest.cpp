@@ -273,7 +273,11 @@ TEST(BattleJournal, ASaveCutOffAtAnyStepLeavesABattleThatGoesOnAndReplays) {
         SCOPED_TRACE(cut.name);
         Folder folder;
         TornSaves files(cut.step, 3);
-        GameDataPlatform::Current().fileSystem = &files;
+        // The game's files until the end of the case, however it ends.
+        struct UsingFiles {
+            explicit UsingFiles(SaveFileSystem* files) { GameDataPlatform::Current().fileSystem = files; }
+            ~UsingFiles() { GameDataPlatform::Current().fileSystem = nullptr; }
+        } using_(&files);
         Log::Clear();
         PlayABattleAndKillTheApp(folder);
         EXPECT_TRUE(files.struck) << "the battle saved fewer than three times";
@@ -293,7 +297,6 @@ TEST(BattleJournal, ASaveCutOffAtAnyStepLeavesABattleThatGoesOnAndReplays) {
             EXPECT_EQ(*keeper->SavedBattle(), landed);
         }
         ContinuePlayOnAndReplay(folder);
-        GameDataPlatform::Current().fileSystem = nullptr;
     }
 }
 
