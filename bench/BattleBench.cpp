@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/sim/BoardCells.h"
 #include "app/sim/SimGame.h"
 #include "engine/Random.h"
@@ -13,6 +15,8 @@
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/LevelCreator.h"
+#include "game/screens/BattleKeeper.h"
+#include "game/screens/BattleSnapshot.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/ui/MenuManager.h"
 
@@ -134,6 +138,29 @@ void BM_StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+// What the keeper pays at the end of a turn to save the battle in progress (in memory): the
+// battle taken, its file written, the journal appended. Alike at the first turn and the thousandth.
+void BM_SaveTheBattleInProgress(benchmark::State& state) {
+    Battle battle;
+    BattleKeeper* keeper = BattleKeeper::Instance();
+    for (auto _ : state) keeper->SaveTheBattleIfItWaits();
+}
+BENCHMARK(BM_SaveTheBattleInProgress)->Unit(benchmark::kMicrosecond);
+
+// Its parts: the battle taken (the random source's state in words among it), and put into words.
+void BM_TakeTheBattle(benchmark::State& state) {
+    Battle battle;
+    for (auto _ : state) benchmark::DoNotOptimize(BattleSnapshot::Take());
+}
+BENCHMARK(BM_TakeTheBattle)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleInWords(benchmark::State& state) {
+    Battle battle;
+    const BattleSnapshot snapshot = BattleSnapshot::Take();
+    for (auto _ : state) benchmark::DoNotOptimize(snapshot.ToJsonText());
+}
+BENCHMARK(BM_BattleInWords)->Unit(benchmark::kMicrosecond);
 
 void BM_WaitingFrame(benchmark::State& state) {
     Battle battle;

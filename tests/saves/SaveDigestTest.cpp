@@ -52,6 +52,10 @@ TEST(SaveDigest, Crc32cAgreesWithTheBitByBitDefinitionAtEveryLengthAndStart) {
             ASSERT_EQ(SaveDigest::Crc32c(bytes.data() + start, length), BitByBitCrc32c(bytes.data() + start, length))
                 << "start " << start << " length " << length;
     EXPECT_EQ(Crc(bytes), BitByBitCrc32c(bytes.data(), bytes.size()));
+    // Continued from the CRC of the bytes before, at every point of the cut.
+    for (size_t cut = 0; cut <= bytes.size(); ++cut)
+        ASSERT_EQ(SaveDigest::Crc32c(SaveDigest::Crc32c(bytes.data(), cut), bytes.data() + cut, bytes.size() - cut), Crc(bytes))
+            << "cut at " << cut;
     char expected[64];
     std::snprintf(expected, sizeof expected, "crc32c %08X length 200\n", BitByBitCrc32c(bytes.data(), bytes.size()));
     EXPECT_EQ(SaveDigest::Text(bytes), expected);

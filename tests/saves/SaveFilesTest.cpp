@@ -48,6 +48,14 @@ public:
         if (Breaks(AtCreate, error)) return false;
         return real_.CreateFile(path, handle, error);
     }
+    bool OpenToAppend(const std::string& path, int& handle, std::string& error) override {
+        if (Breaks(AtCreate, error)) return false;
+        return real_.OpenToAppend(path, handle, error);
+    }
+    bool Truncate(const std::string& path, uint64_t size, std::string& error) override {
+        if (dead_) return Dead(error);
+        return real_.Truncate(path, size, error);
+    }
     bool WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) override {
         if (dead_) return Dead(error);
         if (failAt_ == AtWrite) {

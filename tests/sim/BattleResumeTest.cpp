@@ -46,6 +46,7 @@ struct Folder {
     }
     fs::path persistent() const { return path / "persistent"; }
     fs::path battleFile() const { return persistent() / "battleInProgress.json"; }
+    fs::path journal() const { return persistent() / "battleInProgress.journal"; }
 };
 
 std::string ReadAll(const fs::path& path) {
@@ -82,7 +83,7 @@ bool LogHas(const std::string& text) {
 // Rewrites the battle file through the game's writer, so that its digest still matches.
 void RewriteTheBattleFile(const Folder& folder, const std::string& text) {
     std::string error;
-    ASSERT_TRUE(BattleFile::Write(folder.battleFile().string(), {text.begin(), text.end()}, error,
+    ASSERT_TRUE(BattleFile::Write(folder.battleFile().string(), text, error,
                                   PosixSaveFileSystem::Shared()))
         << error;
 }
@@ -106,8 +107,8 @@ TEST(BattleResume, ADamagedBattleFileIsKeptAsideLoggedAndOffersNoContinue) {
         {"a tile short", [](const Folder&, json& d) { d["battle"]["board"].erase(0); }, "holds 29 items"},
         {"an unknown item", [](const Folder&, json& d) { d["battle"]["board"][3]["type"] = "Dragon"; }, "'Dragon' is no item type"},
         {"a garbled random state", [](const Folder&, json& d) { d["battle"]["random"] = "12 34"; }, "battle.random"},
-        {"another version", [](const Folder&, json& d) { d["version"] = 2; }, "is not a battle of version 1"},
-        {"no recording", [](const Folder&, json& d) { d.erase("parts"); }, "parts is missing"},
+        {"another version", [](const Folder&, json& d) { d["version"] = 1; }, "is not a battle of version 2"},
+        {"no journal's mark", [](const Folder&, json& d) { d.erase("journal"); }, "journal is missing"},
         {"not JSON", [](const Folder& f, json&) { RewriteTheBattleFile(f, "{\"format\": "); }, "is not a JSON document"},
     };
     for (const Damage& damage : damages) {
@@ -144,13 +145,16 @@ TEST(BattleResume, ADamagedBattleFileIsKeptAsideLoggedAndOffersNoContinue) {
     }
 }
 
-// Remembers the battle file's content at every write, so a test can put back the file a kill
-// would have left.
+// Remembers the battle file's content, and its journal's, at every write, so a test can put back
+// the files a kill would have left.
 class RememberingFiles : public PosixSaveFileSystem {
 public:
-    std::string lastBattleFile;
+    std::string lastBattleFile, lastJournal;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override {
-        if (to.size() >= 21 && to.compare(to.size() - 21, 21, "battleInProgress.json") == 0) lastBattleFile = ReadAll(from);
+        if (to.size() >= 21 && to.compare(to.size() - 21, 21, "battleInProgress.json") == 0) {
+            lastBattleFile = ReadAll(from);
+            lastJournal = ReadAll(to.substr(0, to.size() - 4) + "journal");
+        }
         return PosixSaveFileSystem::Rename(from, to, error);
     }
 };
@@ -183,6 +187,7 @@ TEST(BattleResume, AGameEndedAtAnyPointOfThePaymentPaysTheBattleOnce) {
         }
         ASSERT_NE(files.lastBattleFile.find("\"settlement\""), std::string::npos) << "the file is marked before the payment";
         RewriteTheBattleFile(folder, files.lastBattleFile);
+        WriteAll(folder.journal(), files.lastJournal);
         fs::remove(folder.persistent() / "lastBattle.replay");
         if (!recordWritten) {
             WriteAll(folder.persistent() / "gameSave.dat", copy1);
@@ -196,6 +201,7 @@ TEST(BattleResume, AGameEndedAtAnyPointOfThePaymentPaysTheBattleOnce) {
             EXPECT_EQ(GameData::Instance()->goldInPosession, goldBefore + 30) << "launch " << launch;
             EXPECT_FALSE(BattleKeeper::Instance()->HasASavedBattle());
             EXPECT_FALSE(fs::exists(folder.battleFile()));
+            EXPECT_FALSE(fs::exists(folder.journal()));
             EXPECT_TRUE(fs::exists(folder.persistent() / "lastBattle.replay"));
         }
         GameDataPlatform::Current().fileSystem = nullptr;
@@ -243,15 +249,15 @@ TEST(BattleFileWrites, AWriteCutBetweenItsTwoRenamesStillReads) {
     const std::string path = folder.battleFile().string();
     PosixSaveFileSystem& files = PosixSaveFileSystem::Shared();
     std::string error;
-    ASSERT_TRUE(BattleFile::Write(path, {'o', 'n', 'e'}, error, files)) << error;
+    ASSERT_TRUE(BattleFile::Write(path, "one", error, files)) << error;
     // The second write's file is in place, its digest still in the temporary file.
     const std::string two = "two";
     WriteAll(path, two);
-    WriteAll(path + ".digest.tmp", SaveDigest::Text({two.begin(), two.end()}));
+    WriteAll(path + ".digest.tmp", SaveDigest::Text(std::vector<uint8_t>(two.begin(), two.end())));
     std::vector<uint8_t> bytes;
     ASSERT_EQ(BattleFile::Read(path, bytes, error, files), BattleFile::State::Loaded) << error;
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "two");
-    ASSERT_TRUE(BattleFile::Write(path, {'3'}, error, files)) << error;
+    ASSERT_TRUE(BattleFile::Write(path, "3", error, files)) << error;
     EXPECT_FALSE(fs::exists(path + ".digest.tmp"));
     EXPECT_FALSE(fs::exists(path + ".tmp"));
     ASSERT_EQ(BattleFile::Read(path, bytes, error, files), BattleFile::State::Loaded) << error;

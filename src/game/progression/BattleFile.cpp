@@ -1,5 +1,7 @@
 #include "game/progression/BattleFile.h"
 
+#include <span>
+
 #include "game/progression/SaveDigest.h"
 #include "game/progression/SaveFiles.h"
 
@@ -48,8 +50,8 @@ BattleFile::State BattleFile::Read(const std::string& path, std::vector<uint8_t>
     return State::Loaded;
 }
 
-bool BattleFile::Write(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
-                       SaveFileSystem& fileSystem) {
+bool BattleFile::Write(const std::string& path, std::string_view text, std::string& error, SaveFileSystem& fileSystem) {
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     if (path.empty()) {
         error = "the save folder is not known";
         return false;
@@ -93,4 +95,62 @@ void BattleFile::Remove(const std::string& path, SaveFileSystem& fileSystem) {
     fileSystem.Remove(path + SaveFiles::kDigestSuffix);
     fileSystem.Remove(path + SaveFiles::kDigestSuffix + SaveFiles::kTemporarySuffix);
     fileSystem.FlushFolder(FolderOf(path));
+}
+
+BattleFile::State BattleFile::ReadJournal(const std::string& path, const JournalMark& mark, std::string& text,
+                                          uint64_t& ignoredBytes, std::string& error, SaveFileSystem& fileSystem) {
+    text.clear();
+    ignoredBytes = 0;
+    if (mark.bytes == 0) return State::Loaded;
+    std::vector<uint8_t> read;
+    if (!fileSystem.ReadFile(path, kMaxFileBytes, read, error)) {
+        error = path + ": " + error;
+        return State::Damaged;
+    }
+    if (read.size() < mark.bytes) {
+        error = path + " has " + std::to_string(read.size()) + " bytes, fewer than the " + std::to_string(mark.bytes) +
+                " its battle vouches for";
+        return State::Damaged;
+    }
+    if (SaveDigest::Crc32c(read.data(), static_cast<size_t>(mark.bytes)) != mark.crc32c) {
+        error = path + " does not hold the " + std::to_string(mark.bytes) + " bytes its battle vouches for";
+        return State::Damaged;
+    }
+    ignoredBytes = read.size() - mark.bytes;
+    text.assign(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(mark.bytes));
+    return State::Loaded;
+}
+
+bool BattleFile::CutJournal(const std::string& path, const JournalMark& mark, std::string& error,
+                            SaveFileSystem& fileSystem) {
+    if (path.empty()) {
+        error = "the save folder is not known";
+        return false;
+    }
+    if (mark.bytes == 0 && !fileSystem.Exists(path)) return true;
+    if (fileSystem.Truncate(path, mark.bytes, error)) return true;
+    error = "cannot cut the journal: " + error;
+    return false;
+}
+
+bool BattleFile::AppendToJournal(const std::string& path, std::string_view text, std::string& error,
+                                 SaveFileSystem& fileSystem) {
+    if (path.empty()) {
+        error = "the save folder is not known";
+        return false;
+    }
+    int handle = -1;
+    if (!fileSystem.OpenToAppend(path, handle, error)) return false;
+    std::string closeError;
+    if (!fileSystem.WriteAll(handle, reinterpret_cast<const uint8_t*>(text.data()), text.size(), error) ||
+        !fileSystem.Flush(handle, error)) {
+        fileSystem.Close(handle, closeError);
+        return false;
+    }
+    return fileSystem.Close(handle, error);
+}
+
+BattleFile::JournalMark BattleFile::Extended(const JournalMark& mark, std::string_view text) {
+    return {mark.bytes + text.size(),
+            SaveDigest::Crc32c(mark.crc32c, reinterpret_cast<const uint8_t*>(text.data()), text.size())};
 }

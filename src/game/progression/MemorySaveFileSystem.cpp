@@ -24,6 +24,24 @@ bool MemorySaveFileSystem::CreateFile(const std::string& path, int& handle, std:
     return true;
 }
 
+bool MemorySaveFileSystem::OpenToAppend(const std::string& path, int& handle, std::string&) {
+    files[path];
+    handle = nextHandle_++;
+    open_[handle] = path;
+    return true;
+}
+
+bool MemorySaveFileSystem::Truncate(const std::string& path, uint64_t size, std::string& error) {
+    auto file = files.find(path);
+    if (file == files.end()) {
+        error = "cannot open " + path + ": No such file or directory";
+        return false;
+    }
+    file->second.resize(static_cast<size_t>(size));
+    written_[path] = ++writes_;
+    return true;
+}
+
 bool MemorySaveFileSystem::WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) {
     auto open = open_.find(handle);
     if (open == open_.end()) {

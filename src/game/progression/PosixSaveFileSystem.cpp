@@ -97,6 +97,34 @@ bool PosixSaveFileSystem::CreateFile(const std::string& path, int& handle, std::
     return true;
 }
 
+bool PosixSaveFileSystem::OpenToAppend(const std::string& path, int& handle, std::string& error) {
+    int fd;
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | kNoFollow, 0644);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = Why("cannot open", path);
+        return false;
+    }
+    handle = fd;
+    return true;
+}
+
+bool PosixSaveFileSystem::Truncate(const std::string& path, uint64_t size, std::string& error) {
+    int fd;
+    do fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | kNoFollow);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = Why("cannot open", path);
+        return false;
+    }
+    int result;
+    do result = ::ftruncate(fd, static_cast<off_t>(size));
+    while (result != 0 && errno == EINTR);
+    if (result != 0) error = Why("cannot cut", path);
+    ::close(fd);
+    return result == 0;
+}
+
 bool PosixSaveFileSystem::WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) {
     size_t done = 0;
     while (done < size) {

@@ -10,6 +10,8 @@ public:
     bool ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
                   std::string& error) override;
     bool CreateFile(const std::string& path, int& handle, std::string& error) override;
+    bool OpenToAppend(const std::string& path, int& handle, std::string& error) override;
+    bool Truncate(const std::string& path, uint64_t size, std::string& error) override;
     bool WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) override;
     bool Flush(int handle, std::string& error) override;
     bool Close(int handle, std::string& error) override;

@@ -31,10 +31,10 @@ uint32_t LittleEndianWord(const uint8_t* bytes) {
 
 }  // namespace
 
-uint32_t SaveDigest::Crc32c(const uint8_t* data, size_t size) {
+uint32_t SaveDigest::Crc32c(uint32_t before, const uint8_t* data, size_t size) {
     static const Crc32cTables tables = MakeTables();
     const auto& t = tables;
-    uint32_t crc = 0xFFFFFFFFu;
+    uint32_t crc = before ^ 0xFFFFFFFFu;
     for (; size >= 8; data += 8, size -= 8) {
         const uint32_t low = LittleEndianWord(data) ^ crc, high = LittleEndianWord(data + 4);
         crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
@@ -44,13 +44,13 @@ uint32_t SaveDigest::Crc32c(const uint8_t* data, size_t size) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::string SaveDigest::Text(const std::vector<uint8_t>& bytes) {
+std::string SaveDigest::Text(std::span<const uint8_t> bytes) {
     char text[64];
     std::snprintf(text, sizeof text, "crc32c %08X length %zu\n", Crc32c(bytes.data(), bytes.size()), bytes.size());
     return text;
 }
 
-bool SaveDigest::Matches(const std::string& text, const std::vector<uint8_t>& bytes) {
+bool SaveDigest::Matches(const std::string& text, std::span<const uint8_t> bytes) {
     return text == Text(bytes);
 }
 

@@ -6,20 +6,23 @@
 // them.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 class SaveDigest {
 public:
     // CRC-32C (Castagnoli, reflected, as in iSCSI and ext4): "123456789" gives E3069283.
-    static uint32_t Crc32c(const uint8_t* data, size_t size);
+    static uint32_t Crc32c(const uint8_t* data, size_t size) { return Crc32c(0, data, size); }
+    // The CRC of bytes whose first part had the CRC `before`, from the bytes that follow alone: a
+    // file that only grows is checked without reading again what it held.
+    static uint32_t Crc32c(uint32_t before, const uint8_t* data, size_t size);
 
     // The digest file's text for these bytes: "crc32c XXXXXXXX length N\n".
-    static std::string Text(const std::vector<uint8_t>& bytes);
+    static std::string Text(std::span<const uint8_t> bytes);
 
     // Whether `text` is a well-formed digest of exactly these bytes. Anything else (another
     // length, another checksum, a damaged digest file) does not match.
-    static bool Matches(const std::string& text, const std::vector<uint8_t>& bytes);
+    static bool Matches(const std::string& text, std::span<const uint8_t> bytes);
 
     // Whether `text` has the digest's form at all, whatever bytes it vouches for. A file without
     // that form (empty, cut short, garbled) says nothing about its copy, where a well-formed digest

@@ -16,6 +16,10 @@ public:
 
     // Creates (or empties) a file for writing and gives its handle.
     virtual bool CreateFile(const std::string& path, int& handle, std::string& error) = 0;
+    // Opens a file (created when missing) so that every write goes to its end, and gives its handle.
+    virtual bool OpenToAppend(const std::string& path, int& handle, std::string& error) = 0;
+    // Cuts the file at `path` to its first `size` bytes.
+    virtual bool Truncate(const std::string& path, uint64_t size, std::string& error) = 0;
     virtual bool WriteAll(int handle, const uint8_t* data, size_t size, std::string& error) = 0;
     // Waits until the written bytes are on the storage (fsync).
     virtual bool Flush(int handle, std::string& error) = 0;

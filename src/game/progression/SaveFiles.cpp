@@ -158,7 +158,7 @@ bool SaveFiles::LoadCopy(const std::string& path, SerializedGameData& record, st
     return ReadCopy(path, record, error, fileSystem) == CopyState::Loaded;
 }
 
-bool SaveFiles::WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+bool SaveFiles::WriteFileFlushed(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                                  SaveFileSystem& fileSystem) {
     int handle = -1;
     if (!fileSystem.CreateFile(path, handle, error)) return false;
@@ -257,10 +257,10 @@ bool SaveFiles::CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>
     return fileSystem.ReadFile(digestPath, kMaxDigestFileBytes, onDisk, ignored) && onDisk == digest;
 }
 
-bool SaveFiles::WriteWithDigest(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+bool SaveFiles::WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                                 SaveFileSystem& fileSystem, SaveNotes& notes) {
     const std::string text = SaveDigest::Text(bytes);
-    const std::vector<uint8_t> digest(text.begin(), text.end());
+    const std::span<const uint8_t> digest(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const std::string temporary = path + kTemporarySuffix;
     const std::string digestPath = path + kDigestSuffix;
     const std::string digestTemporary = digestPath + kTemporarySuffix;

@@ -19,6 +19,7 @@
 // progress can still be recovered by hand. The functions take paths and know nothing of the
 // engine; the writing, digest and keeping-aside parts serve any file kept this way.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,10 +108,10 @@ public:
                                    SaveFileSystem& fileSystem);
     // Puts `bytes` at `path` and their digest beside, each through a flushed temporary file and a
     // rename. Something other than a file in place of the digest is kept aside first.
-    static bool WriteWithDigest(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+    static bool WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                                 SaveFileSystem& fileSystem, SaveNotes& notes);
     // Bytes written to `path` and flushed to the storage (removed again on a failure).
-    static bool WriteFileFlushed(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+    static bool WriteFileFlushed(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                                  SaveFileSystem& fileSystem);
     // Moves the file at `path` aside as the newest kept damaged copy (notes.keptDamagedCopy), then
     // removes the oldest kept copies beyond kKeptDamagedCopies, never the one just kept.

@@ -27,7 +27,7 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* kBattleFormat = "gloamvat-battle";
-constexpr int kBattleVersion = 1;
+constexpr int kBattleVersion = 2;
 
 SaveFileSystem& Files() { return GameDataPlatform::Current().FileSystem(); }
 
@@ -55,11 +55,15 @@ bool BattleScreenIsUp() {
     return names && names->battleScreen && names->battleScreen->activeInHierarchy();
 }
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::string FrameRunText(float seconds, uint64_t count) { return json::array({seconds, count}).dump(); }
 }  // namespace
 
 std::string BattleKeeper::BattleInProgressPath() {
     return BattleFile::PathInFolder(GameDataPlatform::Current().persistentDataPath, BattleFile::kBattleInProgressFileName);
+}
+
+std::string BattleKeeper::BattleJournalPath() {
+    return BattleFile::PathInFolder(GameDataPlatform::Current().persistentDataPath, BattleFile::kBattleJournalFileName);
 }
 
 std::string BattleKeeper::LastBattleReplayPath() {
@@ -83,49 +87,24 @@ void BattleKeeper::OnDestroy() {
 // ---- start-up ----
 
 void BattleKeeper::LookForTheSavedBattle() {
-    const std::string path = BattleInProgressPath();
-    std::vector<uint8_t> bytes;
-    std::string error;
-    BattleFile::State state = BattleFile::Read(path, bytes, error, Files());
-    if (state == BattleFile::State::Missing) return ShowTheContinueButton();
-
+    const std::string path = BattleInProgressPath(), journalPath = BattleJournalPath();
     KeptBattle saved;
     std::optional<json> settlement;
-    if (state == BattleFile::State::Loaded) {
-        json document = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (document.is_discarded() || !document.is_object()) {
-            error = path + " is not a JSON document";
-        } else if (document.value("format", "") != kBattleFormat || !document.contains("version") ||
-                   document["version"] != kBattleVersion) {
-            error = path + " is not a battle of version " + std::to_string(kBattleVersion);
-        } else if (!document.contains("battleID") || !document["battleID"].is_string()) {
-            error = path + ": battleID is missing";
-        } else if (!document.contains("battle") || !BattleSnapshot::FromJson(document["battle"], saved.battle, error)) {
-            error = path + ": " + (document.contains("battle") ? error : "battle is missing");
-        } else if (!document.contains("parts") || !BattleRecording::PartsFromJson(document["parts"], saved.parts, error)) {
-            error = path + ": " + (document.contains("parts") ? error : "parts is missing");
-        } else {
-            saved.battleID = document["battleID"].get<std::string>();
-            if (document.contains("settlement")) settlement = document["settlement"];
-            for (const auto& [key, value] : document.items()) {
-                (void)value;
-                if (key != "format" && key != "version" && key != "battleID" && key != "battle" && key != "parts" &&
-                    key != "settlement")
-                    error = path + " has an unknown field " + key;
-            }
-            if (settlement && !(settlement->is_object() && settlement->size() == 4 && (*settlement)["score"].is_number_integer() &&
-                                (*settlement)["goldOnceSettled"].is_number_integer() && (*settlement)["finalBoard"].is_string() &&
-                                (*settlement)["end"].is_string()))
-                error = path + ": its settlement is malformed";
-            if (error.empty()) state = BattleFile::State::Loaded;
-            else state = BattleFile::State::Damaged;
-        }
-        if (!error.empty()) state = BattleFile::State::Damaged;
+    std::string error;
+    const BattleFile::State state = ReadTheSavedBattle(saved, settlement, error);
+    if (state == BattleFile::State::Missing) {
+        // A journal left when its battle's file was removed and the app ended belongs to no battle.
+        if (!journalPath.empty() && Files().Exists(journalPath)) BattleFile::Remove(journalPath, Files());
+        return ShowTheContinueButton();
     }
     if (state == BattleFile::State::Damaged) {
-        std::string keptAs, why;
-        if (BattleFile::KeepAside(path, keptAs, why, Files()))
-            Log::Write("WARNING! the saved battle cannot be continued (" + error + "); it was kept as " + keptAs);
+        // The journal first: a battle file whose journal is gone is still found damaged next time.
+        std::string keptAs, journalKeptAs, why;
+        const bool kept = (!Files().Exists(journalPath) || BattleFile::KeepAside(journalPath, journalKeptAs, why, Files())) &&
+                          BattleFile::KeepAside(path, keptAs, why, Files());
+        if (kept)
+            Log::Write("WARNING! the saved battle cannot be continued (" + error + "); it was kept as " + keptAs +
+                       (journalKeptAs.empty() ? "" : " and its journal as " + journalKeptAs));
         else
             Log::Write("WARNING! the saved battle cannot be continued (" + error + ") nor kept aside: " + why);
         return ShowTheContinueButton();
@@ -151,6 +130,60 @@ void BattleKeeper::LookForTheSavedBattle() {
     ShowTheContinueButton();
 }
 
+BattleFile::State BattleKeeper::ReadTheSavedBattle(KeptBattle& saved, std::optional<json>& settlement, std::string& error) {
+    const std::string path = BattleInProgressPath();
+    std::vector<uint8_t> bytes;
+    const BattleFile::State state = BattleFile::Read(path, bytes, error, Files());
+    if (state != BattleFile::State::Loaded) return state;
+    auto damaged = [&](const std::string& why) {
+        error = why;
+        return BattleFile::State::Damaged;
+    };
+    const json document = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) return damaged(path + " is not a JSON document");
+    if (document.value("format", "") != kBattleFormat || !document.contains("version") || document["version"] != kBattleVersion)
+        return damaged(path + " is not a battle of version " + std::to_string(kBattleVersion));
+    for (const auto& [key, value] : document.items()) {
+        (void)value;
+        if (key != "format" && key != "version" && key != "battleID" && key != "battle" && key != "journal" && key != "settlement")
+            return damaged(path + " has an unknown field " + key);
+    }
+    if (!document.contains("battleID") || !document["battleID"].is_string()) return damaged(path + ": battleID is missing");
+    saved.battleID = document["battleID"].get<std::string>();
+    if (!document.contains("battle")) return damaged(path + ": battle is missing");
+    if (!BattleSnapshot::FromJson(document["battle"], saved.battle, error)) return damaged(path + ": " + error);
+    if (document.contains("settlement")) {
+        settlement = document["settlement"];
+        if (!(settlement->is_object() && settlement->size() == 4 && (*settlement)["score"].is_number_integer() &&
+              (*settlement)["goldOnceSettled"].is_number_integer() && (*settlement)["finalBoard"].is_string() &&
+              (*settlement)["end"].is_string()))
+            return damaged(path + ": its settlement is malformed");
+    }
+    // The journal: how much of it this file vouches for, and the last run of frames kept here.
+    const auto journal = document.find("journal");
+    if (journal == document.end()) return damaged(path + ": journal is missing");
+    const auto journalBytes = journal->is_object() ? journal->find("bytes") : journal->end();
+    const auto journalCrc = journal->is_object() ? journal->find("crc32c") : journal->end();
+    const auto openFrames = journal->is_object() ? journal->find("openFrames") : journal->end();
+    if (!journal->is_object() || journalBytes == journal->end() || !journalBytes->is_number_unsigned() ||
+        journalCrc == journal->end() || !journalCrc->is_number_unsigned() || journalCrc->get<uint64_t>() > 0xFFFFFFFFu ||
+        journal->size() != (openFrames == journal->end() ? 2u : 3u))
+        return damaged(path + ": its journal is not {bytes, crc32c, openFrames}");
+    saved.journal = {journalBytes->get<uint64_t>(), static_cast<uint32_t>(journalCrc->get<uint64_t>())};
+    std::string journalText, why;
+    uint64_t ignoredBytes = 0;
+    if (BattleFile::ReadJournal(BattleJournalPath(), saved.journal, journalText, ignoredBytes, why, Files()) !=
+        BattleFile::State::Loaded)
+        return damaged(why);
+    if (ignoredBytes > 0)
+        Log::Write("the journal of the saved battle held " + std::to_string(ignoredBytes) +
+                   " bytes of a save that did not finish; the battle goes on from the save before");
+    const json openRun = openFrames == journal->end() ? json(nullptr) : *openFrames;
+    if (!BattleRecording::PartsFromJournal(journalText, openRun, saved.parts, why)) return damaged(path + ": " + why);
+    if (!openRun.is_null()) saved.openRun = FrameRun{openRun[0].get<float>(), openRun[1].get<uint64_t>()};
+    return BattleFile::State::Loaded;
+}
+
 void BattleKeeper::ShowTheContinueButton() {
     const bool waits = saved_.has_value();
     if (continueButton) continueButton->SetActive(waits);
@@ -171,7 +204,7 @@ void BattleKeeper::ContinueBattleClicked() {
 }
 
 void BattleKeeper::ContinueThisBattleOnArrival(const BattleSnapshot& battle) {
-    saved_ = KeptBattle{NewBattleID(), battle, {}};
+    saved_ = KeptBattle{NewBattleID(), battle, {}, {}, std::nullopt};
     continueOnArrival_ = true;
 }
 
@@ -184,6 +217,10 @@ bool BattleKeeper::ArriveAtTheSavedBattle() {
     recording_ = true;
     battleID_ = saved.battleID;
     parts_ = saved.parts;
+    journal_ = saved.journal;
+    journalMayRunOn_ = true;
+    unwritten_.clear();
+    earlierOpenRun_ = saved.openRun;
     lastWrittenBattle_ = saved.battle;
     writtenForThisBattle_ = true;
     ReplayPart part;
@@ -232,7 +269,7 @@ void BattleKeeper::GiveUpTheSavedBattle() {
                                  {"goldOnceSettled", data->goldInPosession + score},
                                  {"finalBoard", finalBoard},
                                  {"end", "givenUp"}};
-        WriteTheBattleFile(BattleDocument(saved.battleID, saved.battle, BattleRecording::PartsJson(saved.parts).dump(), settlement));
+        WriteTheBattleFile(BattleDocument(saved.battleID, saved.battle, saved.journal, saved.openRun, settlement));
         BattleSettlement::PayOut(score, saved.battle.currentLevelID, saved.battle.characterID);
     }
     Log::Write("the saved battle " + saved.battleID + " was given up with a score of " + std::to_string(score));
@@ -248,6 +285,10 @@ void BattleKeeper::ALevelIsAboutToBeBuilt(int32_t levelID) {
     recording_ = true;
     battleID_ = NewBattleID();
     parts_.clear();
+    journal_ = {};
+    journalMayRunOn_ = true;
+    unwritten_.clear();
+    earlierOpenRun_.reset();
     writtenForThisBattle_ = false;
     lastWrittenBattle_.reset();
     lastSignature_.reset();
@@ -268,19 +309,14 @@ void BattleKeeper::BeginPart(ReplayPart part) {
     firstFrame_ = Time::frameCount();
     firstFrameKnown_ = false;
     rawEvents_.clear();
-    earlierPartsText_.clear();
-    for (const ReplayPart& earlier : parts_) earlierPartsText_ += earlier.ToJson().dump() + ",";
-    currentHeadText_.clear();
-    currentMiddleText_.clear();
-    currentTailText_.clear();
-    eventsText_.clear();
-    framesText_.clear();
-    eventsWritten_ = framesWritten_ = 0;
-    StartRoutine(NoteTheFirstFrame(firstFrame_));
+    eventsJournaled_ = openRunStart_ = framesLookedAt_ = 0;
+    StartRoutine(NoteTheFirstFrame(firstFrame_, ++partsBegun_));
 }
 
-Routine BattleKeeper::NoteTheFirstFrame(uint64_t beganAtFrame) {
+Routine BattleKeeper::NoteTheFirstFrame(uint64_t beganAtFrame, uint64_t part) {
     co_await EndOfFrame{};
+    // A part begun again within the frame is noted by its own routine.
+    if (part != partsBegun_) co_return;
     // Begun between two frames (a command, a test): the part's first frame is the one after.
     if (Time::frameCount() != beganAtFrame && !current_.frameTimes.empty()) {
         current_.frameTimes.erase(current_.frameTimes.begin());
@@ -292,54 +328,44 @@ Routine BattleKeeper::NoteTheFirstFrame(uint64_t beganAtFrame) {
         current_.visualsTimerAfterFirstFrame = machine->programVisualsTimer;
     }
     if (BattleData* data = BattleData::Instance()) current_.stateAfterFirstFrame = data->battleState;
-    ReplayPart head = current_;
-    head.frameTimes.clear();
-    head.events.clear();
-    // Kept as the text around the events' and the frames' lists, which grow.
-    const std::string text = head.ToJson().dump();
-    const size_t events = text.find("\"events\":[]"), frames = text.find("\"frames\":[]");
-    if (events != std::string::npos && frames != std::string::npos && events < frames) {
-        currentHeadText_ = text.substr(0, events + 10);
-        currentMiddleText_ = text.substr(events + 10, frames + 10 - (events + 10));
-        currentTailText_ = text.substr(frames + 10);
-    }
+    // The part begins in the journal, after the earlier part's last run of frames, which ends here.
+    if (earlierOpenRun_)
+        unwritten_ += BattleRecording::JournalAddedLine(FrameRunText(earlierOpenRun_->seconds, earlierOpenRun_->count), "");
+    earlierOpenRun_.reset();
+    unwritten_ += BattleRecording::JournalPartLine(current_);
 }
 
-std::string BattleKeeper::PartsText() {
-    if (!firstFrameKnown_ || currentHeadText_.empty()) return BattleRecording::PartsJson(RecordingSoFar()).dump();
+void BattleKeeper::JournalWhatIsNew() {
+    if (!recording_ || !firstFrameKnown_) return;
     // Events not yet in words; a frame they came in that is not counted yet counts now.
-    for (; eventsWritten_ < rawEvents_.size(); ++eventsWritten_) {
-        const auto& [frame, event] = rawEvents_[eventsWritten_];
+    std::string events;
+    for (; eventsJournaled_ < rawEvents_.size(); ++eventsJournaled_) {
+        const auto& [frame, event] = rawEvents_[eventsJournaled_];
         if (frame < firstFrame_) continue;
         const ReplayEvent one{static_cast<int64_t>(frame - firstFrame_), event.kind, event.screen.x, event.screen.y};
-        eventsText_ += (eventsText_.empty() ? "" : ",") + ReplayPart::EventJson(one).dump();
+        if (!events.empty()) events += ',';
+        events += ReplayPart::EventJson(one).dump();
         while (current_.frameTimes.size() <= static_cast<size_t>(frame - firstFrame_))
             current_.frameTimes.push_back(Time::unscaledDeltaTime());
     }
-    // Runs of frames of one length that have ended; the last run may still grow.
+    // Runs of frames of one length that have ended; the last run may still grow. Each frame is
+    // looked at once.
+    std::string frames;
     const std::vector<float>& times = current_.frameTimes;
-    while (framesWritten_ < times.size()) {
-        size_t end = framesWritten_;
-        while (end < times.size() && times[end] == times[framesWritten_]) ++end;
-        if (end == times.size()) break;
-        framesText_ += (framesText_.empty() ? "" : ",") + json::array({times[framesWritten_], end - framesWritten_}).dump();
-        framesWritten_ = end;
+    for (; framesLookedAt_ < times.size(); ++framesLookedAt_) {
+        if (times[framesLookedAt_] == times[openRunStart_]) continue;
+        if (!frames.empty()) frames += ',';
+        frames += FrameRunText(times[openRunStart_], framesLookedAt_ - openRunStart_);
+        openRunStart_ = framesLookedAt_;
     }
-    std::string frames = framesText_;
-    if (framesWritten_ < times.size())
-        frames += (frames.empty() ? "" : ",") + json::array({times[framesWritten_], times.size() - framesWritten_}).dump();
-    std::string parts;
-    parts.reserve(earlierPartsText_.size() + currentHeadText_.size() + eventsText_.size() + currentMiddleText_.size() +
-                  frames.size() + currentTailText_.size() + 2);
-    parts += "[";
-    parts += earlierPartsText_;
-    parts += currentHeadText_;
-    parts += eventsText_;
-    parts += currentMiddleText_;
-    parts += frames;
-    parts += currentTailText_;
-    parts += "]";
-    return parts;
+    unwritten_ += BattleRecording::JournalAddedLine(frames, events);
+}
+
+std::optional<BattleKeeper::FrameRun> BattleKeeper::OpenRun() const {
+    if (!firstFrameKnown_) return earlierOpenRun_;
+    const std::vector<float>& times = current_.frameTimes;
+    if (openRunStart_ >= times.size()) return std::nullopt;
+    return FrameRun{times[openRunStart_], times.size() - openRunStart_};
 }
 
 void BattleKeeper::RecordFrames(uint64_t lastFrame) {
@@ -416,26 +442,52 @@ bool BattleKeeper::Save() {
     std::string why;
     std::optional<BattleSnapshot> battle = BattleSnapshot::Capture(why);
     if (!battle) return false;
-    if (!WriteTheBattleFile(BattleDocument(battleID_, *battle, PartsText()))) return false;
+    if (!WriteTheRunningBattle(*battle)) return false;
     writtenForThisBattle_ = true;
     lastWrittenBattle_ = std::move(battle);
     return true;
 }
 
-std::string BattleKeeper::BattleDocument(const std::string& battleID, const BattleSnapshot& battle, const std::string& partsText,
+bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const json& settlement) {
+    JournalWhatIsNew();
+    const BattleFile::JournalMark mark = BattleFile::Extended(journal_, unwritten_);
+    if (!unwritten_.empty()) {
+        const std::string path = BattleJournalPath();
+        std::string error;
+        bool appended = mark.bytes <= BattleFile::kMaxFileBytes;
+        if (!appended) error = "its journal would grow beyond " + std::to_string(BattleFile::kMaxFileBytes) + " bytes";
+        if (appended && journalMayRunOn_) {
+            // A new battle's journal takes the place of one another battle file vouched for: that
+            // file goes first, so that it never vouches for a journal cut under it.
+            if (journal_.bytes == 0) BattleFile::Remove(BattleInProgressPath(), Files());
+            appended = BattleFile::CutJournal(path, journal_, error, Files());
+        }
+        // From here until the file vouches for it, the journal may hold more than it says.
+        journalMayRunOn_ = true;
+        if (appended) appended = BattleFile::AppendToJournal(path, unwritten_, error, Files());
+        if (!appended) {
+            Log::Write("WARNING! the battle in progress could not be saved: " + error);
+            return false;
+        }
+    }
+    if (!WriteTheBattleFile(BattleDocument(battleID_, battle, mark, OpenRun(), settlement))) return false;
+    journal_ = mark;
+    unwritten_.clear();
+    journalMayRunOn_ = false;
+    return true;
+}
+
+std::string BattleKeeper::BattleDocument(const std::string& battleID, const BattleSnapshot& battle,
+                                         const BattleFile::JournalMark& journal, const std::optional<FrameRun>& openRun,
                                          const json& settlement) {
-    // The parts go in as text, already in words; so does the random state, digits and spaces.
-    json battleJson = battle.ToJson();
-    battleJson["random"] = "";
-    std::string battleText = battleJson.dump();
-    const size_t random = battleText.find("\"random\":\"\"");
-    if (random != std::string::npos) battleText.insert(random + 10, battle.randomState);
+    const std::string battleText = battle.ToJsonText();
     std::string text = "{\"format\":" + json(kBattleFormat).dump() + ",\"version\":" + std::to_string(kBattleVersion) +
                        ",\"battleID\":" + json(battleID).dump() + ",\"battle\":";
-    text.reserve(text.size() + battleText.size() + partsText.size() + 64);
+    text.reserve(text.size() + battleText.size() + 128);
     text += battleText;
-    text += ",\"parts\":";
-    text += partsText;
+    text += ",\"journal\":{\"bytes\":" + std::to_string(journal.bytes) + ",\"crc32c\":" + std::to_string(journal.crc32c);
+    if (openRun) text += ",\"openFrames\":" + FrameRunText(openRun->seconds, openRun->count);
+    text += "}";
     if (!settlement.is_null()) text += ",\"settlement\":" + settlement.dump();
     text += "}\n";
     return text;
@@ -443,7 +495,7 @@ std::string BattleKeeper::BattleDocument(const std::string& battleID, const Batt
 
 bool BattleKeeper::WriteTheBattleFile(const std::string& document) {
     std::string error;
-    if (BattleFile::Write(BattleInProgressPath(), Bytes(document), error, Files())) return true;
+    if (BattleFile::Write(BattleInProgressPath(), document, error, Files())) return true;
     Log::Write("WARNING! the battle in progress could not be saved: " + error);
     return false;
 }
@@ -460,7 +512,7 @@ void BattleKeeper::BeforeTheBattleIsPaidOut(int32_t score, int64_t goldOnceSettl
                              {"goldOnceSettled", goldOnceSettled},
                              {"finalBoard", BattleSnapshot::Take().DescribeBoard()},
                              {"end", settlingEnd_}};
-    WriteTheBattleFile(BattleDocument(battleID_, *lastWrittenBattle_, PartsText(), settlement));
+    WriteTheRunningBattle(*lastWrittenBattle_, settlement);
 }
 
 void BattleKeeper::AfterTheBattleWasPaidOut() {
@@ -479,8 +531,11 @@ void BattleKeeper::FinishThePaidOutBattle(const std::string& battleID, const std
     if (!parts.empty()) {
         BattleRecording recording{battleID, parts, finalBoard, end};
         std::string error;
-        if (!BattleFile::Write(LastBattleReplayPath(), Bytes(recording.ToReplayText()), error, Files()))
+        if (!BattleFile::Write(LastBattleReplayPath(), recording.ToReplayText(), error, Files()))
             Log::Write("WARNING! the last battle's replay could not be written: " + error);
     }
+    // The battle file first: a journal without one is removed at the next start.
     BattleFile::Remove(BattleInProgressPath(), Files());
+    if (const std::string journal = BattleJournalPath(); !journal.empty() && Files().Exists(journal))
+        BattleFile::Remove(journal, Files());
 }

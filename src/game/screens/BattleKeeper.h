@@ -11,6 +11,11 @@
 // gold the record will hold once paid. A start that finds such a file compares: the record holds
 // that gold (the payment reached the disk, only the file's removal did not), or it does not (the
 // payment is made now). A score of 0 pays nothing either way.
+//
+// The file holds the battle as it waits and what of the recording's journal beside it (see
+// BattleFile) it vouches for; a save appends only what the recording gained since the last one,
+// so it costs the same at the first turn as at the thousandth. A continued battle's journal goes
+// on with a part for the new launch.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,10 +25,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Input.h"
-#include "game/screens/BattleSnapshot.h"
 #include "engine/Routine.h"
 #include "game/core/SingletonMono.h"
+#include "game/progression/BattleFile.h"
 #include "game/screens/BattleRecording.h"
+#include "game/screens/BattleSnapshot.h"
 
 class BattleKeeper : public SingletonMono<BattleKeeper> {
 public:
@@ -56,6 +62,7 @@ public:
 
     // Where the files lie (the player record's folder).
     static std::string BattleInProgressPath();
+    static std::string BattleJournalPath();
     static std::string LastBattleReplayPath();
 
     // Replays: the next arrival at the battle screen rebuilds this battle.
@@ -79,10 +86,17 @@ public:
     void NoteInputEvent(const Input::Event& event);
 
 private:
+    // A run of frames of one length, as the recording writes it: [seconds, count].
+    struct FrameRun {
+        float seconds = 0;
+        uint64_t count = 0;
+    };
     struct KeptBattle {
         std::string battleID;
         BattleSnapshot battle;
         std::vector<ReplayPart> parts;
+        BattleFile::JournalMark journal;  // what its file vouches for
+        std::optional<FrameRun> openRun;  // the last part's last run, not in the journal
     };
     // What the battle looked like the last time it was written, to write only what changed.
     struct Signature {
@@ -92,23 +106,29 @@ private:
     };
 
     void LookForTheSavedBattle();
+    // Reads the battle file and its journal; Damaged with `error` when either is not what it says.
+    BattleFile::State ReadTheSavedBattle(KeptBattle& saved, std::optional<nlohmann::json>& settlement, std::string& error);
     void GiveUpTheSavedBattle();
     // Writes the replay of a paid-out battle and removes its battle file.
     void FinishThePaidOutBattle(const std::string& battleID, const std::vector<ReplayPart>& parts,
                                 const std::string& finalBoard, const std::string& end);
     bool WriteTheBattleFile(const std::string& document);
-    static std::string BattleDocument(const std::string& battleID, const BattleSnapshot& battle, const std::string& partsText,
+    static std::string BattleDocument(const std::string& battleID, const BattleSnapshot& battle,
+                                      const BattleFile::JournalMark& journal, const std::optional<FrameRun>& openRun,
                                       const nlohmann::json& settlement = nullptr);
-    // The running battle's parts as the file's JSON text. Written after every turn, the recording
-    // is put into words only where it grew since: earlier parts, events and runs of frames are
-    // kept as text.
-    std::string PartsText();
+    // Puts into words what the running part's recording gained since the last save (events, and
+    // runs of frames that ended) at the end of the journal's text not yet written.
+    void JournalWhatIsNew();
+    // The run of frames the document keeps beside the journal.
+    std::optional<FrameRun> OpenRun() const;
+    // The running battle: the journal's new lines appended, then the file that vouches for them.
+    bool WriteTheRunningBattle(const BattleSnapshot& battle, const nlohmann::json& settlement = nullptr);
     void BeginPart(ReplayPart part);
     void RecordFrames(uint64_t lastFrame);
     void SaveIfChanged();
     bool Save();
     Signature CurrentSignature() const;
-    Routine NoteTheFirstFrame(uint64_t beganAtFrame);
+    Routine NoteTheFirstFrame(uint64_t beganAtFrame, uint64_t part);
 
     std::optional<KeptBattle> saved_;
     bool continueOnArrival_ = false;
@@ -122,15 +142,23 @@ private:
     ReplayPart current_;
     uint64_t firstFrame_ = 0;        // the part's frame 0 in the engine's frame count
     bool firstFrameKnown_ = false;
+    uint64_t partsBegun_ = 0;
     float beganInFrameTime_ = 0;
     std::vector<std::pair<uint64_t, Input::Event>> rawEvents_;
     bool writtenForThisBattle_ = false;
     std::string settlingEnd_;  // how the battle being paid out ended
-    std::string earlierPartsText_;
-    // The current part's text around its events and frames (the lists that grow).
-    std::string currentHeadText_, currentMiddleText_, currentTailText_;
-    std::string eventsText_, framesText_;
-    size_t eventsWritten_ = 0, framesWritten_ = 0;
     std::optional<BattleSnapshot> lastWrittenBattle_;
     std::optional<Signature> lastSignature_;
+
+    // The running battle's journal: what the file on disk vouches for, the text that goes after
+    // it (appended at the next save), and whether the journal may hold more than is vouched for
+    // (a launch's first append, or one whose file did not land), to be cut before appending.
+    BattleFile::JournalMark journal_;
+    std::string unwritten_;
+    bool journalMayRunOn_ = true;
+    // The earlier part's last run while the current part's beginning is not in the journal yet.
+    std::optional<FrameRun> earlierOpenRun_;
+    // How far the current part is in the journal: events, and frames up to the run still open.
+    size_t eventsJournaled_ = 0;
+    size_t openRunStart_ = 0, framesLookedAt_ = 0;
 };

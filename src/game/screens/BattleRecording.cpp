@@ -258,6 +258,59 @@ bool BattleRecording::PartsFromJson(const json& in, std::vector<ReplayPart>& par
     return true;
 }
 
+std::string BattleRecording::JournalPartLine(const ReplayPart& part) {
+    json head = part.ToJson();
+    head.erase("frames");
+    head.erase("events");
+    return json{{"part", head}}.dump() + "\n";
+}
+
+std::string BattleRecording::JournalAddedLine(const std::string& framesText, const std::string& eventsText) {
+    if (framesText.empty() && eventsText.empty()) return "";
+    std::string line = "{";
+    if (!framesText.empty()) line += "\"frames\":[" + framesText + "]";
+    if (!eventsText.empty()) line += std::string(framesText.empty() ? "" : ",") + "\"events\":[" + eventsText + "]";
+    line += "}\n";
+    return line;
+}
+
+bool BattleRecording::PartsFromJournal(std::string_view journal, const json& openFrames, std::vector<ReplayPart>& parts,
+                                       std::string& why) {
+    json list = json::array();
+    size_t lineNumber = 0;
+    for (size_t at = 0; at < journal.size();) {
+        const size_t end = journal.find('\n', at);
+        ++lineNumber;
+        const std::string where = "the journal's line " + std::to_string(lineNumber);
+        if (end == std::string_view::npos) return Fail(why, where + " does not end");
+        json line = json::parse(journal.substr(at, end - at), nullptr, false);
+        at = end + 1;
+        if (line.is_discarded() || !line.is_object()) return Fail(why, where + " is not a JSON object");
+        if (line.contains("part")) {
+            json& head = line["part"];
+            if (line.size() != 1 || !head.is_object() || head.contains("frames") || head.contains("events"))
+                return Fail(why, where + " is not a part's beginning");
+            if (list.size() >= kMostParts) return Fail(why, "the journal holds more than 1000 parts");
+            head["frames"] = json::array();
+            head["events"] = json::array();
+            list.push_back(std::move(head));
+            continue;
+        }
+        if (list.empty()) return Fail(why, "the journal does not begin with a part");
+        json& part = list.back();
+        for (auto& [key, value] : line.items()) {
+            if ((key != "frames" && key != "events") || !value.is_array() || value.empty())
+                return Fail(why, where + " holds " + key + ", not frames or events");
+            json& into = part[key];
+            if (into.size() + value.size() > kMostFrames) return Fail(why, "the journal's part has too many " + key);
+            for (json& element : value) into.push_back(std::move(element));
+        }
+    }
+    if (list.empty()) return Fail(why, "the journal holds no part");
+    if (!openFrames.is_null()) list.back()["frames"].push_back(openFrames);
+    return PartsFromJson(list, parts, why);
+}
+
 std::string BattleRecording::ToReplayText() const {
     json document = {{"format", kReplayFormat},
                      {"version", kReplayVersion},

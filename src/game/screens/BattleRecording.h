@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,17 @@ struct BattleRecording {
 
     static nlohmann::json PartsJson(const std::vector<ReplayPart>& parts);
     static bool PartsFromJson(const nlohmann::json& json, std::vector<ReplayPart>& parts, std::string& why);
+
+    // The journal of the battle in progress, which each save only appends to: a line for each
+    // part's beginning, {"part":{...}} (the part without its frames and events), then a line of
+    // what each save added to that part, {"frames":[[seconds,count],...],"events":[...]} (runs
+    // of frames that ended, events in the part's form). The last part's last run of frames, which
+    // may still grow, is kept beside the journal as [seconds, count].
+    static std::string JournalPartLine(const ReplayPart& part);
+    // "" when nothing was added. Both lists are the texts of their elements, comma-separated.
+    static std::string JournalAddedLine(const std::string& framesText, const std::string& eventsText);
+    static bool PartsFromJournal(std::string_view journal, const nlohmann::json& openFrames, std::vector<ReplayPart>& parts,
+                                 std::string& why);
 };
 
 // Base64 (RFC 4648, with padding); decoding refuses anything else.

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -130,6 +131,69 @@ json ItemJson(const BattleSnapshotItem& item) {
                 {"assignedNextItemType", ToString(item.assignedNextItemType)},
                 {"direction", DirectionName(item.direction)}};
     return out;
+}
+
+// The same object as ItemJson, written straight as text: the battle is written at the end of
+// every turn, and building the JSON values first cost many times more than the text.
+void AppendQuoted(std::string& out, std::string_view text) {
+    static const std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 256; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+    out += '"';
+    // Plain runs go in whole: the random source's state is thousands of digits.
+    size_t plain = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (kPlain[c]) continue;
+        out.append(text, plain, i - plain);
+        static const char* kHex = "0123456789abcdef";
+        if (c < 0x20) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += '\\';
+            out += static_cast<char>(c);
+        }
+        plain = i + 1;
+    }
+    out.append(text, plain, text.size() - plain);
+    out += '"';
+}
+
+// `"name":` for the text writers below; `first` leaves out the comma.
+void AppendKey(std::string& out, const char* name, bool first = false) {
+    if (!first) out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+void AppendNumber(std::string& out, const char* name, int32_t value, bool first = false) {
+    AppendKey(out, name, first);
+    out += std::to_string(value);
+}
+
+void AppendText(std::string& out, const char* name, std::string_view value, bool first = false) {
+    AppendKey(out, name, first);
+    AppendQuoted(out, value);
+}
+
+void AppendItemText(std::string& out, const BattleSnapshotItem& item) {
+    out += '{';
+    AppendNumber(out, "column", item.column, true);
+    AppendNumber(out, "row", item.row);
+    AppendText(out, "type", ItemTypeName(item.type));
+    AppendNumber(out, "health", item.health);
+    AppendText(out, "effect", ItemCurrentEffectName(item.effect));
+    AppendNumber(out, "turnsOnTheBoard", item.numberOfTurnsThisItemExists);
+    AppendNumber(out, "effectApplications", item.numberOfTimesCurrentStatusHasBeenApplied);
+    AppendText(out, "nextItemType", ItemTypeName(item.nextItemType));
+    AppendText(out, "assignedNextItemType", ItemTypeName(item.assignedNextItemType));
+    AppendText(out, "direction", DirectionName(item.direction));
+    out += '}';
 }
 
 // Reads fields of one object, each checked; the first failure is kept with the path to it.
@@ -441,6 +505,69 @@ json BattleSnapshot::ToJson() const {
               {"numberOfItemsMergedInARow", numberOfItemsMergedInARow},
               {"numberOfEnemiesThatWereHitInOneStrike", numberOfEnemiesThatWereHitInOneStrike}}},
             {"random", randomState}};
+}
+
+std::string BattleSnapshot::ToJsonText() const {
+    std::string out;
+    out.reserve(2048 + items.size() * 200 + randomState.size());
+    out += '{';
+    AppendNumber(out, "levelID", currentLevelID, true);
+    AppendNumber(out, "characterID", characterID);
+    AppendNumber(out, "characterLevel", characterLevel);
+    AppendNumber(out, "maxHealth", maxCharacterHealth);
+    AppendNumber(out, "health", currentCharacterHealth);
+    AppendNumber(out, "score", gameScore);
+    AppendNumber(out, "turns", numberOfTurnsSinceBattleStart);
+    AppendNumber(out, "difficulty", currentDifficulty);
+    AppendNumber(out, "bluePotionTurns", numberOfTurnsThatBluePotionShouldWork);
+    AppendText(out, "characterEffect", ItemCurrentEffectName(characterCurrentEffect));
+    AppendNumber(out, "characterEffectApplications", numberOfTimesCurrentStatusHasBeenApplied);
+    AppendKey(out, "delayedTap");
+    out += '{';
+    AppendKey(out, "waiting", true);
+    out += delayedCoordinatesAreWaiting ? "true" : "false";
+    AppendNumber(out, "column", delayedColumnPressed);
+    AppendNumber(out, "row", delayedRowPressed);
+    AppendKey(out, "age");
+    out += json(delayedPressTimer).dump();  // the shortest text that reads back as the same number
+    out += '}';
+    AppendKey(out, "board");
+    out += '[';
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendItemText(out, items[i]);
+    }
+    out += ']';
+    AppendKey(out, "heldWeapon");
+    if (heldWeapon) AppendItemText(out, *heldWeapon);
+    else out += "null";
+    AppendKey(out, "powers");
+    out += '[';
+    for (size_t i = 0; i < powers.size(); ++i) {
+        const BattleSnapshotPower& power = powers[i];
+        if (i > 0) out += ',';
+        out += '{';
+        AppendNumber(out, "slot", power.slot, true);
+        AppendNumber(out, "powerID", power.powerID);
+        AppendNumber(out, "powerLevel", power.powerLevel);
+        AppendNumber(out, "powerValue", power.powerValue);
+        AppendNumber(out, "maxCounter", power.maxCounter);
+        AppendNumber(out, "currentCounter", power.currentCounter);
+        out += '}';
+    }
+    out += ']';
+    AppendKey(out, "achievementStreaks");
+    out += '{';
+    AppendNumber(out, "rubiesCreatedInThisBattle", rubiesCreatedInThisBattle, true);
+    AppendNumber(out, "numberOfItemsMergedInARow", numberOfItemsMergedInARow);
+    AppendNumber(out, "numberOfEnemiesThatWereHitInOneStrike", numberOfEnemiesThatWereHitInOneStrike);
+    out += '}';
+    // Digits and spaces as Random::State writes them (FromJson refuses anything else): in whole.
+    AppendKey(out, "random");
+    out += '"';
+    out += randomState;
+    out += "\"}";
+    return out;
 }
 
 bool BattleSnapshot::FromJson(const json& object, BattleSnapshot& out, std::string& why) {

@@ -84,6 +84,8 @@ struct BattleSnapshot {
     std::string DescribeBoard() const;
 
     nlohmann::json ToJson() const;
+    // The same object as ToJson, written straight as compact JSON text (what the battle file holds).
+    std::string ToJsonText() const;
     // False, with the field and why, for anything the game would not have written.
     static bool FromJson(const nlohmann::json& json, BattleSnapshot& snapshot, std::string& why);
 };

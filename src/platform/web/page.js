@@ -238,7 +238,9 @@
     };
   }
   function writeBackSoon() {
-    // After the game's current call: a save writes a temporary file and renames it in one go.
+    // After the game's current call: a save writes a temporary file and renames it in one go, and
+    // the battle's journal is appended in the same call as the battle file that vouches for it, so
+    // a snapshot holds the pair as one save left it.
     if (queued) return;
     queued = true;
     Promise.resolve().then(function () { queued = false; writeBack(); });
