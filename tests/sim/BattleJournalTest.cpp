@@ -300,8 +300,7 @@ TEST(BattleJournal, ASaveCutOffAtAnyStepLeavesABattleThatGoesOnAndReplays) {
     }
 }
 
-// The battle file holds the battle as text written straight: the same object as its JSON, and it
-// reads back as the same battle.
+// The battle file holds the battle as text written straight, and it reads back as the same battle.
 TEST(BattleJournal, TheBattlesTextIsItsJson) {
     Folder folder;
     SimGame game(folder.path);
@@ -311,17 +310,18 @@ TEST(BattleJournal, TheBattlesTextIsItsJson) {
     ASSERT_TRUE(game.Idle());
     BattleSnapshot taken = BattleSnapshot::Take();
     ASSERT_FALSE(taken.items.empty());
-    BattleSnapshot read;
-    std::string why;
-    ASSERT_TRUE(BattleSnapshot::FromJson(json::parse(taken.ToJsonText()), read, why)) << why;
-    EXPECT_EQ(read, taken);
-    // Every kind of value: a held weapon, a delayed tap of a fraction of a second, no powers.
+    // Every kind of value too: a held weapon, a delayed tap of a fraction of a second, no powers.
     BattleSnapshot varied = taken;
     varied.heldWeapon = varied.items.front();
     varied.delayedCoordinatesAreWaiting = true;
     varied.delayedPressTimer = 0.1f;
     varied.powers.clear();
-    for (const BattleSnapshot& battle : {taken, varied}) EXPECT_EQ(json::parse(battle.ToJsonText()), battle.ToJson());
+    for (const BattleSnapshot& battle : {taken, varied}) {
+        BattleSnapshot read;
+        std::string why;
+        ASSERT_TRUE(BattleSnapshot::FromJson(json::parse(battle.ToJsonText()), read, why)) << why;
+        EXPECT_EQ(read, battle);
+    }
 }
 
 // The journal's operations do on memory what they do on disk.

@@ -119,22 +119,8 @@ void HandOverTheWeapon(SceneObject* object) {
 
 // ---- JSON ----
 
-json ItemJson(const BattleSnapshotItem& item) {
-    json out = {{"column", item.column},
-                {"row", item.row},
-                {"type", ToString(item.type)},
-                {"health", item.health},
-                {"effect", ItemCurrentEffectName(item.effect)},
-                {"turnsOnTheBoard", item.numberOfTurnsThisItemExists},
-                {"effectApplications", item.numberOfTimesCurrentStatusHasBeenApplied},
-                {"nextItemType", ToString(item.nextItemType)},
-                {"assignedNextItemType", ToString(item.assignedNextItemType)},
-                {"direction", DirectionName(item.direction)}};
-    return out;
-}
-
-// The same object as ItemJson, written straight as text: the battle is written at the end of
-// every turn, and building the JSON values first cost many times more than the text.
+// The battle is written straight as text: it is written at the end of every turn, and building
+// the JSON values first cost many times more than the text.
 void AppendQuoted(std::string& out, std::string_view text) {
     static const std::array<bool, 256> kPlain = [] {
         std::array<bool, 256> plain{};
@@ -470,42 +456,8 @@ std::string BattleSnapshot::DescribeBoard() const {
     return text;
 }
 
-json BattleSnapshot::ToJson() const {
-    json board = json::array();
-    for (const BattleSnapshotItem& item : items) board.push_back(ItemJson(item));
-    json powerList = json::array();
-    for (const BattleSnapshotPower& power : powers)
-        powerList.push_back({{"slot", power.slot},
-                             {"powerID", power.powerID},
-                             {"powerLevel", power.powerLevel},
-                             {"powerValue", power.powerValue},
-                             {"maxCounter", power.maxCounter},
-                             {"currentCounter", power.currentCounter}});
-    return {{"levelID", currentLevelID},
-            {"characterID", characterID},
-            {"characterLevel", characterLevel},
-            {"maxHealth", maxCharacterHealth},
-            {"health", currentCharacterHealth},
-            {"score", gameScore},
-            {"turns", numberOfTurnsSinceBattleStart},
-            {"difficulty", currentDifficulty},
-            {"bluePotionTurns", numberOfTurnsThatBluePotionShouldWork},
-            {"characterEffect", ItemCurrentEffectName(characterCurrentEffect)},
-            {"characterEffectApplications", numberOfTimesCurrentStatusHasBeenApplied},
-            {"delayedTap",
-             {{"waiting", delayedCoordinatesAreWaiting},
-              {"column", delayedColumnPressed},
-              {"row", delayedRowPressed},
-              {"age", delayedPressTimer}}},
-            {"board", board},
-            {"heldWeapon", heldWeapon ? ItemJson(*heldWeapon) : json(nullptr)},
-            {"powers", powerList},
-            {"achievementStreaks",
-             {{"rubiesCreatedInThisBattle", rubiesCreatedInThisBattle},
-              {"numberOfItemsMergedInARow", numberOfItemsMergedInARow},
-              {"numberOfEnemiesThatWereHitInOneStrike", numberOfEnemiesThatWereHitInOneStrike}}},
-            {"random", randomState}};
-}
+// One writer of the battle's fields: the values are read back from its text.
+json BattleSnapshot::ToJson() const { return json::parse(ToJsonText()); }
 
 std::string BattleSnapshot::ToJsonText() const {
     std::string out;

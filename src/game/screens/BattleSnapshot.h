@@ -83,9 +83,10 @@ struct BattleSnapshot {
     // What a replay compares at its end: the tiles, the score and the turn count.
     std::string DescribeBoard() const;
 
-    nlohmann::json ToJson() const;
-    // The same object as ToJson, written straight as compact JSON text (what the battle file holds).
+    // The battle as compact JSON text (what the battle file holds), and as JSON values read back
+    // from that text.
     std::string ToJsonText() const;
+    nlohmann::json ToJson() const;
     // False, with the field and why, for anything the game would not have written.
     static bool FromJson(const nlohmann::json& json, BattleSnapshot& snapshot, std::string& why);
 };
