@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/RenderList.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "support/TempFolder.h"
 
@@ -350,4 +352,90 @@ TEST(SdlRenderer, PicturesReadTogetherDrawLikeOnesReadAlone) {
     bool reported = false;
     for (const auto& line : Log::Lines()) reported = reported || line.find("broken.png") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+// A run of frames drawn by one renderer, which keeps the still bottom of each frame in its layer,
+// gives every frame byte for byte the picture a renderer drawing that frame alone gives; the
+// layer is used where the frames allow it and let go where they do not.
+TEST(SdlRenderer, FramesDrawnOverTheStillLayerAreTheFramesDrawnWhole) {
+    const auto wall = MakeSprite(2, 2, {0xC08040FF, 0x4080C0FF, 0x80C040FF, 0x402010FF}, {0.5f, 0.5f}, 1);
+    const auto patch = MakeSprite(2, 2, {kRed, kGreen, kWhite, 0x00000080});
+    const auto breath = MakeSprite(3, 3, {kRed, kWhite, kGreen, kWhite, 0xFF00FF80, kWhite, kGreen, kWhite, kRed});
+    auto frame = [&](float breathScale, Color wallTint, float cameraX) {
+        RenderList list = BlueList();
+        list.cameraPosition.x = cameraX;
+        list.commands.push_back(SpriteCommand(wall, {0, 0}, wallTint));
+        list.commands.push_back(SpriteCommand(patch, {-0.4f, 0.3f}, Color(1, 1, 1, 0.7f)));
+        list.commands.push_back(TextCommand("Still", {0.1f, 0.6f}, TextAnchor::MiddleCenter, 0.3f));
+        DrawCommand breathing = SpriteCommand(breath, {0.2f, -0.1f}, Color(1, 1, 1, 0.8f));
+        breathing.scale = {breathScale, 2 - breathScale};
+        breathing.rotationDegrees = 10 * breathScale;
+        list.commands.push_back(breathing);
+        // Over what moves: a plate, a text, a line and a particle, all still.
+        list.commands.push_back(SpriteCommand(patch, {0.35f, -0.2f}, Color(0.5f, 1, 1, 0.6f)));
+        list.commands.push_back(TextCommand("4", {0.3f, -0.3f}, TextAnchor::MiddleCenter, 0.25f));
+        DrawCommand line;
+        line.kind = DrawCommand::Kind::Line;
+        line.points = {{-0.9f, -0.8f}, {0.9f, -0.6f}};
+        line.startWidth = line.endWidth = 0.07f;
+        line.color = Color(1, 1, 0, 0.5f);
+        line.endColor = Color(0, 1, 1, 0.9f);
+        list.commands.push_back(line);
+        DrawCommand particle;
+        particle.kind = DrawCommand::Kind::Particle;
+        particle.position = {0.25f, -0.05f};
+        particle.size = 0.15f;
+        particle.color = Color(1, 0.5f, 0, 0.6f);
+        list.commands.push_back(particle);
+        return list;
+    };
+    const Color plain = Color(1, 1, 1, 0.9f), dimmed = Color(0.6f, 0.7f, 0.8f, 0.9f);
+    struct Step {
+        const char* what;
+        RenderList list;
+        size_t fromLayer;  // commands the frame takes from the layer
+    };
+    std::vector<Step> steps{
+        {"the first frame is drawn whole", frame(1.0f, plain, 0), 0},
+        {"a breath: the bottom below it is kept", frame(1.03f, plain, 0), 3},
+        {"another breath over the kept bottom", frame(0.97f, plain, 0), 3},
+        {"the same breath again", frame(0.97f, plain, 0), 3},
+        {"the bottom itself changes", frame(0.97f, dimmed, 0), 0},
+        {"a breath over the changed bottom", frame(1.05f, dimmed, 0), 3},
+        {"the camera moves", frame(1.05f, dimmed, 0.13f), 0},
+        {"a breath where the camera stopped", frame(0.99f, dimmed, 0.13f), 3},
+    };
+    // Then only the top of the frame moves, long enough for the layer to grow under it.
+    for (int i = 0; i <= SdlRenderer::kFramesBeforeTheLayerGrows; ++i) {
+        RenderList list = frame(0.99f, dimmed, 0.13f);
+        list.commands.back().position.x += 0.01f * static_cast<float>(i % 3);
+        const bool grown = i == SdlRenderer::kFramesBeforeTheLayerGrows;
+        steps.push_back({grown ? "the layer has grown under the moving top" : "the top moves", list,
+                         grown ? list.commands.size() - 1 : 3});
+    }
+
+    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(surface);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface.get());
+    ASSERT_TRUE(software) << SDL_GetError();
+    {
+        SdlRenderer drawer(software, SDL_PIXELFORMAT_RGBA32);
+        for (size_t n = 0; n < steps.size(); ++n) {
+            const Step& step = steps[n];
+            SCOPED_TRACE("frame " + std::to_string(n) + ": " + step.what);
+            drawer.Render(step.list);
+            SDL_RenderFlush(software);
+            if (n < 8 || n + 1 == steps.size()) {
+                EXPECT_EQ(drawer.commandsFromStillLayer(), step.fromLayer);
+            }
+            SdlSurfacePtr whole = RenderToSurface(step.list, kSide, kSide);
+            ASSERT_TRUE(whole);
+            int differing = 0;
+            for (int y = 0; y < kSide; ++y)
+                differing += std::memcmp(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
+                                         static_cast<const Uint8*>(whole->pixels) + y * whole->pitch, kSide * 4) != 0;
+            EXPECT_EQ(differing, 0) << "rows that differ from the frame drawn whole";
+        }
+    }
+    SDL_DestroyRenderer(software);
 }

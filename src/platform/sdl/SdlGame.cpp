@@ -139,7 +139,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
         DataFolders folders = DataFolders::Choose();
         Platform platform(folders.persistent, folders.application, folders.preferences);
         Preferences::Open(platform.preferencesFile());
-        SdlRenderer renderer(session.renderer);
+        SdlRenderer renderer(session.renderer, SDL_GetWindowPixelFormat(session.window));
         SdlInput input;
         SdlInput::Sizes sizes = SdlInput::SizesOf(session.window, session.renderer);
         Screen::SetSize(sizes.drawableWidth, sizes.drawableHeight);

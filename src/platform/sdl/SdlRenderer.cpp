@@ -29,7 +29,8 @@ SDL_Color ToSdl(const Color& c) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 outputFormat)
+    : renderer_(renderer), outputFormat_(outputFormat), text_(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
     FreeDecoded();
@@ -44,6 +45,7 @@ void SdlRenderer::DropTextures() {
     images_.clear();
     files_.clear();
     text_.DropTextures();
+    DropStillLayer();
 }
 
 void SdlRenderer::ReportOnce(const std::string& key, const std::string& line) {
@@ -357,6 +359,139 @@ void SdlRenderer::FreeDecoded() {
     decodeErrors_.clear();
 }
 
+void SdlRenderer::Draw(const DrawCommand& command, const SdlView& view) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Sprite:
+            if (command.sprite) DrawSprite(command, view);
+            break;
+        case DrawCommand::Kind::Text:
+            text_.Draw(command, view);
+            break;
+        case DrawCommand::Kind::Line:
+            DrawLine(command, view);
+            break;
+        case DrawCommand::Kind::Particle:
+            DrawParticle(command, view);
+            break;
+    }
+}
+
+float SdlRenderer::SpriteArea(const DrawCommand& command, const SdlView& view) const {
+    if (command.kind != DrawCommand::Kind::Sprite || !command.sprite) return 0;
+    const Sprite& sprite = *command.sprite;
+    const bool cell = !sprite.region.empty();
+    float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100;
+    float w = static_cast<float>(cell ? sprite.region.width : sprite.width) / ppu * std::fabs(command.scale.x);
+    float h = static_cast<float>(cell ? sprite.region.height : sprite.height) / ppu * std::fabs(command.scale.y);
+    float area = std::min(w * view.pixelsPerUnit, view.width) * std::min(h * view.pixelsPerUnit, view.height);
+    return std::isfinite(area) ? area : 0;
+}
+
+void SdlRenderer::DropStillLayer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerValid_ = false;
+    layerList_ = RenderList();
+    previous_ = RenderList();
+    longerFor_ = 0;
+}
+
+void SdlRenderer::TouchStillLayerPictures() {
+    // The layer's pictures are not drawn while it is copied, but it is drawn from them again
+    // when it changes: they are kept as if drawn.
+    for (const auto& command : layerList_.commands) {
+        if (command.kind != DrawCommand::Kind::Sprite || !command.sprite) continue;
+        if (command.sprite->HasPixels()) {
+            if (auto found = images_.find(command.sprite->id); found != images_.end()) found->second.lastFrame = frame_;
+        } else if (auto found = files_.find(command.sprite->file); found != files_.end()) {
+            found->second.lastFrame = frame_;
+        }
+    }
+}
+
+namespace {
+// Whether two frames are drawn alike apart from their commands.
+bool SameSetting(const RenderList& a, const RenderList& b) {
+    return a.background == b.background && a.cameraPosition == b.cameraPosition &&
+           a.orthographicSize == b.orthographicSize && a.fonts == b.fonts;
+}
+
+size_t CommonStart(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b, size_t most) {
+    size_t n = std::min({a.size(), b.size(), most});
+    size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+}  // namespace
+
+bool SdlRenderer::DrawStillLayer(const RenderList& list, size_t count, const SdlView& view, int width, int height) {
+    if (!layer_ || layerWidth_ != width || layerHeight_ != height) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!layer_) return false;
+        layerWidth_ = width;
+        layerHeight_ = height;
+        // Copied one to one and whole, over nothing.
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    SDL_Color background = ToSdl(list.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < count; ++i) Draw(list.commands[i], view);
+    SDL_SetRenderTarget(renderer_, output);
+    layerList_.background = list.background;
+    layerList_.cameraPosition = list.cameraPosition;
+    layerList_.orthographicSize = list.orthographicSize;
+    layerList_.fonts = list.fonts;
+    layerList_.commands.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(count));
+    layerValid_ = true;
+    longerFor_ = 0;
+    return true;
+}
+
+size_t SdlRenderer::StillLayerFor(const RenderList& list, const SdlView& view, int width, int height) {
+    const bool sameOutput = previousWidth_ == width && previousHeight_ == height;
+    // The first commands that stayed as they were in the frame before.
+    size_t still = sameOutput && SameSetting(list, previous_) ? CommonStart(list.commands, previous_.commands, list.commands.size()) : 0;
+    // A picture still on its way is drawn as nothing now and as itself later: it may not be kept.
+    for (size_t i = 0; i < still; ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (command.kind == DrawCommand::Kind::Sprite && command.sprite && !command.sprite->HasPixels() &&
+            !files_.count(command.sprite->file) && filesStillComing_ && filesStillComing_(command.sprite->file)) {
+            still = i;
+            break;
+        }
+    }
+    const size_t held = layerList_.commands.size();
+    const bool layerFits = layerValid_ && layerWidth_ == width && layerHeight_ == height &&
+                           SameSetting(list, layerList_) && held <= list.commands.size() &&
+                           CommonStart(list.commands, layerList_.commands, held) == held;
+    if (layerFits) {
+        if (still > held) {
+            longerLeast_ = longerFor_ == 0 ? still : std::min(longerLeast_, still);
+            ++longerFor_;
+        } else {
+            longerFor_ = 0;
+        }
+        if (longerFor_ < kFramesBeforeTheLayerGrows) return held;
+        still = longerLeast_;
+    }
+    float area = 0;
+    for (size_t i = 0; i < still; ++i) area += SpriteArea(list.commands[i], view);
+    if (still == 0 || area < 0.5f * view.width * view.height || outputFormat_ == SDL_PIXELFORMAT_UNKNOWN ||
+        !SDL_RenderTargetSupported(renderer_) ||
+        !DrawStillLayer(list, still, view, width, height)) {
+        layerValid_ = false;
+        return 0;
+    }
+    return still;
+}
+
 void SdlRenderer::Render(const RenderList& list) {
     ++frame_;
     int width = 0, height = 0;
@@ -364,27 +499,23 @@ void SdlRenderer::Render(const RenderList& list) {
     SdlView view = SdlView::Of(list, width, height);
     text_.UseFonts(list.fonts);
     DecodeNewFilesOf(list, view);
-    SDL_Color background = ToSdl(list.background);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const auto& command : list.commands) {
-        switch (command.kind) {
-            case DrawCommand::Kind::Sprite:
-                if (command.sprite) DrawSprite(command, view);
-                break;
-            case DrawCommand::Kind::Text:
-                text_.Draw(command, view);
-                break;
-            case DrawCommand::Kind::Line:
-                DrawLine(command, view);
-                break;
-            case DrawCommand::Kind::Particle:
-                DrawParticle(command, view);
-                break;
-        }
+    layerUsed_ = StillLayerFor(list, view, width, height);
+    if (layerUsed_ > 0) {
+        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    } else {
+        SDL_Color background = ToSdl(list.background);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer_);
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = layerUsed_; i < list.commands.size(); ++i) Draw(list.commands[i], view);
+    previous_ = list;
+    previousWidth_ = width;
+    previousHeight_ = height;
     FreeDecoded();
-    if (frame_ % 120 == 0) Sweep();
+    if (frame_ % 120 == 0) {
+        if (layerValid_) TouchStillLayerPictures();
+        Sweep();
+    }
 }

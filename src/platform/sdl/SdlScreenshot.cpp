@@ -34,7 +34,7 @@ SdlSurfacePtr RenderToSurface(const RenderList& list, int width, int height) {
     }
     {
         // The drawer's textures belong to this renderer and go before it.
-        SdlRenderer drawer(software);
+        SdlRenderer drawer(software, surface->format->format);
         drawer.Render(list);
         SDL_RenderFlush(software);
     }

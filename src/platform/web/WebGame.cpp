@@ -216,7 +216,7 @@ int RunWebGame(std::function<void()> buildScene, std::function<void()> leaving) 
     try {
         s->platform = std::make_unique<WebPlatform>(kPersistent, kApplication, kPreferences);
         Preferences::Open(s->platform->preferencesFile());
-        s->renderer = std::make_unique<SdlRenderer>(s->sdlRenderer);
+        s->renderer = std::make_unique<SdlRenderer>(s->sdlRenderer, SDL_GetWindowPixelFormat(s->window));
         s->renderer->SetFilesStillComing([](const std::string& file) {
             return file.rfind("/generated/", 0) == 0 && access(file.c_str(), R_OK) != 0 && PicturesStillComing(file.c_str());
         });
