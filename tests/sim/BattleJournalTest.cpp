@@ -26,6 +26,7 @@
 #include "game/screens/BattleKeeper.h"
 #include "game/screens/BattleSnapshot.h"
 #include "game/ui/MenuManager.h"
+#include "support/BattleFolder.h"
 #include "support/RunScenario.h"
 
 namespace fs = std::filesystem;
@@ -33,38 +34,13 @@ using nlohmann::json;
 
 namespace {
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "gloamvat-journal-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path persistent() const { return path / "persistent"; }
-    fs::path battleFile() const { return persistent() / "battleInProgress.json"; }
-    fs::path journal() const { return persistent() / "battleInProgress.journal"; }
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 bool LogHas(const std::string& text) {
     for (const std::string& line : Log::Lines())
         if (line.find(text) != std::string::npos) return true;
     return false;
 }
 
-bool AKeptAsideCopyOf(const Folder& folder, const std::string& name) {
+bool AKeptAsideCopyOf(const BattleFolder& folder, const std::string& name) {
     for (const auto& entry : fs::directory_iterator(folder.persistent()))
         if (entry.path().filename().string().rfind(name + ".damaged-", 0) == 0) return true;
     return false;
@@ -75,7 +51,7 @@ const std::string kFirstTaps = "tap 0 5\nidle\ntap 0 3\nidle\ntap 4 5\nidle\ntap
 const std::string kLaterTaps = "tap 2 0\nidle\ntap 3 0\nidle\ntap 0 2\nidle\ntap 4 3\nidle\ntap 3 2\nidle\ntap 2 2\nidle\n";
 
 // A battle of seed 7 played a few turns and left as a killed app leaves it.
-void PlayABattleAndKillTheApp(const Folder& folder) {
+void PlayABattleAndKillTheApp(const BattleFolder& folder) {
     ScenarioResult played = RunScenario("data " + folder.path.string() + "\nskiptutorial\nseed 7\nbattle 0\n" + kFirstTaps +
                                         "wait 1\nexpect file persistent/battleInProgress.json exists\n");
     ASSERT_EQ(played.failed, 0) << played.output;
@@ -85,7 +61,7 @@ void PlayABattleAndKillTheApp(const Folder& folder) {
 // Continues the saved battle, plays on, is killed and continued once more (reading what this
 // launch appended), leaves it through the quit panel and replays the replay it left: it must end
 // where the battle did.
-void ContinuePlayOnAndReplay(const Folder& folder) {
+void ContinuePlayOnAndReplay(const BattleFolder& folder) {
     ScenarioResult played = RunScenario("data " + folder.path.string() + "\nbutton ContinueBattleClicked\nidle\n" + kLaterTaps +
                                         "wait 1\nrelaunch\nexpect buttons ContinueBattleClicked 1\n"
                                         "button ContinueBattleClicked\nidle\ntap 0 0\nidle\n"
@@ -100,7 +76,7 @@ void ContinuePlayOnAndReplay(const Folder& folder) {
 }
 
 // Writes the battle file again through the game's writer, vouching for `journal` as it now is.
-void VouchFor(const Folder& folder, const std::string& journal) {
+void VouchFor(const BattleFolder& folder, const std::string& journal) {
     json document = json::parse(ReadAll(folder.battleFile()));
     const BattleFile::JournalMark mark = BattleFile::Extended({}, journal);
     document["journal"]["bytes"] = mark.bytes;
@@ -112,7 +88,7 @@ void VouchFor(const Folder& folder, const std::string& journal) {
 
 struct JournalDamage {
     const char* name;
-    std::function<void(const Folder&)> apply;
+    std::function<void(const BattleFolder&)> apply;
     bool goesOn;         // the battle is offered to continue
     const char* logged;  // in the log
 };
@@ -120,30 +96,30 @@ struct JournalDamage {
 TEST(BattleJournal, WhatTheJournalHoldsDecidesWhetherTheBattleGoesOn) {
     const JournalDamage damages[] = {
         {"an append whose battle file never landed",
-         [](const Folder& f) { WriteAll(f.journal(), ReadAll(f.journal()) + "{\"events\":[[3,\"down\",1,2]]}\n{\"fra"); }, true,
+         [](const BattleFolder& f) { WriteAll(f.journal(), ReadAll(f.journal()) + "{\"events\":[[3,\"down\",1,2]]}\n{\"fra"); }, true,
          "bytes of a save that did not finish"},
         {"cut short by a byte",
-         [](const Folder& f) {
+         [](const BattleFolder& f) {
              const std::string journal = ReadAll(f.journal());
              WriteAll(f.journal(), journal.substr(0, journal.size() - 1));
          },
          false, "fewer than the"},
         {"a flipped byte",
-         [](const Folder& f) {
+         [](const BattleFolder& f) {
              std::string journal = ReadAll(f.journal());
              journal[journal.size() / 2] ^= 0x01;
              WriteAll(f.journal(), journal);
          },
          false, "does not hold the"},
-        {"gone", [](const Folder& f) { fs::remove(f.journal()); }, false, "battleInProgress.journal: cannot open"},
+        {"gone", [](const BattleFolder& f) { fs::remove(f.journal()); }, false, "battleInProgress.journal: cannot open"},
         {"a line that is not JSON, vouched for",
-         [](const Folder& f) { VouchFor(f, ReadAll(f.journal()) + "{\"frames\":[[0.1,\n"); }, false, "is not a JSON object"},
-        {"events before any part, vouched for", [](const Folder& f) { VouchFor(f, "{\"events\":[[0,\"down\",1,2]]}\n"); }, false,
+         [](const BattleFolder& f) { VouchFor(f, ReadAll(f.journal()) + "{\"frames\":[[0.1,\n"); }, false, "is not a JSON object"},
+        {"events before any part, vouched for", [](const BattleFolder& f) { VouchFor(f, "{\"events\":[[0,\"down\",1,2]]}\n"); }, false,
          "does not begin with a part"},
     };
     for (const JournalDamage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        Folder folder;
+        BattleFolder folder;
         PlayABattleAndKillTheApp(folder);
         ASSERT_TRUE(fs::exists(folder.journal()));
         const json document = json::parse(ReadAll(folder.battleFile()));
@@ -178,7 +154,7 @@ TEST(BattleJournal, WhatTheJournalHoldsDecidesWhetherTheBattleGoesOn) {
     }
     // The battle that goes on drops the unfinished append: it plays on, across another launch, to
     // an end its replay reaches too.
-    Folder folder;
+    BattleFolder folder;
     PlayABattleAndKillTheApp(folder);
     damages[0].apply(folder);
     ContinuePlayOnAndReplay(folder);
@@ -271,7 +247,7 @@ TEST(BattleJournal, ASaveCutOffAtAnyStepLeavesABattleThatGoesOnAndReplays) {
     };
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.name);
-        Folder folder;
+        BattleFolder folder;
         TornSaves files(cut.step, 3);
         // The game's files until the end of the case, however it ends.
         struct UsingFiles {
@@ -302,7 +278,7 @@ TEST(BattleJournal, ASaveCutOffAtAnyStepLeavesABattleThatGoesOnAndReplays) {
 
 // The battle file holds the battle as text written straight, and it reads back as the same battle.
 TEST(BattleJournal, TheBattlesTextIsItsJson) {
-    Folder folder;
+    BattleFolder folder;
     SimGame game(folder.path);
     game.Start();
     MenuManager::Instance()->chosenLevelID = 0;
@@ -326,7 +302,7 @@ TEST(BattleJournal, TheBattlesTextIsItsJson) {
 
 // The journal's operations do on memory what they do on disk.
 TEST(BattleJournal, TheJournalReadsCutsAndAppendsAlikeOnDiskAndInMemory) {
-    Folder folder;
+    BattleFolder folder;
     fs::create_directories(folder.persistent());
     MemorySaveFileSystem memory;
     const struct {

@@ -25,6 +25,7 @@
 #include "game/progression/SaveDigest.h"
 #include "game/screens/BattleKeeper.h"
 #include "game/screens/BattleRecording.h"
+#include "support/BattleFolder.h"
 #include "support/RunScenario.h"
 #include "game/screens/BattleSettlement.h"
 #include "game/ui/MenuManager.h"
@@ -33,31 +34,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "gloamvat-resume-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path persistent() const { return path / "persistent"; }
-    fs::path battleFile() const { return persistent() / "battleInProgress.json"; }
-    fs::path journal() const { return persistent() / "battleInProgress.journal"; }
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 // A battle of dungeon 0 played to its first wait, written to the battle file.
 void StartABattle(SimGame& game) {
@@ -68,7 +44,7 @@ void StartABattle(SimGame& game) {
     ASSERT_TRUE(game.Wait(1));
 }
 
-bool AKeptAsideCopyLies(const Folder& folder) {
+bool AKeptAsideCopyLies(const BattleFolder& folder) {
     for (const auto& entry : fs::directory_iterator(folder.persistent()))
         if (entry.path().filename().string().rfind("battleInProgress.json.damaged-", 0) == 0) return true;
     return false;
@@ -81,7 +57,7 @@ bool LogHas(const std::string& text) {
 }
 
 // Rewrites the battle file through the game's writer, so that its digest still matches.
-void RewriteTheBattleFile(const Folder& folder, const std::string& text) {
+void RewriteTheBattleFile(const BattleFolder& folder, const std::string& text) {
     std::string error;
     ASSERT_TRUE(BattleFile::Write(folder.battleFile().string(), text, error,
                                   PosixSaveFileSystem::Shared()))
@@ -90,30 +66,30 @@ void RewriteTheBattleFile(const Folder& folder, const std::string& text) {
 
 struct Damage {
     const char* name;
-    std::function<void(const Folder&, json&)> apply;  // edits the document (written back with a digest)
+    std::function<void(const BattleFolder&, json&)> apply;  // edits the document (written back with a digest)
     const char* reason;                               // in the logged line
 };
 
 TEST(BattleResume, ADamagedBattleFileIsKeptAsideLoggedAndOffersNoContinue) {
     const Damage damages[] = {
-        {"a flipped byte", [](const Folder& f, json&) {
+        {"a flipped byte", [](const BattleFolder& f, json&) {
              std::string text = ReadAll(f.battleFile());
              text[text.size() / 2] ^= 0x20;
              WriteAll(f.battleFile(), text);
          }, "does not match its digest"},
-        {"no digest", [](const Folder& f, json&) { fs::remove(f.battleFile().string() + ".digest"); }, "does not match its digest"},
-        {"health above the maximum", [](const Folder&, json& d) { d["battle"]["health"] = 1000; }, "battle.health"},
-        {"an unknown field", [](const Folder&, json& d) { d["battle"]["luck"] = 3; }, "battle.luck is not a field"},
-        {"a tile short", [](const Folder&, json& d) { d["battle"]["board"].erase(0); }, "holds 29 items"},
-        {"an unknown item", [](const Folder&, json& d) { d["battle"]["board"][3]["type"] = "Dragon"; }, "'Dragon' is no item type"},
-        {"a garbled random state", [](const Folder&, json& d) { d["battle"]["random"] = "12 34"; }, "battle.random"},
-        {"another version", [](const Folder&, json& d) { d["version"] = 1; }, "is not a battle of version 2"},
-        {"no journal's mark", [](const Folder&, json& d) { d.erase("journal"); }, "journal is missing"},
-        {"not JSON", [](const Folder& f, json&) { RewriteTheBattleFile(f, "{\"format\": "); }, "is not a JSON document"},
+        {"no digest", [](const BattleFolder& f, json&) { fs::remove(f.battleFile().string() + ".digest"); }, "does not match its digest"},
+        {"health above the maximum", [](const BattleFolder&, json& d) { d["battle"]["health"] = 1000; }, "battle.health"},
+        {"an unknown field", [](const BattleFolder&, json& d) { d["battle"]["luck"] = 3; }, "battle.luck is not a field"},
+        {"a tile short", [](const BattleFolder&, json& d) { d["battle"]["board"].erase(0); }, "holds 29 items"},
+        {"an unknown item", [](const BattleFolder&, json& d) { d["battle"]["board"][3]["type"] = "Dragon"; }, "'Dragon' is no item type"},
+        {"a garbled random state", [](const BattleFolder&, json& d) { d["battle"]["random"] = "12 34"; }, "battle.random"},
+        {"another version", [](const BattleFolder&, json& d) { d["version"] = 1; }, "is not a battle of version 2"},
+        {"no journal's mark", [](const BattleFolder&, json& d) { d.erase("journal"); }, "journal is missing"},
+        {"not JSON", [](const BattleFolder& f, json&) { RewriteTheBattleFile(f, "{\"format\": "); }, "is not a JSON document"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        Folder folder;
+        BattleFolder folder;
         int64_t gold = 0;
         {
             SimGame game(folder.path);
@@ -164,7 +140,7 @@ TEST(BattleResume, AGameEndedAtAnyPointOfThePaymentPaysTheBattleOnce) {
     // record was written at all (its copies as they were before the payment).
     for (bool recordWritten : {true, false}) {
         SCOPED_TRACE(recordWritten ? "killed before the file's removal" : "killed before the record's save");
-        Folder folder;
+        BattleFolder folder;
         RememberingFiles files;
         GameDataPlatform::Current().fileSystem = &files;
         std::string copy1, copy1Digest, copy2, copy2Digest;
@@ -211,7 +187,7 @@ TEST(BattleResume, AGameEndedAtAnyPointOfThePaymentPaysTheBattleOnce) {
 // Continue rebuilds the battle as it was written, and the random source goes on from where it
 // stood, so the next draws are the same.
 TEST(BattleResume, ContinueRebuildsTheBattleWithTheSameNextDraws) {
-    Folder folder;
+    BattleFolder folder;
     std::string randomAtTheSave;
     {
         SimGame game(folder.path);
@@ -244,7 +220,7 @@ namespace {
 // A write cut off between putting the file and its digest in place leaves a file that its
 // waiting digest vouches for; the next write puts that digest in place first.
 TEST(BattleFileWrites, AWriteCutBetweenItsTwoRenamesStillReads) {
-    Folder folder;
+    BattleFolder folder;
     fs::create_directories(folder.persistent());
     const std::string path = folder.battleFile().string();
     PosixSaveFileSystem& files = PosixSaveFileSystem::Shared();
@@ -272,7 +248,7 @@ namespace {
 // A battle continued after a relaunch and then left through the quit panel: its replay holds the
 // two launches' parts and plays back to the same end.
 TEST(BattleResume, AContinuedBattlesReplayHoldsBothPartsAndEndsAsTheBattleDid) {
-    Folder folder;
+    BattleFolder folder;
     const std::string taps = "tap 0 5\nidle\ntap 0 3\nidle\ntap 4 5\nidle\n";
     ScenarioResult played = RunScenario("data " + folder.path.string() + "\nseed 7\nbattle 0\n" + taps +
                                         "wait 1\nrelaunch\nbutton ContinueBattleClicked\nidle\n" + taps +
