@@ -291,17 +291,6 @@ void Scene::NoteRefusal(size_t slot) {
     lastRefusalBuild_ = listBuilds_;
 }
 
-size_t Scene::NextAwake(size_t from) const {
-    size_t word = from / 64;
-    if (word >= awake_.size()) return updateList_.size();
-    uint64_t bits = awake_[word] & (~uint64_t{0} << (from % 64));
-    while (!bits) {
-        if (++word >= awake_.size()) return updateList_.size();
-        bits = awake_[word];
-    }
-    return word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
-}
-
 bool Scene::ListBranch(SceneObject* object) {
     // Nothing under a switched-off object is listed; switching it on marks its parents as no
     // longer quiet (SceneObject::SetActive).

@@ -102,8 +102,19 @@ private:
     // Adds a switched-on branch's listed components; true if the branch is quiet.
     bool ListBranch(SceneObject* object);
     bool HoldsInUpdateList(const Component* component) const;
-    // The first awake entry of the update list at or after `from`, or the list's size.
-    size_t NextAwake(size_t from) const;
+    // The first awake entry of the update list at or after `from`, or the list's size. Inline:
+    // every frame asks it once for each awake component.
+    size_t NextAwake(size_t from) const {
+        size_t word = from / 64;
+        const size_t words = awake_.size();
+        if (word >= words) return updateList_.size();
+        uint64_t bits = awake_[word] & (~uint64_t{0} << (from % 64));
+        while (!bits) {
+            if (++word >= words) return updateList_.size();
+            bits = awake_[word];
+        }
+        return word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+    }
     bool IsAwake(size_t slot) const;
     // The update list entry whose coming frame was not quiet at the last jump's try.
     void NoteRefusal(size_t slot);
