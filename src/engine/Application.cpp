@@ -28,10 +28,11 @@ void Application::Frame(float seconds, bool render) {
 bool Application::FrameDrawnIfChanged(float seconds) {
     scene_->Frame(seconds);
     if (!renderer_) return false;
-    RenderList list = CollectFrame();
-    if (onScreen_ && *onScreen_ == list) return false;
-    renderer_->Render(list);
-    onScreen_ = std::move(list);
+    RenderList::CollectInto(collected_, *scene_, Camera::main());
+    if (onScreenIsKnown_ && onScreen_ == collected_) return false;
+    renderer_->Render(collected_);
+    std::swap(onScreen_, collected_);
+    onScreenIsKnown_ = true;
     return true;
 }
 

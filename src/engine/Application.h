@@ -23,7 +23,7 @@ public:
     bool FrameDrawnIfChanged(float seconds);
     // What is on the screen is gone or out of date for a reason outside the scene (a resize, an
     // exposed window, lost textures): the next FrameDrawnIfChanged draws.
-    void RedrawNextFrame() { onScreen_.reset(); }
+    void RedrawNextFrame() { onScreenIsKnown_ = false; }
     RenderList CollectFrame() const;
     // Gives the game its sound device once it is open (the window opens it after its first
     // frame): the loops that were asked for meanwhile start, as if it had been there all along.
@@ -36,5 +36,8 @@ private:
     RenderBackend* renderer_;
     Platform* platform_;
     std::unique_ptr<Scene> scene_;
-    std::optional<RenderList> onScreen_;  // the list last drawn by FrameDrawnIfChanged
+    // The list last drawn by FrameDrawnIfChanged, and the one it collects the next frame into:
+    // the two trade places when a frame is drawn, so collecting reuses their storage.
+    RenderList onScreen_, collected_;
+    bool onScreenIsKnown_ = false;
 };

@@ -53,6 +53,9 @@ struct RenderList {
 
     // Every visible renderer of the scene, in drawing order.
     static RenderList Collect(const Scene& scene, const Camera* camera);
+    // The same into a list that already holds an earlier frame: its commands' texts and points
+    // keep their storage, so a window collecting every frame does not allocate them anew.
+    static void CollectInto(RenderList& list, const Scene& scene, const Camera* camera);
     // Commands drawn for objects of this name (tests look things up this way).
     std::vector<const DrawCommand*> Named(const std::string& objectName) const;
     // The first text command whose text equals `text`, or null.

@@ -94,3 +94,28 @@ TEST(StillPicture, AnAnimationIsDrawnEveryFrameUntilItEnds) {
     EXPECT_GE(frames, 5);
     EXPECT_FALSE(scene.Drawn()) << "the last pose stays on the screen";
 }
+
+// A list collected into the storage of earlier frames holds exactly what a fresh one does, however
+// the commands before it differed in kind, number and text.
+TEST(StillPicture, AListCollectedOverAnEarlierFrameEqualsAFreshOne) {
+    StillScene scene;
+    SceneObject* trail = NewSceneObject("trail");
+    trail->AddComponent<LineRenderer>()->positions = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+    RenderList reused;
+    const std::vector<std::function<void()>> steps = {
+        [] {},
+        [&] { scene.sprite->SetEnabled(false); },  // the text takes the picture's place
+        [&] { scene.text->text = "a much longer text than before"; },
+        [&] { trail->GetComponent<LineRenderer>()->positions.resize(2); },
+        [&] { scene.sprite->SetEnabled(true); },
+        [&] { Destroy(trail); },
+        [&] { scene.label->SetActive(false); },
+        [&] { scene.label->SetActive(true); },
+    };
+    for (size_t step = 0; step < steps.size(); ++step) {
+        steps[step]();
+        scene.Frames(1);
+        RenderList::CollectInto(reused, scene.app.scene(), scene.camera);
+        EXPECT_TRUE(reused == RenderList::Collect(scene.app.scene(), scene.camera)) << "step " << step;
+    }
+}
