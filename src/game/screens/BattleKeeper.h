@@ -15,7 +15,9 @@
 // The file holds the battle as it waits and what of the recording's journal beside it (see
 // BattleFile) it vouches for; a save appends only what the recording gained since the last one,
 // so it costs the same at the first turn as at the thousandth. A continued battle's journal goes
-// on with a part for the new launch.
+// on with a part for the new launch. The random source is written as the count of numbers drawn
+// since the journal's last part began (its line holds the state it began with), which a start
+// draws again from that state; only a source seeded or set within the part is written whole.
 #include <cstdint>
 #include <functional>
 #include <optional>
