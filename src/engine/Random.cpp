@@ -7,7 +7,10 @@ std::mt19937_64& Random::Engine() {
     return engine;
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    ++resets_;
+    Engine().seed(seed);
+}
 
 uint64_t Random::SeedFromEntropy() {
     std::random_device entropy;
@@ -39,15 +42,35 @@ std::string Random::State() {
     return text.str();
 }
 
-bool Random::SetState(const std::string& state) {
+bool Random::Read(const std::string& state, std::mt19937_64& engine) {
     // The standard form is 312 words and a position, all decimal and separated by single spaces.
     if (state.empty() || state.size() > 8192 || state.find_first_not_of("0123456789 ") != std::string::npos) return false;
     std::istringstream text(state);
-    std::mt19937_64 read;
-    text >> read;
+    text >> engine;
     if (text.fail()) return false;
     text >> std::ws;
-    if (!text.eof()) return false;
+    return text.eof();
+}
+
+bool Random::SetState(const std::string& state) {
+    std::mt19937_64 read;
+    if (!Read(state, read)) return false;
+    ++resets_;
     Engine() = read;
+    return true;
+}
+
+bool Random::IsState(const std::string& state) {
+    std::mt19937_64 read;
+    return Read(state, read);
+}
+
+bool Random::StateAfter(const std::string& state, uint64_t draws, std::string& after) {
+    std::mt19937_64 engine;
+    if (!Read(state, engine)) return false;
+    engine.discard(draws);
+    std::ostringstream text;
+    text << engine;
+    after = text.str();
     return true;
 }

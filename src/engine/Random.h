@@ -24,11 +24,19 @@ public:
     // (returning false, changing nothing) any text that is not such a state.
     static std::string State();
     static bool SetState(const std::string& state);
+    static bool IsState(const std::string& state);
     // How many numbers have been drawn since the program started: tells whether anything drew
-    // since a state was taken.
+    // since a state was taken. Every draw takes exactly one output of the engine, so a state and
+    // the count of draws since tell the state now (StateAfter), as long as the source was not
+    // seeded or set in between (Resets counts those).
     static uint64_t Draws() { return draws_; }
+    static uint64_t Resets() { return resets_; }
+    // The text of the state `draws` numbers after `state`; false when `state` is no state.
+    static bool StateAfter(const std::string& state, uint64_t draws, std::string& after);
 
 private:
     static std::mt19937_64& Engine();
+    static bool Read(const std::string& state, std::mt19937_64& engine);
     static inline uint64_t draws_ = 0;
+    static inline uint64_t resets_ = 0;
 };

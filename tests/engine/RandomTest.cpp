@@ -2,6 +2,7 @@
 // one is dealt afresh.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/Random.h"
@@ -46,6 +47,41 @@ TEST(Random, SeedsDealTheNumbersTheyAlwaysDealt) {
     }
     EXPECT_EQ(Random::Range(4, 4), 4) << "an empty range gives its start";
     EXPECT_EQ(Random::Range(4, 2), 4);
+}
+
+// A state and the count of draws since tell the state now: the battle file keeps the random
+// source so, whatever was drawn (every kind of draw takes one number), across the engine's
+// refills of its 312 words.
+TEST(Random, AStateAndTheDrawsSinceGiveTheStateNow) {
+    for (int draws : {0, 1, 3, 311, 312, 313, 1000}) {
+        Random::Seed(99);
+        const std::string start = Random::State();
+        const uint64_t before = Random::Draws(), resets = Random::Resets();
+        for (int i = 0; i < draws; ++i) {
+            if (i % 3 == 0) Random::Range(0, 30);
+            else if (i % 3 == 1) Random::value();
+            else Random::Range(-2.0f, 2.0f);
+        }
+        Random::Range(5, 5);  // an empty range draws nothing
+        ASSERT_EQ(Random::Draws() - before, static_cast<uint64_t>(draws));
+        EXPECT_EQ(Random::Resets(), resets) << "drawing is no reset";
+        std::string after;
+        ASSERT_TRUE(Random::StateAfter(start, static_cast<uint64_t>(draws), after));
+        EXPECT_EQ(after, Random::State()) << draws << " draws";
+    }
+    std::string after = "untouched";
+    for (const std::string& notAState : {std::string(), std::string("12 34"), std::string("x") + Random::State()}) {
+        EXPECT_FALSE(Random::IsState(notAState));
+        EXPECT_FALSE(Random::StateAfter(notAState, 1, after));
+    }
+    EXPECT_EQ(after, "untouched");
+    EXPECT_TRUE(Random::IsState(Random::State()));
+    // Seeding and setting count as resets: a count of draws says nothing across them.
+    const uint64_t resets = Random::Resets();
+    Random::Seed(1);
+    EXPECT_TRUE(Random::SetState(Random::State()));
+    EXPECT_FALSE(Random::SetState("12 34"));
+    EXPECT_EQ(Random::Resets(), resets + 2);
 }
 
 TEST(Random, EntropyGivesAFreshSeedThatReplaysTheRun) {

@@ -40,6 +40,8 @@ TEST(SaveDigest, Crc32cGivesThePublishedCheckValues) {
     EXPECT_EQ(Crc(down), 0x113FDB5Cu);
 }
 
+// Both ways of reckoning it: the one the game uses here (the processor's instruction where it has
+// one) and the tables alone, which the page uses.
 TEST(SaveDigest, Crc32cAgreesWithTheBitByBitDefinitionAtEveryLengthAndStart) {
     std::vector<uint8_t> bytes(200);
     uint32_t seed = 12345;
@@ -47,15 +49,26 @@ TEST(SaveDigest, Crc32cAgreesWithTheBitByBitDefinitionAtEveryLengthAndStart) {
         seed = seed * 1103515245u + 12345u;
         byte = static_cast<uint8_t>(seed >> 16);
     }
-    for (size_t start = 0; start < 8; ++start)
-        for (size_t length = 0; start + length <= 80; ++length)
-            ASSERT_EQ(SaveDigest::Crc32c(bytes.data() + start, length), BitByBitCrc32c(bytes.data() + start, length))
-                << "start " << start << " length " << length;
+    const struct {
+        const char* name;
+        uint32_t (*crc)(uint32_t before, const uint8_t* data, size_t size);
+    } ways[] = {{"the game's", [](uint32_t b, const uint8_t* d, size_t n) { return SaveDigest::Crc32c(b, d, n); }},
+                {"by table", &SaveDigest::Crc32cByTable}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::string check = "123456789";
+        EXPECT_EQ(way.crc(0, reinterpret_cast<const uint8_t*>(check.data()), check.size()), 0xE3069283u);
+        for (size_t start = 0; start < 8; ++start)
+            for (size_t length = 0; start + length <= 80; ++length)
+                ASSERT_EQ(way.crc(0, bytes.data() + start, length), BitByBitCrc32c(bytes.data() + start, length))
+                    << "start " << start << " length " << length;
+        EXPECT_EQ(way.crc(0, bytes.data(), bytes.size()), Crc(bytes));
+        // Continued from the CRC of the bytes before, at every point of the cut.
+        for (size_t cut = 0; cut <= bytes.size(); ++cut)
+            ASSERT_EQ(way.crc(way.crc(0, bytes.data(), cut), bytes.data() + cut, bytes.size() - cut), Crc(bytes))
+                << "cut at " << cut;
+    }
     EXPECT_EQ(Crc(bytes), BitByBitCrc32c(bytes.data(), bytes.size()));
-    // Continued from the CRC of the bytes before, at every point of the cut.
-    for (size_t cut = 0; cut <= bytes.size(); ++cut)
-        ASSERT_EQ(SaveDigest::Crc32c(SaveDigest::Crc32c(bytes.data(), cut), bytes.data() + cut, bytes.size() - cut), Crc(bytes))
-            << "cut at " << cut;
     char expected[64];
     std::snprintf(expected, sizeof expected, "crc32c %08X length 200\n", BitByBitCrc32c(bytes.data(), bytes.size()));
     EXPECT_EQ(SaveDigest::Text(bytes), expected);

@@ -83,7 +83,12 @@ TEST(BattleResume, ADamagedBattleFileIsKeptAsideLoggedAndOffersNoContinue) {
         {"a tile short", [](const BattleFolder&, json& d) { d["battle"]["board"].erase(0); }, "holds 29 items"},
         {"an unknown item", [](const BattleFolder&, json& d) { d["battle"]["board"][3]["type"] = "Dragon"; }, "'Dragon' is no item type"},
         {"a garbled random state", [](const BattleFolder&, json& d) { d["battle"]["random"] = "12 34"; }, "battle.random"},
-        {"another version", [](const BattleFolder&, json& d) { d["version"] = 1; }, "is not a battle of version 2"},
+        {"a count of draws that is no number", [](const BattleFolder&, json& d) { d["battle"]["random"]["drawsSincePartBegan"] = "7"; },
+         "battle.random is not {drawsSincePartBegan"},
+        {"more draws than a battle takes",
+         [](const BattleFolder&, json& d) { d["battle"]["random"]["drawsSincePartBegan"] = 10000000000ull; }, "battle.random is not"},
+        {"a count beside something else", [](const BattleFolder&, json& d) { d["battle"]["random"]["seed"] = 1; }, "battle.random is not"},
+        {"another version", [](const BattleFolder&, json& d) { d["version"] = 2; }, "is not a battle of version 3"},
         {"no journal's mark", [](const BattleFolder&, json& d) { d.erase("journal"); }, "journal is missing"},
         {"not JSON", [](const BattleFolder& f, json&) { RewriteTheBattleFile(f, "{\"format\": "); }, "is not a JSON document"},
     };
@@ -185,33 +190,44 @@ TEST(BattleResume, AGameEndedAtAnyPointOfThePaymentPaysTheBattleOnce) {
 }
 
 // Continue rebuilds the battle as it was written, and the random source goes on from where it
-// stood, so the next draws are the same.
+// stood, so the next draws are the same: counted in the file from the state the battle's part
+// began with, or, when the source was seeded in the middle of the battle, its whole state.
 TEST(BattleResume, ContinueRebuildsTheBattleWithTheSameNextDraws) {
-    BattleFolder folder;
-    std::string randomAtTheSave;
-    {
+    for (const bool seededInTheBattle : {false, true}) {
+        SCOPED_TRACE(seededInTheBattle ? "seeded in the middle of the battle" : "counted");
+        BattleFolder folder;
+        std::string randomAtTheSave;
+        {
+            SimGame game(folder.path);
+            StartABattle(game);
+            if (seededInTheBattle) {
+                Random::Seed(777);
+                BattleKeeper::Instance()->SaveTheBattleIfItWaits();
+            }
+            json document = json::parse(ReadAll(folder.battleFile()));
+            const json& random = document["battle"]["random"];
+            if (seededInTheBattle) EXPECT_TRUE(random.is_string());
+            else EXPECT_TRUE(random["drawsSincePartBegan"].is_number_unsigned());
+            randomAtTheSave = Random::State();
+        }
+        Random::Seed(12345);  // a new launch deals afresh
         SimGame game(folder.path);
-        StartABattle(game);
-        json document = json::parse(ReadAll(folder.battleFile()));
-        randomAtTheSave = document["battle"]["random"].get<std::string>();
-        EXPECT_EQ(Random::State(), randomAtTheSave) << "written after the last draw";
+        game.Start();
+        BattleKeeper* keeper = BattleKeeper::Instance();
+        ASSERT_TRUE(keeper->HasASavedBattle());
+        EXPECT_TRUE(keeper->continueButton->activeSelf());
+        EXPECT_FALSE(keeper->playButton->activeSelf());
+        const BattleSnapshot saved = *keeper->SavedBattle();
+        EXPECT_EQ(saved.randomState, randomAtTheSave) << "written after the last draw";
+        keeper->ContinueBattleClicked();
+        ASSERT_TRUE(game.Idle());
+        EXPECT_EQ(Random::State(), randomAtTheSave);
+        std::string why;
+        std::optional<BattleSnapshot> now = BattleSnapshot::Capture(why);
+        ASSERT_TRUE(now) << why;
+        EXPECT_EQ(now->DescribeBoard(), saved.DescribeBoard());
+        EXPECT_EQ(*now, saved);
     }
-    Random::Seed(12345);  // a new launch deals afresh
-    SimGame game(folder.path);
-    game.Start();
-    BattleKeeper* keeper = BattleKeeper::Instance();
-    ASSERT_TRUE(keeper->HasASavedBattle());
-    EXPECT_TRUE(keeper->continueButton->activeSelf());
-    EXPECT_FALSE(keeper->playButton->activeSelf());
-    const BattleSnapshot saved = *keeper->SavedBattle();
-    keeper->ContinueBattleClicked();
-    ASSERT_TRUE(game.Idle());
-    EXPECT_EQ(Random::State(), randomAtTheSave);
-    std::string why;
-    std::optional<BattleSnapshot> now = BattleSnapshot::Capture(why);
-    ASSERT_TRUE(now) << why;
-    EXPECT_EQ(now->DescribeBoard(), saved.DescribeBoard());
-    EXPECT_EQ(*now, saved);
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ bool MemorySaveFileSystem::ReadFile(const std::string& path, size_t maxBytes, st
 }
 
 bool MemorySaveFileSystem::CreateFile(const std::string& path, int& handle, std::string&) {
-    files[path].clear();
+    // A new file (a temporary one, about to replace another) takes the bytes' room a replaced
+    // file left, so that rewriting a file again and again allocates nothing large.
+    auto [file, created] = files.try_emplace(path);
+    if (created) file->second.swap(spare_);
+    file->second.clear();
     written_[path] = ++writes_;
     handle = nextHandle_++;
     open_[handle] = path;
@@ -72,9 +76,12 @@ bool MemorySaveFileSystem::Rename(const std::string& from, const std::string& to
         error = "cannot rename " + from + ": No such file or directory";
         return false;
     }
-    std::vector<uint8_t> bytes = std::move(file->second);
+    if (from == to) return true;
+    auto target = files.try_emplace(to).first;
+    target->second.swap(file->second);
+    // What the target held is kept for the next new file, unless a roomier one is kept already.
+    if (file->second.capacity() > spare_.capacity()) spare_ = std::move(file->second);
     files.erase(file);
-    files[to] = std::move(bytes);
     written_[to] = written_[from];
     written_.erase(from);
     return true;

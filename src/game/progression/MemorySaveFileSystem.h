@@ -31,6 +31,7 @@ public:
 
 private:
     std::map<int, std::string> open_;  // handle -> path
+    std::vector<uint8_t> spare_;  // the room of the bytes of the last file replaced
     std::map<std::string, int64_t> written_;  // path -> when it was last written
     int64_t writes_ = 0;
     int nextHandle_ = 1;

@@ -3,6 +3,12 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <nmmintrin.h>
+#define GLOAMVAT_CRC32C_INSTRUCTION 1
+#endif
 
 namespace {
 
@@ -29,9 +35,36 @@ uint32_t LittleEndianWord(const uint8_t* bytes) {
            static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
+#ifdef GLOAMVAT_CRC32C_INSTRUCTION
+// SSE4.2 reckons CRC-32C itself, eight bytes an instruction; most x86 processors since 2008 have it.
+__attribute__((target("sse4.2"))) uint32_t Crc32cByInstruction(uint32_t before, const uint8_t* data, size_t size) {
+    uint64_t crc = before ^ 0xFFFFFFFFu;
+    for (; size >= 8; data += 8, size -= 8) {
+        uint64_t word;
+        std::memcpy(&word, data, sizeof word);
+        crc = _mm_crc32_u64(crc, word);
+    }
+    uint32_t crc32 = static_cast<uint32_t>(crc);
+    for (; size > 0; ++data, --size) crc32 = _mm_crc32_u8(crc32, *data);
+    return crc32 ^ 0xFFFFFFFFu;
+}
+
+bool HasTheCrc32cInstruction() {
+    static const bool has = __builtin_cpu_supports("sse4.2");
+    return has;
+}
+#endif
+
 }  // namespace
 
 uint32_t SaveDigest::Crc32c(uint32_t before, const uint8_t* data, size_t size) {
+#ifdef GLOAMVAT_CRC32C_INSTRUCTION
+    if (HasTheCrc32cInstruction()) return Crc32cByInstruction(before, data, size);
+#endif
+    return Crc32cByTable(before, data, size);
+}
+
+uint32_t SaveDigest::Crc32cByTable(uint32_t before, const uint8_t* data, size_t size) {
     static const Crc32cTables tables = MakeTables();
     const auto& t = tables;
     uint32_t crc = before ^ 0xFFFFFFFFu;

@@ -16,6 +16,8 @@ public:
     // The CRC of bytes whose first part had the CRC `before`, from the bytes that follow alone: a
     // file that only grows is checked without reading again what it held.
     static uint32_t Crc32c(uint32_t before, const uint8_t* data, size_t size);
+    // The same from tables alone, which the page and processors without SSE4.2 use.
+    static uint32_t Crc32cByTable(uint32_t before, const uint8_t* data, size_t size);
 
     // The digest file's text for these bytes: "crc32c XXXXXXXX length N\n".
     static std::string Text(std::span<const uint8_t> bytes);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "engine/Log.h"
@@ -27,7 +28,9 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* kBattleFormat = "gloamvat-battle";
-constexpr int kBattleVersion = 2;
+constexpr int kBattleVersion = 3;
+// Far more numbers than a battle draws in one launch; a larger count is not ours.
+constexpr uint64_t kMostDraws = 1000000000;
 
 SaveFileSystem& Files() { return GameDataPlatform::Current().FileSystem(); }
 
@@ -55,7 +58,32 @@ bool BattleScreenIsUp() {
     return names && names->battleScreen && names->battleScreen->activeInHierarchy();
 }
 
-std::string FrameRunText(float seconds, uint64_t count) { return json::array({seconds, count}).dump(); }
+// [seconds, count] as the JSON writer writes it. Frames are nearly all of one length, so the text
+// of the last length is kept: a save writes the run still open without building JSON values.
+void AppendFrameRun(std::string& out, float seconds, uint64_t count) {
+    static uint32_t knownBits = 0;
+    static std::string knownText = json(0.0f).dump();
+    uint32_t bits = 0;
+    std::memcpy(&bits, &seconds, sizeof bits);
+    if (bits != knownBits) {
+        knownBits = bits;
+        knownText = json(seconds).dump();
+    }
+    out += '[';
+    out += knownText;
+    out += ',';
+    out += std::to_string(count);
+    out += ']';
+}
+
+std::string FrameRunText(float seconds, uint64_t count) {
+    std::string text;
+    AppendFrameRun(text, seconds, count);
+    return text;
+}
+
+// The battle file's "random" field for a battle that holds the source's whole state.
+std::string QuotedState(const std::string& state) { return '"' + state + '"'; }
 }  // namespace
 
 std::string BattleKeeper::BattleInProgressPath() {
@@ -139,7 +167,7 @@ BattleFile::State BattleKeeper::ReadTheSavedBattle(KeptBattle& saved, std::optio
         error = why;
         return BattleFile::State::Damaged;
     };
-    const json document = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    json document = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (document.is_discarded() || !document.is_object()) return damaged(path + " is not a JSON document");
     if (document.value("format", "") != kBattleFormat || !document.contains("version") || document["version"] != kBattleVersion)
         return damaged(path + " is not a battle of version " + std::to_string(kBattleVersion));
@@ -151,7 +179,6 @@ BattleFile::State BattleKeeper::ReadTheSavedBattle(KeptBattle& saved, std::optio
     if (!document.contains("battleID") || !document["battleID"].is_string()) return damaged(path + ": battleID is missing");
     saved.battleID = document["battleID"].get<std::string>();
     if (!document.contains("battle")) return damaged(path + ": battle is missing");
-    if (!BattleSnapshot::FromJson(document["battle"], saved.battle, error)) return damaged(path + ": " + error);
     if (document.contains("settlement")) {
         settlement = document["settlement"];
         if (!(settlement->is_object() && settlement->size() == 4 && (*settlement)["score"].is_number_integer() &&
@@ -181,6 +208,19 @@ BattleFile::State BattleKeeper::ReadTheSavedBattle(KeptBattle& saved, std::optio
     const json openRun = openFrames == journal->end() ? json(nullptr) : *openFrames;
     if (!BattleRecording::PartsFromJournal(journalText, openRun, saved.parts, why)) return damaged(path + ": " + why);
     if (!openRun.is_null()) saved.openRun = FrameRun{openRun[0].get<float>(), openRun[1].get<uint64_t>()};
+    // The random source is either its whole state or counted from the state the journal's last
+    // part began with.
+    json& battle = document["battle"];
+    if (const auto random = battle.is_object() ? battle.find("random") : battle.end(); random != battle.end() && random->is_object()) {
+        const auto draws = random->find("drawsSincePartBegan");
+        if (random->size() != 1 || draws == random->end() || !draws->is_number_unsigned() || draws->get<uint64_t>() > kMostDraws)
+            return damaged(path + ": battle.random is not {drawsSincePartBegan: 0 to " + std::to_string(kMostDraws) + "}");
+        std::string state;
+        if (!Random::StateAfter(saved.parts.back().randomState, draws->get<uint64_t>(), state))
+            return damaged(path + ": its journal's last part holds no state of the random source");
+        *random = std::move(state);
+    }
+    if (!BattleSnapshot::FromJson(battle, saved.battle, error)) return damaged(path + ": " + error);
     return BattleFile::State::Loaded;
 }
 
@@ -222,6 +262,7 @@ bool BattleKeeper::ArriveAtTheSavedBattle() {
     unwritten_.clear();
     earlierOpenRun_ = saved.openRun;
     lastWrittenBattle_ = saved.battle;
+    lastWrittenRandom_ = QuotedState(saved.battle.randomState);
     writtenForThisBattle_ = true;
     ReplayPart part;
     part.start = ReplayPart::Start::SavedBattle;
@@ -269,7 +310,9 @@ void BattleKeeper::GiveUpTheSavedBattle() {
                                  {"goldOnceSettled", data->goldInPosession + score},
                                  {"finalBoard", finalBoard},
                                  {"end", "givenUp"}};
-        WriteTheBattleFile(BattleDocument(saved.battleID, saved.battle, saved.journal, saved.openRun, settlement));
+        BattleDocument(document_, saved.battleID, saved.battle, QuotedState(saved.battle.randomState), saved.journal,
+                       saved.openRun, settlement);
+        WriteTheBattleFile(document_);
         BattleSettlement::PayOut(score, saved.battle.currentLevelID, saved.battle.characterID);
     }
     Log::Write("the saved battle " + saved.battleID + " was given up with a score of " + std::to_string(score));
@@ -290,7 +333,6 @@ void BattleKeeper::ALevelIsAboutToBeBuilt(int32_t levelID) {
     unwritten_.clear();
     earlierOpenRun_.reset();
     writtenForThisBattle_ = false;
-    lastWrittenBattle_.reset();
     lastSignature_.reset();
     ReplayPart part;
     part.start = ReplayPart::Start::Level;
@@ -300,6 +342,8 @@ void BattleKeeper::ALevelIsAboutToBeBuilt(int32_t levelID) {
 
 void BattleKeeper::BeginPart(ReplayPart part) {
     part.randomState = Random::State();
+    partBeganAtDraw_ = Random::Draws();
+    partBeganAtReset_ = Random::Resets();
     part.effectRandomState = EffectRandom::State();
     part.playerRecord = PlayerRecordBytes();
     part.screenWidth = Screen::width();
@@ -439,16 +483,29 @@ void BattleKeeper::SaveTheBattleIfItWaits() {
 }
 
 bool BattleKeeper::Save() {
+    // The random source is counted from the state the journal's current part began with, unless
+    // it was seeded or set since (a test's seed): then its whole state goes in the file.
+    const bool counted = Random::Resets() == partBeganAtReset_;
     std::string why;
-    std::optional<BattleSnapshot> battle = BattleSnapshot::Capture(why);
-    if (!battle) return false;
-    if (!WriteTheRunningBattle(*battle)) return false;
+    if (!BattleSnapshot::CaptureInto(capturing_, why, counted ? BattleSnapshot::RandomSource::Left : BattleSnapshot::RandomSource::Taken))
+        return false;
+    capturingRandom_.clear();
+    if (counted) {
+        capturingRandom_ += "{\"drawsSincePartBegan\":";
+        capturingRandom_ += std::to_string(Random::Draws() - partBeganAtDraw_);
+        capturingRandom_ += '}';
+    } else {
+        capturingRandom_ = QuotedState(capturing_.randomState);
+    }
+    if (!WriteTheRunningBattle(capturing_, capturingRandom_)) return false;
     writtenForThisBattle_ = true;
-    lastWrittenBattle_ = std::move(battle);
+    // The battle written is kept; the one before lends its lists to the next capture.
+    std::swap(capturing_, lastWrittenBattle_);
+    std::swap(capturingRandom_, lastWrittenRandom_);
     return true;
 }
 
-bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const json& settlement) {
+bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const std::string& random, const json& settlement) {
     JournalWhatIsNew();
     const BattleFile::JournalMark mark = BattleFile::Extended(journal_, unwritten_);
     if (!unwritten_.empty()) {
@@ -470,27 +527,37 @@ bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const jso
             return false;
         }
     }
-    if (!WriteTheBattleFile(BattleDocument(battleID_, battle, mark, OpenRun(), settlement))) return false;
+    BattleDocument(document_, battleID_, battle, random, mark, OpenRun(), settlement);
+    if (!WriteTheBattleFile(document_)) return false;
     journal_ = mark;
     unwritten_.clear();
     journalMayRunOn_ = false;
     return true;
 }
 
-std::string BattleKeeper::BattleDocument(const std::string& battleID, const BattleSnapshot& battle,
-                                         const BattleFile::JournalMark& journal, const std::optional<FrameRun>& openRun,
-                                         const json& settlement) {
-    const std::string battleText = battle.ToJsonText();
-    std::string text = "{\"format\":" + json(kBattleFormat).dump() + ",\"version\":" + std::to_string(kBattleVersion) +
-                       ",\"battleID\":" + json(battleID).dump() + ",\"battle\":";
-    text.reserve(text.size() + battleText.size() + 128);
-    text += battleText;
-    text += ",\"journal\":{\"bytes\":" + std::to_string(journal.bytes) + ",\"crc32c\":" + std::to_string(journal.crc32c);
-    if (openRun) text += ",\"openFrames\":" + FrameRunText(openRun->seconds, openRun->count);
-    text += "}";
+void BattleKeeper::BattleDocument(std::string& text, const std::string& battleID, const BattleSnapshot& battle,
+                                  std::string_view random, const BattleFile::JournalMark& journal,
+                                  const std::optional<FrameRun>& openRun, const json& settlement) {
+    text.clear();
+    text += "{\"format\":\"";
+    text += kBattleFormat;
+    text += "\",\"version\":";
+    text += std::to_string(kBattleVersion);
+    text += ",\"battleID\":";
+    text += json(battleID).dump();
+    text += ",\"battle\":";
+    battle.AppendJsonText(text, random);
+    text += ",\"journal\":{\"bytes\":";
+    text += std::to_string(journal.bytes);
+    text += ",\"crc32c\":";
+    text += std::to_string(journal.crc32c);
+    if (openRun) {
+        text += ",\"openFrames\":";
+        AppendFrameRun(text, openRun->seconds, openRun->count);
+    }
+    text += '}';
     if (!settlement.is_null()) text += ",\"settlement\":" + settlement.dump();
     text += "}\n";
-    return text;
 }
 
 bool BattleKeeper::WriteTheBattleFile(const std::string& document) {
@@ -507,12 +574,12 @@ void BattleKeeper::BeforeTheBattleIsPaidOut(int32_t score, int64_t goldOnceSettl
     BattleData* data = BattleData::Instance();
     const bool died = data && data->battleState == BattleState::SHOWING_GAME_OVER_PANEL;
     settlingEnd_ = died ? "gameOver" : "leftForTheMenu";
-    if (!writtenForThisBattle_ || !lastWrittenBattle_) return;
+    if (!writtenForThisBattle_) return;
     const json settlement = {{"score", score},
                              {"goldOnceSettled", goldOnceSettled},
                              {"finalBoard", BattleSnapshot::Take().DescribeBoard()},
                              {"end", settlingEnd_}};
-    WriteTheRunningBattle(*lastWrittenBattle_, settlement);
+    WriteTheRunningBattle(lastWrittenBattle_, lastWrittenRandom_, settlement);
 }
 
 void BattleKeeper::AfterTheBattleWasPaidOut() {
@@ -523,7 +590,6 @@ void BattleKeeper::AfterTheBattleWasPaidOut() {
     FinishThePaidOutBattle(battleID_, parts, finalBoard, settlingEnd_.empty() ? "leftForTheMenu" : settlingEnd_);
     writtenForThisBattle_ = false;
     settlingEnd_.clear();
-    lastWrittenBattle_.reset();
 }
 
 void BattleKeeper::FinishThePaidOutBattle(const std::string& battleID, const std::vector<ReplayPart>& parts,

@@ -15,11 +15,14 @@
 // The file holds the battle as it waits and what of the recording's journal beside it (see
 // BattleFile) it vouches for; a save appends only what the recording gained since the last one,
 // so it costs the same at the first turn as at the thousandth. A continued battle's journal goes
-// on with a part for the new launch.
+// on with a part for the new launch. The random source is written as the count of numbers drawn
+// since the journal's last part began (its line holds the state it began with), which a start
+// draws again from that state; only a source seeded or set within the part is written whole.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -113,16 +116,18 @@ private:
     void FinishThePaidOutBattle(const std::string& battleID, const std::vector<ReplayPart>& parts,
                                 const std::string& finalBoard, const std::string& end);
     bool WriteTheBattleFile(const std::string& document);
-    static std::string BattleDocument(const std::string& battleID, const BattleSnapshot& battle,
-                                      const BattleFile::JournalMark& journal, const std::optional<FrameRun>& openRun,
-                                      const nlohmann::json& settlement = nullptr);
+    // The battle file's text into `text`; `random` is the JSON text of the battle's "random" field.
+    static void BattleDocument(std::string& text, const std::string& battleID, const BattleSnapshot& battle,
+                               std::string_view random, const BattleFile::JournalMark& journal,
+                               const std::optional<FrameRun>& openRun, const nlohmann::json& settlement = nullptr);
     // Puts into words what the running part's recording gained since the last save (events, and
     // runs of frames that ended) at the end of the journal's text not yet written.
     void JournalWhatIsNew();
     // The run of frames the document keeps beside the journal.
     std::optional<FrameRun> OpenRun() const;
     // The running battle: the journal's new lines appended, then the file that vouches for them.
-    bool WriteTheRunningBattle(const BattleSnapshot& battle, const nlohmann::json& settlement = nullptr);
+    bool WriteTheRunningBattle(const BattleSnapshot& battle, const std::string& random,
+                               const nlohmann::json& settlement = nullptr);
     void BeginPart(ReplayPart part);
     void RecordFrames(uint64_t lastFrame);
     void SaveIfChanged();
@@ -147,8 +152,14 @@ private:
     std::vector<std::pair<uint64_t, Input::Event>> rawEvents_;
     bool writtenForThisBattle_ = false;
     std::string settlingEnd_;  // how the battle being paid out ended
-    std::optional<BattleSnapshot> lastWrittenBattle_;
+    // The battle as last written (valid while writtenForThisBattle_), with its "random" field,
+    // and the snapshot and text the next save fills in place.
+    BattleSnapshot lastWrittenBattle_, capturing_;
+    std::string lastWrittenRandom_, capturingRandom_;
+    std::string document_;
     std::optional<Signature> lastSignature_;
+    // Where the random source stood as the current part began (its state is in the part's line).
+    uint64_t partBeganAtDraw_ = 0, partBeganAtReset_ = 0;
 
     // The running battle's journal: what the file on disk vouches for, the text that goes after
     // it (appended at the next save), and whether the journal may hold more than is vouched for

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <set>
+#include <typeinfo>
 #include <string_view>
 #include <utility>
 
@@ -40,10 +43,30 @@ namespace {
 // Far above anything a battle reaches, and small enough that sums of two stay inside 32 bits.
 constexpr int32_t kLargestCount = 1000000000;
 
+// Which of the items that face a way an item is. A battle is taken at every turn's end and a
+// board holds few kinds of item, so each kind is looked up once.
+enum class Facing { None, Crystal, Cannon, Flamethrower };
+
+Facing FacingOf(const Item& item) {
+    static std::vector<std::pair<const std::type_info*, Facing>> known;
+    const std::type_info* kind = &typeid(item);
+    for (const auto& [seen, facing] : known)
+        if (seen == kind) return facing;
+    Facing facing = dynamic_cast<const Crystal*>(&item)         ? Facing::Crystal
+                    : dynamic_cast<const CrystalCannon*>(&item) ? Facing::Cannon
+                    : dynamic_cast<const Flamethrower*>(&item)  ? Facing::Flamethrower
+                                                                : Facing::None;
+    known.push_back({kind, facing});
+    return facing;
+}
+
 Direction DirectionOf(const Item& item) {
-    if (auto* crystal = dynamic_cast<const Crystal*>(&item)) return crystal->moveDirection;
-    if (auto* cannon = dynamic_cast<const CrystalCannon*>(&item)) return cannon->moveDirection;
-    if (auto* flamethrower = dynamic_cast<const Flamethrower*>(&item)) return flamethrower->facingDirection;
+    switch (FacingOf(item)) {
+        case Facing::Crystal: return static_cast<const Crystal&>(item).moveDirection;
+        case Facing::Cannon: return static_cast<const CrystalCannon&>(item).moveDirection;
+        case Facing::Flamethrower: return static_cast<const Flamethrower&>(item).facingDirection;
+        case Facing::None: break;
+    }
     return Direction::NULL_;
 }
 
@@ -150,36 +173,88 @@ void AppendQuoted(std::string& out, std::string_view text) {
 }
 
 // `"name":` for the text writers below; `first` leaves out the comma.
-void AppendKey(std::string& out, const char* name, bool first = false) {
+void AppendKey(std::string& out, std::string_view name, bool first = false) {
     if (!first) out += ',';
     out += '"';
     out += name;
     out += "\":";
 }
 
-void AppendNumber(std::string& out, const char* name, int32_t value, bool first = false) {
-    AppendKey(out, name, first);
-    out += std::to_string(value);
+void AppendInt(std::string& out, int32_t value) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void AppendText(std::string& out, const char* name, std::string_view value, bool first = false) {
+void AppendNumber(std::string& out, std::string_view name, int32_t value, bool first = false) {
+    AppendKey(out, name, first);
+    AppendInt(out, value);
+}
+
+void AppendText(std::string& out, std::string_view name, std::string_view value, bool first = false) {
     AppendKey(out, name, first);
     AppendQuoted(out, value);
 }
 
+// Text gathered in a buffer and handed to the string in one piece: the board is most of the
+// battle file, written at every turn's end, and appending its hundreds of pieces one by one to
+// the string cost more than the rest of the save.
+class Gathered {
+public:
+    explicit Gathered(std::string& out) : out_(out) {}
+    ~Gathered() { Flush(); }
+    void Add(std::string_view part) {
+        if (part.size() > sizeof text_ - size_) Flush();
+        if (part.size() > sizeof text_) {
+            out_.append(part);
+            return;
+        }
+        std::memcpy(text_ + size_, part.data(), part.size());
+        size_ += part.size();
+    }
+    void Add(int32_t value) {
+        if (sizeof text_ - size_ < 16) Flush();
+        size_ = static_cast<size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, value).ptr - text_);
+    }
+
+private:
+    void Flush() {
+        out_.append(text_, size_);
+        size_ = 0;
+    }
+    std::string& out_;
+    char text_[1024];
+    size_t size_ = 0;
+};
+
+// The names are the game's own, which JSON takes as they are.
+void AppendItemText(Gathered& out, const BattleSnapshotItem& item) {
+    using namespace std::string_view_literals;
+    out.Add(R"({"column":)"sv);
+    out.Add(item.column);
+    out.Add(R"(,"row":)"sv);
+    out.Add(item.row);
+    out.Add(R"(,"type":")"sv);
+    out.Add(ItemTypeName(item.type));
+    out.Add(R"(","health":)"sv);
+    out.Add(item.health);
+    out.Add(R"(,"effect":")"sv);
+    out.Add(ItemCurrentEffectName(item.effect));
+    out.Add(R"(","turnsOnTheBoard":)"sv);
+    out.Add(item.numberOfTurnsThisItemExists);
+    out.Add(R"(,"effectApplications":)"sv);
+    out.Add(item.numberOfTimesCurrentStatusHasBeenApplied);
+    out.Add(R"(,"nextItemType":")"sv);
+    out.Add(ItemTypeName(item.nextItemType));
+    out.Add(R"(","assignedNextItemType":")"sv);
+    out.Add(ItemTypeName(item.assignedNextItemType));
+    out.Add(R"(","direction":")"sv);
+    out.Add(DirectionName(item.direction));
+    out.Add(R"("})"sv);
+}
+
 void AppendItemText(std::string& out, const BattleSnapshotItem& item) {
-    out += '{';
-    AppendNumber(out, "column", item.column, true);
-    AppendNumber(out, "row", item.row);
-    AppendText(out, "type", ItemTypeName(item.type));
-    AppendNumber(out, "health", item.health);
-    AppendText(out, "effect", ItemCurrentEffectName(item.effect));
-    AppendNumber(out, "turnsOnTheBoard", item.numberOfTurnsThisItemExists);
-    AppendNumber(out, "effectApplications", item.numberOfTimesCurrentStatusHasBeenApplied);
-    AppendText(out, "nextItemType", ItemTypeName(item.nextItemType));
-    AppendText(out, "assignedNextItemType", ItemTypeName(item.assignedNextItemType));
-    AppendText(out, "direction", DirectionName(item.direction));
-    out += '}';
+    Gathered gathered(out);
+    AppendItemText(gathered, item);
 }
 
 // Reads fields of one object, each checked; the first failure is kept with the path to it.
@@ -306,26 +381,43 @@ bool ReadItem(const json& object, const std::string& path, BattleSnapshotItem& i
 }  // namespace
 
 std::optional<BattleSnapshot> BattleSnapshot::Capture(std::string& why) {
+    BattleSnapshot snapshot;
+    if (!CaptureInto(snapshot, why)) return std::nullopt;
+    return snapshot;
+}
+
+bool BattleSnapshot::CaptureInto(BattleSnapshot& snapshot, std::string& why, RandomSource random) {
     BattleData* data = BattleData::Instance();
     if (!data) {
         why = "there is no battle";
-        return std::nullopt;
+        return false;
     }
     if (data->battleState != BattleState::WAITING_FOR_PLAYER_INPUT_WHILE_POWER_IS_NOT_PENDING) {
         why = std::string("the battle is in state ") + BattleStateName(data->battleState);
-        return std::nullopt;
+        return false;
     }
     if (data->CurrentCharacterHealth() <= 0) {
         why = "the character has no health left";
-        return std::nullopt;
+        return false;
     }
-    return Take();
+    TakeInto(snapshot, random);
+    return true;
 }
 
 BattleSnapshot BattleSnapshot::Take() {
-    BattleData* data = BattleData::Instance();
     BattleSnapshot snapshot;
-    if (!data) return snapshot;
+    TakeInto(snapshot, RandomSource::Taken);
+    return snapshot;
+}
+
+void BattleSnapshot::TakeInto(BattleSnapshot& snapshot, RandomSource random) {
+    // The lists are filled again in place: a save at every turn's end allocates nothing new.
+    snapshot.items.clear();
+    snapshot.powers.clear();
+    snapshot.heldWeapon.reset();
+    snapshot.randomState.clear();
+    BattleData* data = BattleData::Instance();
+    if (!data) return;
     snapshot.currentLevelID = data->currentLevelID;
     snapshot.characterID = data->characterID;
     snapshot.characterLevel = data->characterLevel;
@@ -358,9 +450,9 @@ BattleSnapshot BattleSnapshot::Take() {
         snapshot.numberOfItemsMergedInARow = achievements->numberOfItemsMergedInARow;
         snapshot.numberOfEnemiesThatWereHitInOneStrike = achievements->numberOfEnemiesThatWereHitInOneStrike;
     }
-    snapshot.randomState = Random::State();
-    return snapshot;
+    if (random == RandomSource::Taken) snapshot.randomState = Random::State();
 }
+
 
 void BattleSnapshot::Restore() const {
     BattleData* data = BattleData::Instance();
@@ -460,8 +552,18 @@ std::string BattleSnapshot::DescribeBoard() const {
 json BattleSnapshot::ToJson() const { return json::parse(ToJsonText()); }
 
 std::string BattleSnapshot::ToJsonText() const {
-    std::string out;
+    std::string out, random;
     out.reserve(2048 + items.size() * 200 + randomState.size());
+    random.reserve(randomState.size() + 2);
+    // Digits and spaces as Random::State writes them (FromJson refuses anything else): in whole.
+    random += '"';
+    random += randomState;
+    random += '"';
+    AppendJsonText(out, random);
+    return out;
+}
+
+void BattleSnapshot::AppendJsonText(std::string& out, std::string_view random) const {
     out += '{';
     AppendNumber(out, "levelID", currentLevelID, true);
     AppendNumber(out, "characterID", characterID);
@@ -481,13 +583,18 @@ std::string BattleSnapshot::ToJsonText() const {
     AppendNumber(out, "column", delayedColumnPressed);
     AppendNumber(out, "row", delayedRowPressed);
     AppendKey(out, "age");
-    out += json(delayedPressTimer).dump();  // the shortest text that reads back as the same number
+    // The shortest text that reads back as the same number (most often none is waiting).
+    if (delayedPressTimer == 0 && !std::signbit(delayedPressTimer)) out += "0.0";
+    else out += json(delayedPressTimer).dump();
     out += '}';
     AppendKey(out, "board");
     out += '[';
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendItemText(out, items[i]);
+    {
+        Gathered board(out);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) board.Add(",");
+            AppendItemText(board, items[i]);
+        }
     }
     out += ']';
     AppendKey(out, "heldWeapon");
@@ -514,12 +621,9 @@ std::string BattleSnapshot::ToJsonText() const {
     AppendNumber(out, "numberOfItemsMergedInARow", numberOfItemsMergedInARow);
     AppendNumber(out, "numberOfEnemiesThatWereHitInOneStrike", numberOfEnemiesThatWereHitInOneStrike);
     out += '}';
-    // Digits and spaces as Random::State writes them (FromJson refuses anything else): in whole.
     AppendKey(out, "random");
-    out += '"';
-    out += randomState;
-    out += "\"}";
-    return out;
+    out += random;
+    out += '}';
 }
 
 bool BattleSnapshot::FromJson(const json& object, BattleSnapshot& out, std::string& why) {
@@ -595,13 +699,10 @@ bool BattleSnapshot::FromJson(const json& object, BattleSnapshot& out, std::stri
     }
     f.Text("random", s.randomState, 8192);
     if (!f.ok()) return false;
-    // The source's state is checked by putting it into a source of the same kind.
-    const std::string current = Random::State();
-    if (!Random::SetState(s.randomState)) {
+    if (!Random::IsState(s.randomState)) {
         why = "battle.random is not a state of the random source";
         return false;
     }
-    Random::SetState(current);
     out = std::move(s);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -66,6 +67,7 @@ struct BattleSnapshot {
     int32_t rubiesCreatedInThisBattle = 0;
     int32_t numberOfItemsMergedInARow = 0;
     int32_t numberOfEnemiesThatWereHitInOneStrike = 0;
+    // The random source's whole state as text; empty when taken without it (RandomSource::Left).
     std::string randomState;
 
     bool operator==(const BattleSnapshot&) const = default;
@@ -73,6 +75,10 @@ struct BattleSnapshot {
     // The running battle, or nothing (with `why`) when it is not waiting for the player's move:
     // in the middle of a turn, with a power waiting for its target, or over.
     static std::optional<BattleSnapshot> Capture(std::string& why);
+    // The same into a snapshot kept from an earlier capture, whose lists are filled again in
+    // place. The random source's state is left out when the caller knows it in another way.
+    enum class RandomSource { Taken, Left };
+    static bool CaptureInto(BattleSnapshot& snapshot, std::string& why, RandomSource random = RandomSource::Taken);
     // The battle as it stands, in any state (for what a replay compares at the end).
     static BattleSnapshot Take();
     // Builds this battle on the battle screen in place of whatever stood there: no effects,
@@ -87,6 +93,12 @@ struct BattleSnapshot {
     // from that text.
     std::string ToJsonText() const;
     nlohmann::json ToJson() const;
+    // The same text appended to `out`, with `random` (JSON text) as the value of its "random"
+    // field: the battle file says there how far the source went from a state it holds elsewhere.
+    void AppendJsonText(std::string& out, std::string_view random) const;
     // False, with the field and why, for anything the game would not have written.
     static bool FromJson(const nlohmann::json& json, BattleSnapshot& snapshot, std::string& why);
+
+private:
+    static void TakeInto(BattleSnapshot& snapshot, RandomSource random);
 };
