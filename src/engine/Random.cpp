@@ -3,7 +3,7 @@
 #include <sstream>
 
 std::mt19937_64& Random::Engine() {
-    static std::mt19937_64 engine(1);
+    static std::mt19937_64 engine(kFirstSeed);
     return engine;
 }
 

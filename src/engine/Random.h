@@ -8,6 +8,8 @@
 
 class Random {
 public:
+    // The seed the source holds when the program starts, until something seeds it.
+    static constexpr uint64_t kFirstSeed = 1;
     static void Seed(uint64_t seed);
     // Seeds from the system's entropy, so every launch deals fresh boards; returns the seed so
     // that the run can be replayed with it.

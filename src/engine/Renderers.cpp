@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "engine/Scene.h"
 
 void ParticleEmitter::OnEnable() {
     particles_.clear();
@@ -12,9 +13,16 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::Emit(int count) {
     Vector3 origin = gameObject()->position();
+    // Cosmetic only: draws from its own sequence so effects never change the game's dice. The
+    // sequence begins anew with every scene, so a game started twice in one process (a replay
+    // beside the battle it replays, a test after another) throws the same particles.
+    static uint32_t state = 12345;
+    static uint64_t sequenceOfScene = Scene::Generation();
+    if (sequenceOfScene != Scene::Generation()) {
+        sequenceOfScene = Scene::Generation();
+        state = 12345;
+    }
     for (int i = 0; i < count; ++i) {
-        // Cosmetic only: draws from its own sequence so effects never change the game's dice.
-        static uint32_t state = 12345;
         auto next = [&] {
             state = state * 1664525u + 1013904223u;
             return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "app/sim/SimGame.h"
+#include "engine/Random.h"
 #include "game/battle/BattleData.h"
+#include "game/presentation/EffectRandom.h"
 #include "game/presentation/Graphics1.h"
 #include "game/presentation/NamesHolder.h"
 #include "game/screens/GameOverPanel.h"
@@ -73,6 +75,9 @@ void CompareWithReference(SimGame& game, const std::string& name) {
 struct Golden : ::testing::Test {
     SimGame game;
     void SetUp() override {
+        // Each picture is dealt as in a program of its own, whichever tests ran before it.
+        Random::Seed(Random::kFirstSeed);
+        EffectRandom::SetState(EffectRandom::kFirstState);
         game.Start();
         game.Wait(0.5f);
     }

@@ -14,7 +14,9 @@ public:
     // The sequence's place, so that a replayed battle draws its effects as the battle did.
     static uint64_t State() { return state_; }
     static void SetState(uint64_t state) { state_ = state; }
+    // Where the sequence stands when the program starts.
+    static constexpr uint64_t kFirstState = 0x9E3779B97F4A7C15ull;
 
 private:
-    static inline uint64_t state_ = 0x9E3779B97F4A7C15ull;
+    static inline uint64_t state_ = kFirstState;
 };
