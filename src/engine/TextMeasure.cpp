@@ -129,3 +129,12 @@ WorldBounds TextMeasure::BoundsOf(const SceneObject& object) {
     }
     return bounds;
 }
+
+bool TextMeasure::IsANumber(const std::string& text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != ' ' && c != '/' && c != '+' && c != '-' && c != '%' && c != '.' && c != ',') return false;
+    }
+    return digit;
+}

@@ -37,4 +37,7 @@ public:
     static float WidthOf(const TextMesh& text);
     // Where an object's sprite or text lies in the world (its own renderer, not its children's).
     static WorldBounds BoundsOf(const SceneObject& object);
+    // A text that is a number or a count the player reads ("12", "3/10", "+40", "1 / 3"): the
+    // texts that must stay large enough to read on a phone.
+    static bool IsANumber(const std::string& text);
 };

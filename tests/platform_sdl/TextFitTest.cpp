@@ -112,16 +112,6 @@ struct Drawn {
     float lineHeight = 0;  // a text's line height in world units
 };
 
-// A text that is a number or a count the player reads ("12", "3/10", "+40", "1 / 3").
-bool IsANumber(const std::string& text) {
-    bool digit = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') digit = true;
-        else if (c != ' ' && c != '/' && c != '+' && c != '-' && c != '%' && c != '.' && c != ',') return false;
-    }
-    return digit;
-}
-
 // Where the camera sees and where the safe area lies, in world units.
 Extent VisibleWorld() {
     Camera* camera = Camera::main();
@@ -345,7 +335,7 @@ struct TextFit : ::testing::Test {
                               (d.extent.top - d.extent.bottom) * kCssPixelsPerUnit);
                 faults.push_back(what + size + ", too small to touch");
             }
-            if (d.isText && IsANumber(d.text) && d.lineHeight < kSmallestNumber - 1e-4f) {
+            if (d.isText && TextMeasure::IsANumber(d.text) && d.lineHeight < kSmallestNumber - 1e-4f) {
                 std::snprintf(size, sizeof size, " is %.1f CSS pixels tall", d.lineHeight * kCssPixelsPerUnit);
                 faults.push_back(what + size + ", too small to read");
             }

@@ -13,8 +13,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { buttonOnPage, decodePng, fingerDrag, idle, launchChromium, launchWithProfile, openGame, pageFolder, phone, probe, tileOnPage } from './support.mjs';
-import { servePage } from './support.mjs';
+import { buttonOnPage, decodePng, fingerDrag, idle, launchChromium, launchWithProfile, onScreen, openGame, pageFolder, phone, pressUntil, probe, servePage, tileOnPage } from './support.mjs';
 import { pageHandler } from '../../tools/web-serve.mjs';
 
 let server, browser;
@@ -285,22 +284,6 @@ async function holdCjkPackage(page) {
   return held;
 }
 
-// Presses a button with a finger until `done` holds (a screen still fading in ignores touches).
-async function pressUntil(page, operation, index, done) {
-  for (let attempt = 0; attempt < 10; ++attempt) {
-    await page.waitForFunction(([op, n]) => !Module.gloamvatProbe(`button ${op} ${n}`).startsWith('error'),
-                               [operation, index], { polling: 50 });
-    const at = await buttonOnPage(page, operation, index);
-    await page.touchscreen.tap(at.x, at.y);
-    try {
-      await page.waitForFunction(done, null, { polling: 50, timeout: 1000 });
-      return;
-    } catch {}
-  }
-  assert.fail(`pressing ${operation} ${index} did nothing`);
-}
-
-const onScreen = (name) => `JSON.parse(Module.gloamvatProbe('dump')).screen === '${name}'`;
 const inLanguage = (id) => `JSON.parse(Module.gloamvatProbe('fonts')).language === ${id}`;
 
 test('the first download holds the game and the language list\'s names; the CJK fonts are a package of their own', () => {

@@ -7,14 +7,13 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { browserProcess, buttonOnPage, fingerDrag, idle, launchWithProfile, openGame, phone, probe, servePage, tileOnPage } from './support.mjs';
+import { browserProcess, fingerDrag, idle, launchWithProfile, onScreen, openGame, phone, pressUntil, probe, servePage, tileOnPage } from './support.mjs';
 
 let server;
 before(async () => { server = await servePage(); });
 after(async () => { await server?.close(); });
 
 const battleFile = '/data/Gloamvat/battleInProgress.json';
-const onScreen = (name) => `JSON.parse(Module.gloamvatProbe('dump')).screen === '${name}'`;
 const visibleButtons = async (page, operation) => {
   const answer = await page.evaluate((op) => Module.gloamvatProbe(`button ${op} 0`), operation);
   if (!answer.startsWith('error')) {
@@ -23,21 +22,6 @@ const visibleButtons = async (page, operation) => {
   }
   return 0;
 };
-
-// Presses a button with a finger until `done` holds (a screen still fading in ignores touches).
-async function pressUntil(page, operation, index, done) {
-  for (let attempt = 0; attempt < 10; ++attempt) {
-    await page.waitForFunction(([op, n]) => !Module.gloamvatProbe(`button ${op} ${n}`).startsWith('error'),
-                               [operation, index], { polling: 50 });
-    const at = await buttonOnPage(page, operation, index);
-    await page.touchscreen.tap(at.x, at.y);
-    try {
-      await page.waitForFunction(done, null, { polling: 50, timeout: 1000 });
-      return;
-    } catch {}
-  }
-  assert.fail(`pressing ${operation} ${index} did nothing`);
-}
 
 // A finger's tap on a tile: pressed and lifted at once, so that even a slow frame cannot make it a
 // press held too long for a tap.

@@ -1,5 +1,6 @@
 // Shared by the page's tests and its benchmark: a static server for build/web and Debian's
 // Chromium, headless, driven by playwright-core (which never downloads a browser of its own).
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
@@ -91,6 +92,24 @@ export async function tileOnPage(page, column, row) {
 // The centre of the N-th visible button bound to an operation, in CSS pixels of the page.
 export async function buttonOnPage(page, operation, index = 0) {
   return canvasToPage(page, await probe(page, `button ${operation} ${index}`));
+}
+
+// A condition for page.waitForFunction: the game shows that screen.
+export const onScreen = (name) => `JSON.parse(Module.gloamvatProbe('dump')).screen === '${name}'`;
+
+// Presses a button with a finger until `done` holds (a screen still fading in ignores touches).
+export async function pressUntil(page, operation, index, done) {
+  for (let attempt = 0; attempt < 10; ++attempt) {
+    await page.waitForFunction(([op, n]) => !Module.gloamvatProbe(`button ${op} ${n}`).startsWith('error'),
+                               [operation, index], { polling: 50 });
+    const at = await buttonOnPage(page, operation, index);
+    await page.touchscreen.tap(at.x, at.y);
+    try {
+      await page.waitForFunction(done, null, { polling: 50, timeout: 1000 });
+      return;
+    } catch {}
+  }
+  assert.fail(`pressing ${operation} ${index} did nothing`);
 }
 
 async function canvasToPage(page, at) {

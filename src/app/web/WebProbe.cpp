@@ -45,16 +45,6 @@ bool IsOn(SceneObject* object) {
     return object && object->activeInHierarchy();
 }
 
-// A text that is a number or a count the player reads ("12", "3/10", "+40", "1 / 3").
-bool IsANumber(const std::string& text) {
-    bool digit = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') digit = true;
-        else if (c != ' ' && c != '/' && c != '+' && c != '-' && c != '%' && c != '.' && c != ',') return false;
-    }
-    return digit;
-}
-
 // A world rectangle as "x","y","w","h" in canvas pixels from the top-left.
 std::string CanvasRect(const Camera& camera, float left, float right, float bottom, float top) {
     const Vector3 low = camera.WorldToScreenPoint({left, bottom, 0});
@@ -81,7 +71,7 @@ std::string Layout() {
                      << CanvasRect(*camera, rect.left, rect.right, rect.bottom, rect.top) << "}";
         }
         const auto* text = object->GetComponent<TextMesh>();
-        if (text && text->enabled() && IsANumber(text->text)) {
+        if (text && text->enabled() && TextMeasure::IsANumber(text->text)) {
             const WorldBounds bounds = TextMeasure::BoundsOf(*object);
             const float lineHeight = text->lineHeightInUnits() * std::fabs(object->lossyScale().y);
             const float pixels = camera->WorldToScreenPoint({0, lineHeight, 0}).y - camera->WorldToScreenPoint({0, 0, 0}).y;
