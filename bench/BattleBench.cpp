@@ -41,6 +41,7 @@ struct Battle {
         data->SetCurrentCharacterHealth(99);
         board_cells::ReplaceBoard(rowsTopFirst);
         game.app().scene().FlushDestroyQueue();
+        game.Idle();
     }
     void Tap(int column, int row) {
         Vector2 centre = game.BoardToScreen(column + 0.5f, row + 0.5f);
