@@ -1,5 +1,6 @@
 #include "engine/Animation.h"
 
+#include "engine/Follower.h"
 #include "engine/Log.h"
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
@@ -98,7 +99,10 @@ void Animation::Sample(const AnimationClip& clip, float time) {
         SceneObject* target = track.path.empty() ? gameObject() : gameObject()->Find(track.path);
         if (target) Apply(target, track.property, track.Sample(time));
     }
+    if (Follower* follower = poseFollower_.get()) follower->Wake();
 }
+
+void Animation::WakeOnEveryPose(Follower* follower) { poseFollower_ = follower; }
 
 namespace {
 // A clip that switches objects on or off may run their OnEnable and OnDisable as it poses.

@@ -11,6 +11,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+class Follower;
+
 enum class AnimatedProperty {
     PositionX, PositionY, PositionZ, ScaleX, ScaleY, ScaleZ, RotationZ, ColorR, ColorG, ColorB, ColorA, Active
 };
@@ -61,6 +63,9 @@ public:
     const std::string& currentClipName() const;
     // Applies the clip at `time` without playing it.
     void Sample(const AnimationClip& clip, float time);
+    // Woken after every pose this animation applies: what follows the posed object sleeps
+    // between poses (one follower; a later call replaces it).
+    void WakeOnEveryPose(Follower* follower);
 
     bool IsQuiet() const override;
     void CatchUp() override;
@@ -73,6 +78,7 @@ private:
     std::shared_ptr<const AnimationClip> clip_;
     float time_ = 0;
     float previousTime_ = 0;  // the clip's time before the frame's move
+    Ref<Follower> poseFollower_;
 };
 
 class Animator : public Component {

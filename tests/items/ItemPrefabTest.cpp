@@ -1,11 +1,14 @@
 // The item template built in code and the clips its animations play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Animation.h"
 #include "engine/Assets.h"
+#include "game/presentation/NumberBadge.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -202,5 +205,42 @@ TEST_F(ItemPrefab, TheAppearClipsEventStartsTheIdleLoopOfTheHoldersItem) {
     EXPECT_EQ(idle->currentClipName(), "IdleBreathing");
     // A copy without an item plays no idle loop.
     EXPECT_FALSE(bareNames->spriteIdleAnimationHolder->GetComponent<Animation>()->isPlaying());
+}
+// The badge sleeps between changes, so each writer of what it follows must wake it: a change it
+// missed would leave the plate, the mark or the grow-in scale behind the number and the picture.
+TEST_F(ItemPrefab, TheNumberBadgeFollowsEveryWriterOfTheNumberAndTheScale) {
+    SceneObject* object = CreateWithHealth(2, 2, ItemType::StoneMonster1, 7);
+    ItemNamesHolder* item = NamesOf(object);
+    ASSERT_NE(item, nullptr);
+    auto* badge = item->healthText->gameObject()->parent()->GetComponent<NumberBadge>();
+    ASSERT_NE(badge, nullptr);
+    const Color danger{0.9019608f, 0.28235295f, 0.18039216f, 1}, calm{0.8117647f, 0.7764706f, 0.72156864f, 1};
+    auto* scaleAnimation = item->spriteHolderForScaleAnimation->GetComponent<Animation>();
+    struct Case {
+        const char* change;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"more digits", [&] { ItemOf(object)->SetHealth(1234); }},
+        {"the danger colour", [&] { ItemOf(object)->SetNumberColour(danger); }},
+        {"fewer digits", [&] { ItemOf(object)->SetHealth(5); }},
+        {"the calm colour", [&] { ItemOf(object)->SetNumberColour(calm); }},
+        {"a heal's scale", [&] { ItemOf(object)->GetThisMuchHealth(3, {0, 1}, DamageType::Sword); }},
+        {"the appear scale begun", [&] { scaleAnimation->Play("ItemAppearScale"); }},
+    };
+    Frames(120);  // the creation's appear clip has ended and the badge has gone to sleep
+    for (const Case& c : cases) {
+        c.write();
+        Frames(2);
+        const TextMesh& number = *item->healthText;
+        const float digits = static_cast<float>(number.text.size());
+        EXPECT_FLOAT_EQ(badge->plate->localScale.x, 0.35f + 0.28f * digits) << c.change;
+        EXPECT_EQ(badge->deadlyMark->activeSelf(), number.color == danger) << c.change;
+        const float scale = std::clamp(item->spriteHolderForScaleAnimation->localScale.y, 0.0f, 1.0f);
+        EXPECT_EQ(badge->gameObject()->localScale, Vector3(scale, scale, 1)) << c.change;
+    }
+    EXPECT_LT(badge->gameObject()->localScale.y, 1) << "the appear clip is still growing the picture";
+    Frames(60);
+    EXPECT_EQ(badge->gameObject()->localScale, Vector3(1, 1, 1));
 }
 }  // namespace

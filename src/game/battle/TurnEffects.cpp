@@ -10,7 +10,6 @@
 #include "game/core/GameSound.h"
 #include "game/items/Devices.h"
 #include "game/items/Item.h"
-#include "game/items/ItemNamesHolder.h"
 #include "game/items/Monsters.h"
 
 namespace {
@@ -161,7 +160,7 @@ void BattleStateMachine::ShowCorrectColorForEveryItemOnTheMapDependingonWhetherT
         if (!item) continue;
         Color colour = calm;
         if (object->GetComponent<EnemyItem>() && item->Health() >= characterHealth && !usableWeapon) colour = danger;
-        if (ItemNamesHolder* names = item->namesHolder(); names && names->healthText) names->healthText->color = colour;
+        item->SetNumberColour(colour);
     }
 }
 

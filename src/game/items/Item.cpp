@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Follower.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/core/AnimationCalls.h"
@@ -16,6 +17,15 @@
 #include "game/items/ItemNamesHolder.h"
 
 ItemNamesHolder* Item::namesHolder() const { return gameObject()->GetComponent<ItemNamesHolder>(); }
+
+namespace {
+// The number's plate and danger mark (a Follower on the number's parent) sleep until the number's
+// text or colour changes: these are the only places that write them.
+void WakeWhatFollowsTheNumber(const TextMesh& number) {
+    if (SceneObject* group = number.gameObject()->parent())
+        if (auto* follower = group->GetComponent<Follower>()) follower->Wake();
+}
+}  // namespace
 
 void Item::SetHealth(int32_t value) {
     health = value < 0 ? 0 : value;
@@ -100,8 +110,16 @@ void Item::WriteHealthTexts() {
     ItemNamesHolder* names = namesHolder();
     if (!names) return;
     std::string text = std::to_string(health);
+    if (names->healthText && names->healthText->text != text) WakeWhatFollowsTheNumber(*names->healthText);
     for (TextMesh* mesh : {names->healthText, names->healthTextShadow, names->healthTextShadow2})
         if (mesh) mesh->text = text;
+}
+
+void Item::SetNumberColour(const Color& colour) {
+    ItemNamesHolder* names = namesHolder();
+    if (!names || !names->healthText || names->healthText->color == colour) return;
+    names->healthText->color = colour;
+    WakeWhatFollowsTheNumber(*names->healthText);
 }
 
 void Item::SetItemColor() { thisItemColor = Color::FromBytes(80, 80, 80); }

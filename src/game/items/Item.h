@@ -50,6 +50,8 @@ public:
     void HideCurrentEffects();
     // Writes `health` into the three number texts.
     void WriteHealthTexts();
+    // The number's colour (its shadows keep theirs).
+    void SetNumberColour(const Color& colour);
     ItemNamesHolder* namesHolder() const;
 
     // The virtual operations, in slot order.
