@@ -72,6 +72,15 @@ std::shared_ptr<const AnimationClip> AnimationClips::Find(const std::string& nam
 
 void AnimationClips::Clear() { Library().clear(); }
 
+namespace {
+// A clip that switches objects on or off may run their OnEnable and OnDisable as it poses.
+bool SwitchesObjects(const AnimationClip& clip) {
+    for (const auto& track : clip.tracks)
+        if (track.property == AnimatedProperty::Active) return true;
+    return false;
+}
+}  // namespace
+
 bool Animation::Play(const std::string& clipName) {
     auto clip = AnimationClips::Find(clipName);
     if (!clip) {
@@ -79,6 +88,8 @@ bool Animation::Play(const std::string& clipName) {
         return false;
     }
     clip_ = clip;
+    switchesObjects_ = SwitchesObjects(*clip_);
+    posesOnly_ = !switchesObjects_ && clip_->events.empty();
     time_ = 0;
     SetSleeping(false);
     Sample(*clip_, 0);
@@ -105,13 +116,6 @@ void Animation::Sample(const AnimationClip& clip, float time) {
 void Animation::WakeOnEveryPose(Follower* follower) { poseFollower_ = follower; }
 
 namespace {
-// A clip that switches objects on or off may run their OnEnable and OnDisable as it poses.
-bool SwitchesObjects(const AnimationClip& clip) {
-    for (const auto& track : clip.tracks)
-        if (track.property == AnimatedProperty::Active) return true;
-    return false;
-}
-
 // The frame a clip's clock has just moved over (FrameClocks): where it was, where it is, whether
 // it ended.
 struct ClipStep {
@@ -140,7 +144,7 @@ void Animation::Update() {
     }
     // Most frames of most clips only pose: no event to call, nothing switched on or off, so
     // nothing can stop or replace the clip under the frame.
-    if (const AnimationClip& playing = *clip_; playing.events.empty() && !SwitchesObjects(playing)) {
+    if (const AnimationClip& playing = *clip_; posesOnly_) {
         ClipStep step = StepOf(playing, previousTime_, time_);
         Sample(playing, step.finished ? playing.length : time_);
         if (step.finished) clip_.reset();
@@ -164,7 +168,7 @@ void Animation::Update() {
 // off are never jumped.
 bool Animation::IsQuiet() const {
     if (!clip_) return true;
-    if (SwitchesObjects(*clip_)) return false;
+    if (switchesObjects_) return false;
     ClipStep step = StepOf(*clip_, previousTime_, time_);
     if (step.finished) return false;
     for (const auto& event : clip_->events)

@@ -78,6 +78,9 @@ private:
     std::shared_ptr<const AnimationClip> clip_;
     float time_ = 0;
     float previousTime_ = 0;  // the clip's time before the frame's move
+    // What the playing clip holds, found once when it starts.
+    bool switchesObjects_ = false;  // it has an Active track
+    bool posesOnly_ = false;        // and neither that nor an event
     Ref<Follower> poseFollower_;
 };
 
