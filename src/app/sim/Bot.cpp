@@ -22,6 +22,7 @@
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleInput.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Devices.h"
 #include "game/items/Weapons.h"
 #include "game/items/Item.h"
@@ -110,14 +111,21 @@ bool Mergeable(SceneObject* a, SceneObject* b) {
 }
 
 std::vector<Move> LegalMoves(BattleData& data) {
+    // The board is looked up once, as every tile is asked about again beside its neighbours.
+    SceneObject* board[BoardSize::columns][BoardSize::rows] = {};
+    data.ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int column, int row) { board[column][row] = object; });
+    auto at = [&](int column, int row) {
+        return BoardSize::Contains(column, row) ? board[column][row] : data.GetItemObjectAtThisCoordinate(column, row);
+    };
     std::vector<Move> moves;
-    data.ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int column, int row) {
+    moves.reserve(5 * BoardSize::columns * BoardSize::rows);
+    BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int column, int row) {
+        SceneObject* object = board[column][row];
         if (!object) return;
         if (!data.thisTileIsLockedByEnemyArray[column][row]) moves.push_back({column, row});
         const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto& step : steps)
-            if (Mergeable(object, data.GetItemObjectAtThisCoordinate(column + step[0], row + step[1])))
-                moves.push_back({column, row, step[0], step[1]});
+            if (Mergeable(object, at(column + step[0], row + step[1]))) moves.push_back({column, row, step[0], step[1]});
     });
     return moves;
 }
