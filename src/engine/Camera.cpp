@@ -1,10 +1,37 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 
-// The answer is kept until the scene changes: layouts ask for it many times a frame, and each ask
-// walked the whole scene.
+namespace {
+// Every camera that exists: the scene holds one or two among thousands of objects.
+// Never freed, so a camera outliving the program's other statics can still leave it.
+std::vector<Camera*>& AllCameras() {
+    static auto* all = new std::vector<Camera*>;
+    return *all;
+}
+
+bool IsInScene(const Scene& scene, const SceneObject* object) {
+    while (object->parent()) object = object->parent();
+    for (const auto& root : scene.roots())
+        if (root.get() == object) return true;
+    return false;
+}
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() {
+    std::vector<Camera*>& all = AllCameras();
+    all.erase(std::find(all.begin(), all.end(), this));
+}
+
+// The answer is kept until the scene changes: layouts ask for it many times a frame. It is the
+// first main camera a walk over the switched-on objects meets (each object's first camera, enabled);
+// when only one camera could be that, it is found among the cameras without the walk.
 Camera* Camera::main() {
     Scene* scene = Scene::Current();
     if (!scene) return nullptr;
@@ -12,11 +39,23 @@ Camera* Camera::main() {
     static Ref<Camera> kept;
     if (generation == Scene::Generation() && changes == Scene::ChangeCount()) return kept.get();
     Camera* found = nullptr;
-    scene->ForEachActiveObject([&](SceneObject* object) {
-        if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled() && camera->isMainCamera)
-            found = camera;
-        return found == nullptr;  // the first one in scene order
-    });
+    int candidates = 0;
+    for (Camera* camera : AllCameras()) {
+        SceneObject* object = camera->gameObject();
+        if (!object || !object->activeInHierarchy() || !camera->enabled() || !camera->isMainCamera ||
+            object->GetComponent<Camera>() != camera || !IsInScene(*scene, object))
+            continue;
+        found = camera;
+        ++candidates;
+    }
+    if (candidates > 1) {
+        found = nullptr;
+        scene->ForEachActiveObject([&](SceneObject* object) {
+            if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled() && camera->isMainCamera)
+                found = camera;
+            return found == nullptr;  // the first one in scene order
+        });
+    }
     generation = Scene::Generation();
     changes = Scene::ChangeCount();
     kept = Ref<Camera>(found);

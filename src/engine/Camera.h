@@ -11,6 +11,11 @@ public:
     // object joins the scene, or note the change (Scene::NoteChange): main() keeps its answer.
     bool isMainCamera = true;
 
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     static Camera* main();
     float aspect() const;
     float pixelHeight() const;

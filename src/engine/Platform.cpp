@@ -68,6 +68,7 @@ bool Platform::OpenURL(const std::string& url) {
 
 void Platform::SendAnalyticsEvent(const std::string& name) {
     analyticsEvents_.push_back(name);
+    if (analyticsInMemoryOnly) return;
     std::ofstream out(std::filesystem::path(persistentDataPath_) / "analytics.log", std::ios::app);
     if (out) out << name << '\n';
 }

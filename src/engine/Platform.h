@@ -35,6 +35,8 @@ public:
     const std::vector<std::string>& analyticsEvents() const { return analyticsEvents_; }
     // Headless runs record URLs instead of opening them.
     bool recordUrlsOnly = false;
+    // Runs whose folders are thrown away keep the analytics events in the list above only.
+    bool analyticsInMemoryOnly = false;
 
 private:
     static inline Platform* current_ = nullptr;

@@ -217,3 +217,45 @@ TEST_F(KeptDamagedCopiesTest, SomethingInPlaceOfTheDigestIsMovedAsideAndTheDiges
         EXPECT_EQ(read, next);
     }
 }
+
+// A save told what the copy held before trusts that only for the very bytes and digest it
+// prepared: whatever changed on disk since is still kept aside or finished as without it.
+TEST_F(KeptDamagedCopiesTest, TheRecordSavedBeforeVouchesOnlyForTheCopyAsItWasWritten) {
+    struct Case {
+        const char* what;
+        void (*change)(const std::string& copy);  // done to the copy after it was saved
+        bool kept;                                // the copy found is kept aside before the save
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](const std::string&) {}, false},
+        {"a flipped bit in the copy",
+         [](const std::string& copy) {
+             std::vector<uint8_t> bytes = savetest::ReadAll(copy);
+             bytes[bytes.size() / 2] ^= 0x10;
+             savetest::WriteAll(copy, bytes);
+         },
+         true},
+        {"another digest beside it",
+         [](const std::string& copy) { savetest::WriteAll(copy + ".digest", savetest::Text("crc32c 00000000 length 1\n")); },
+         true},
+        {"something else in its place", [](const std::string& copy) { savetest::WriteAll(copy, savetest::Text("not a save")); },
+         true},
+    };
+    SaveFiles::PreparedRecord first, second;
+    std::string error;
+    ASSERT_TRUE(SaveFiles::Prepare(record, first, error)) << error;
+    ASSERT_TRUE(SaveFiles::Prepare(savetest::DistinctRecord(2), second, error)) << error;
+    for (const Case& c : cases) {
+        for (const std::string& old : Kept()) std::filesystem::remove(old);
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(), first, error, PosixSaveFileSystem::Shared())) << c.what << ": " << error;
+        c.change(Copy());
+        SaveFiles::SaveNotes notes;
+        ASSERT_TRUE(SaveFiles::SaveCopy(Copy(), second, error, PosixSaveFileSystem::Shared(), &notes, &first))
+            << c.what << ": " << error;
+        EXPECT_EQ(!notes.keptDamagedCopy.empty(), c.kept) << c.what;
+        EXPECT_EQ(Kept().size(), c.kept ? 1u : 0u) << c.what;
+        SerializedGameData read;
+        ASSERT_EQ(SaveFiles::ReadCopy(Copy(), read, error), SaveFiles::CopyState::Loaded) << c.what << ": " << error;
+        EXPECT_EQ(read, savetest::DistinctRecord(2)) << c.what;
+    }
+}

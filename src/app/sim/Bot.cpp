@@ -22,7 +22,9 @@
 #include "game/alchemy/AlchemyRecipes.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleInput.h"
+#include "game/core/BoardSize.h"
 #include "game/items/Devices.h"
+#include "game/items/Monsters.h"
 #include "game/items/Weapons.h"
 #include "game/items/Item.h"
 #include "game/items/ItemNamesHolder.h"
@@ -97,27 +99,48 @@ struct Move {
     int dc = 0, dr = 0;  // zero for a tap
 };
 
-bool Mergeable(SceneObject* a, SceneObject* b) {
-    Item* first = a ? a->GetComponent<Item>() : nullptr;
-    Item* second = b ? b->GetComponent<Item>() : nullptr;
-    if (!first || !second || first->thisItemType == ItemType::UndiscoveredTile || second->thisItemType == ItemType::UndiscoveredTile)
+// What the merge check asks of a tile's object, found once per tile.
+struct TileFacts {
+    Item* item = nullptr;
+    bool tools = false, weapon = false, enemy = false;
+
+    static TileFacts Of(SceneObject* object) {
+        if (!object) return {};
+        return {object->GetComponent<Item>(), object->GetComponent<Tools>() != nullptr,
+                object->GetComponent<WeaponItem>() != nullptr, object->GetComponent<EnemyItem>() != nullptr};
+    }
+};
+
+bool Mergeable(const TileFacts& a, const TileFacts& b) {
+    if (!a.item || !b.item || a.item->thisItemType == ItemType::UndiscoveredTile || b.item->thisItemType == ItemType::UndiscoveredTile)
         return false;
-    if (AlchemyRecipes::GetRecipeFromMergingThisObjects(a, b)) return true;
-    if (first->thisItemType == ItemType::Ruby || second->thisItemType == ItemType::Ruby) return true;
-    if ((a->GetComponent<Tools>() && b->GetComponent<WeaponItem>()) || (b->GetComponent<Tools>() && a->GetComponent<WeaponItem>()))
-        return true;
-    return BattleInput::OneObjectIsWeaponAndOtherIsMonster(a, b);
+    if (AlchemyRecipes::GetRecipeFromMergingThisItemTypes(a.item->thisItemType, b.item->thisItemType)) return true;
+    if (a.item->thisItemType == ItemType::Ruby || b.item->thisItemType == ItemType::Ruby) return true;
+    if ((a.tools && b.weapon) || (b.tools && a.weapon)) return true;
+    // A weapon strikes a monster.
+    return (a.weapon && b.enemy) || (b.weapon && a.enemy);
 }
 
 std::vector<Move> LegalMoves(BattleData& data) {
-    std::vector<Move> moves;
+    // The board is looked at once, as every tile is asked about again beside its neighbours.
+    SceneObject* board[BoardSize::columns][BoardSize::rows] = {};
+    TileFacts facts[BoardSize::columns][BoardSize::rows];
     data.ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int column, int row) {
-        if (!object) return;
+        board[column][row] = object;
+        facts[column][row] = TileFacts::Of(object);
+    });
+    auto at = [&](int column, int row) {
+        return BoardSize::Contains(column, row) ? facts[column][row]
+                                                : TileFacts::Of(data.GetItemObjectAtThisCoordinate(column, row));
+    };
+    std::vector<Move> moves;
+    moves.reserve(5 * BoardSize::columns * BoardSize::rows);
+    BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int column, int row) {
+        if (!board[column][row]) return;
         if (!data.thisTileIsLockedByEnemyArray[column][row]) moves.push_back({column, row});
         const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto& step : steps)
-            if (Mergeable(object, data.GetItemObjectAtThisCoordinate(column + step[0], row + step[1])))
-                moves.push_back({column, row, step[0], step[1]});
+            if (Mergeable(facts[column][row], at(column + step[0], row + step[1]))) moves.push_back({column, row, step[0], step[1]});
     });
     return moves;
 }

@@ -65,6 +65,7 @@ void SimGame::Start() {
 #endif
     Preferences::Open(platform_->preferencesFile());
     if (removeFolder_ && !GameDataPlatform::Current().fileSystem) {
+        platform_->analyticsInMemoryOnly = savesInMemory;
         if (savesInMemory) throwawayFiles_ = std::make_unique<MemorySaveFileSystem>();
         else throwawayFiles_ = std::make_unique<ThrowawaySaveFileSystem>();
         GameDataPlatform::Current().fileSystem = throwawayFiles_.get();

@@ -24,8 +24,8 @@ public:
     // play at once; false (set before Start) is the game's own start-up, which the scenario
     // runner uses unless a script says `skiptutorial`.
     bool newPlayerHasSeenTheTutorial = true;
-    // Save files of a temporary folder are kept in memory only (set before Start): for runs that
-    // never look at the files, as the bot's battles.
+    // Save files (and the analytics log) of a temporary folder are kept in memory only (set
+    // before Start): for runs that never look at the files, as the bot's battles.
     bool savesInMemory = false;
     // Builds the scene and runs the start-up; does nothing the second time.
     void Start();

@@ -8,10 +8,23 @@
 void BattleStateMachine::UpdateLockedUndiscoveredTiles() {
     BattleData* data = battle.Data("BattleStateMachine::UpdateLockedUndiscoveredTiles");
     if (!data) return;
+    // The board is looked at once, as each tile is asked about again for its four neighbours
+    // (a new level asks after every tile it opens).
+    SceneObject* objects[BoardSize::columns][BoardSize::rows] = {};
+    bool enemy[BoardSize::columns][BoardSize::rows] = {};
     data->ForEveryTile(BoardWalk::ColumnByColumn, [&](SceneObject* object, int32_t column, int32_t row) {
+        objects[column][row] = object;
+        enemy[column][row] = object && object->GetComponent<Item>() && object->GetComponent<EnemyItem>();
+    });
+    auto enemyAt = [&](int32_t column, int32_t row) {
+        return BoardSize::Contains(column, row) ? enemy[column][row] : ThisCoordinateContainsEnemyItem(column, row);
+    };
+    BoardSize::ForEveryTile(BoardWalk::ColumnByColumn, [&](int32_t column, int32_t row) {
         data->thisTileIsLockedByEnemyArray[column][row] = false;
+        SceneObject* object = objects[column][row];
         Item* item = object ? object->GetComponent<Item>() : nullptr;
-        if (item && item->thisItemType == ItemType::UndiscoveredTile && ThisCoordinatesHaveAtLeastOneEnemyNeighbor(column, row))
+        if (item && item->thisItemType == ItemType::UndiscoveredTile &&
+            (enemyAt(column + 1, row) || enemyAt(column, row + 1) || enemyAt(column - 1, row) || enemyAt(column, row - 1)))
             data->thisTileIsLockedByEnemyArray[column][row] = true;
     });
 }

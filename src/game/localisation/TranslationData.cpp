@@ -82,6 +82,7 @@ bool TranslationData::LoadTranslationAsset() {
     const std::optional<std::string> text = Assets::LoadText(kAssetPath);
     if (!text) {
         translationsArray = {};
+        IndexTheKeys();
         Log::Write("ERROR! translation table " + Quoted(kAssetPath) + " not found in the asset folder " +
                    Quoted(Assets::root()) + "; every text will be empty");
         return false;
@@ -97,6 +98,7 @@ bool TranslationData::LoadTranslationAsset() {
     static std::optional<Reading> last;
     if (last && last->text == *text) {
         translationsArray = last->table;
+        IndexTheKeys();
         for (const std::string& notice : last->notices) Log::Write(notice);
         return true;
     }
@@ -140,6 +142,7 @@ void TranslationData::LoadTranslationsFromText(const std::string& text) {
             translationsArray(row, kKeyColumn + static_cast<int32_t>(k)) = WithLineBreaks(fields[k]);
         ++storedLines;
     }
+    IndexTheKeys();
 
     if (linesBeyondTable > 0) {
         Log::Write("WARNING! translation table holds " + std::to_string(kNumberOfRows) + " lines; " +
@@ -165,13 +168,15 @@ int32_t TranslationData::CurrentLanguageID() {
 }
 
 int32_t TranslationData::GetArrayNumberBasedOnThisTextID(const std::string& key) const {
-    int32_t found = 0;
+    const auto found = rowOfKey_.find(key);
+    return found == rowOfKey_.end() ? 0 : found->second;
+}
+
+void TranslationData::IndexTheKeys() {
+    rowOfKey_.clear();
     const int32_t rows = translationsArray.GetLength(0);
-    for (int32_t row = 0; row < rows; ++row) {
-        const std::optional<std::string>& cell = translationsArray(row, kKeyColumn);
-        if (cell && *cell == key) found = row;
-    }
-    return found;
+    for (int32_t row = 0; row < rows; ++row)
+        if (const std::optional<std::string>& cell = translationsArray(row, kKeyColumn)) rowOfKey_[*cell] = row;
 }
 
 std::string TranslationData::GetTextBasedOnTextID(const std::string& key) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/core/Array2D.h"
@@ -22,6 +23,7 @@ public:
     static constexpr int32_t kMaxFieldsPerLine = kNumberOfColumns - kKeyColumn;
 
     // [row, column]; a cell that no line filled holds no text. Has no rows until a table is read.
+    // Filled only by the loads below, which index its keys.
     Array2D<std::optional<std::string>> translationsArray;
 
     // The text of the key in the current language; empty when the key's row lacks that column.
@@ -57,4 +59,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The last row of every key: each text shown looks its key up, every screen switch many of them.
+    void IndexTheKeys();
+    std::unordered_map<std::string, int32_t> rowOfKey_;
 };

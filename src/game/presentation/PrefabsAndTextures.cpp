@@ -26,9 +26,20 @@ const Template* PrefabsAndTextures::GetThisPrefab(const std::string& path) {
     return loaded;
 }
 
-std::string PrefabsAndTextures::LevelTilesFolder() const {
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetLevelTileSprite(LevelTile tile) {
+    static constexpr const char* kNames[] = {"/BackgroundTile", "/UndiscoveredTile", "/UndiscoveredTileLocked",
+                                             "/UndiscoveredTileLockUp"};
     BattleData* data = BattleData::Instance();
-    return "Textures/Tiles/LevelID" + std::to_string(data ? data->currentLevelID : 0);
+    const int32_t level = data ? data->currentLevelID : 0;
+    if (level != levelTilesLevel_) {
+        levelTiles_ = {};
+        levelTilesLevel_ = level;
+    }
+    std::shared_ptr<const Sprite>& kept = levelTiles_[static_cast<size_t>(tile)];
+    if (kept) return kept;
+    auto sprite = GetThisSprite("Textures/Tiles/LevelID" + std::to_string(level) + kNames[static_cast<size_t>(tile)]);
+    kept = sprite;
+    return sprite;
 }
 
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteForTheItemOfThisType(ItemType type) {
@@ -54,15 +65,15 @@ std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteForThisPowerID(int32_
     return GetThisSprite("Textures/Powers/" + PowerData::GetPowerNameBasedOnPowerID(powerID));
 }
 
-std::shared_ptr<const Sprite> PrefabsAndTextures::GetBackgroundTileSprite() { return GetThisSprite(LevelTilesFolder() + "/BackgroundTile"); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetBackgroundTileSprite() { return GetLevelTileSprite(LevelTile::Background); }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredUnlockedTileSprite() {
-    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTile");
+    return GetLevelTileSprite(LevelTile::Undiscovered);
 }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredLockedTileSprite() {
-    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTileLocked");
+    return GetLevelTileSprite(LevelTile::UndiscoveredLocked);
 }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredTileLockUpSprite() {
-    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTileLockUp");
+    return GetLevelTileSprite(LevelTile::UndiscoveredLockUp);
 }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetContractsSpriteOn() { return GetThisSprite("Textures/UI/ContractsIconOn"); }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetContractsSpriteOff() { return GetThisSprite("Textures/UI/ContractsIconOff"); }

@@ -135,7 +135,12 @@ bool GameData::SaveCopy(int copy, const char* failureLine) {
     try {
         const std::string path =
             SaveFiles::PathOfCopy(copy, platform.persistentDataPath, platform.applicationDataPath);
-        saved = SaveFiles::SaveCopy(path, GetSerializedCopyOfGameData(), error, platform.FileSystem(), &notes);
+        // Without a folder there is nothing to prepare; the save only says so.
+        const SaveFiles::PreparedRecord nothing;
+        const SaveFiles::PreparedRecord* prepared = path.empty() ? &nothing : PreparedRecord(error);
+        std::shared_ptr<const SaveFiles::PreparedRecord>& last = lastSaved_[static_cast<size_t>(copy - 1)];
+        if (prepared) saved = SaveFiles::SaveCopy(path, *prepared, error, platform.FileSystem(), &notes, last.get());
+        if (saved) last = prepared_;
     } catch (const std::exception& failure) {
         error = failure.what();
     }
@@ -149,6 +154,16 @@ bool GameData::SaveCopy(int copy, const char* failureLine) {
     Log::Write("WARNING! save file " + std::to_string(copy) + ": " + error);
     TellThePlayerTheSaveFailed();
     return false;
+}
+
+const SaveFiles::PreparedRecord* GameData::PreparedRecord(std::string& error) {
+    SerializedGameData record = GetSerializedCopyOfGameData();
+    if (prepared_ && record == preparedFrom_) return prepared_.get();
+    auto fresh = std::make_shared<SaveFiles::PreparedRecord>();
+    if (!SaveFiles::Prepare(record, *fresh, error)) return nullptr;
+    preparedFrom_ = std::move(record);
+    prepared_ = std::move(fresh);
+    return prepared_.get();
 }
 
 // Once a run: every screen switch saves, and a full disk stays full.

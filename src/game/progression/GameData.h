@@ -2,7 +2,9 @@
 // Everything the game knows about the player between battles (the player record, saved in three
 // copies) and the catalogue tables that the progression screens read (rebuilt at every start).
 // Other parts of the game read and write the fields directly.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "game/core/Array2D.h"
 #include "game/core/SingletonMono.h"
 #include "game/progression/PlayerRecord.h"
+#include "game/progression/SaveFiles.h"
 #include "game/progression/SerializedGameData.h"
 
 class GameData : public SingletonMono<GameData> {
@@ -84,7 +87,16 @@ protected:
 
 private:
     bool SaveCopy(int copy, const char* failureLine);
+    // The record made ready for the save files, made again only when the record changed: the
+    // copies are saved one after another, and most saves change nothing. Null, with `error`, for
+    // a record that must not be saved.
+    const SaveFiles::PreparedRecord* PreparedRecord(std::string& error);
     void TellThePlayerTheSaveFailed();
+
+    SerializedGameData preparedFrom_;
+    std::shared_ptr<const SaveFiles::PreparedRecord> prepared_;
+    // What each copy was last given by this game, which it most likely still holds.
+    std::array<std::shared_ptr<const SaveFiles::PreparedRecord>, SaveFiles::kCopyCount> lastSaved_;
 
     bool isinitiated = false;
     bool playerWasToldASaveFailed = false;

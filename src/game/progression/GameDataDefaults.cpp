@@ -86,11 +86,15 @@ std::optional<GameDataDefaults::FieldRange> GameDataDefaults::RangeOf(const std:
 
 namespace {
 
+// A NaN fails both comparisons and so is out of range too.
+template <class Number>
+bool InRange(Number value, const GameDataDefaults::FieldRange& range) {
+    const double asDouble = static_cast<double>(value);
+    return asDouble >= range.lowest && asDouble <= range.highest;
+}
+
 template <class Number>
 std::string OutOfRange(const std::string& name, Number value, const GameDataDefaults::FieldRange& range) {
-    // A NaN fails both comparisons and so is out of range too.
-    const double asDouble = static_cast<double>(value);
-    if (asDouble >= range.lowest && asDouble <= range.highest) return "";
     std::ostringstream text;
     text << name << " is " << value << ", outside " << range.lowest << " to ";
     if (std::isinf(range.highest))
@@ -103,18 +107,28 @@ std::string OutOfRange(const std::string& name, Number value, const GameDataDefa
 }  // namespace
 
 std::string GameDataDefaults::FieldOutOfRange(const SerializedGameData& record) {
+    // Every save checks the whole record, so the ranges are found once in member order, and a
+    // field's name is spelt out only for the one value that is outside.
+    static const std::vector<std::optional<FieldRange>> rangeOfMember = [] {
+        std::vector<std::optional<FieldRange>> ranges;
+        SerializedGameData::ForEachMember([&](const char* name, auto) { ranges.push_back(RangeOf(name)); });
+        return ranges;
+    }();
     std::string why;
+    size_t index = 0;
     SerializedGameData::ForEachMember([&](const char* name, auto pointer) {
-        if (!why.empty()) return;
-        const std::optional<FieldRange> range = RangeOf(name);
-        if (!range) return;
+        const std::optional<FieldRange>& range = rangeOfMember[index++];
+        if (!why.empty() || !range) return;
         const auto& member = record.*pointer;
         using T = std::remove_cv_t<std::remove_reference_t<decltype(member)>>;
         if constexpr (std::is_arithmetic_v<T>) {
-            why = OutOfRange(name, member, *range);
+            if (!InRange(member, *range)) why = OutOfRange(name, member, *range);
         } else if constexpr (std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<float>>) {
-            for (size_t i = 0; i < member.size() && why.empty(); ++i)
-                why = OutOfRange(std::string(name) + "[" + std::to_string(i) + "]", member[i], *range);
+            for (size_t i = 0; i < member.size(); ++i)
+                if (!InRange(member[i], *range)) {
+                    why = OutOfRange(std::string(name) + "[" + std::to_string(i) + "]", member[i], *range);
+                    break;
+                }
         }
     });
     return why;

@@ -247,19 +247,24 @@ void SaveFiles::TidyAfterEarlierSaves(const std::string& path, SaveFileSystem& f
     PruneKeptCopies(digestPath, "", fileSystem, notes);
 }
 
-bool SaveFiles::CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes,
-                             const std::vector<uint8_t>& digest, SaveFileSystem& fileSystem) {
+bool SaveFiles::CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& digest,
+                             SaveFileSystem& fileSystem) {
     const std::string digestPath = path + kDigestSuffix;
     if (fileSystem.Exists(path + kTemporarySuffix) || fileSystem.Exists(digestPath + kTemporarySuffix)) return false;
     std::vector<uint8_t> onDisk;
     std::string ignored;
     if (!fileSystem.ReadFile(path, kMaxSaveFileBytes, onDisk, ignored) || onDisk != bytes) return false;
-    return fileSystem.ReadFile(digestPath, kMaxDigestFileBytes, onDisk, ignored) && onDisk == digest;
+    return fileSystem.ReadFile(digestPath, kMaxDigestFileBytes, onDisk, ignored) &&
+           std::equal(onDisk.begin(), onDisk.end(), digest.begin(), digest.end());
 }
 
 bool SaveFiles::WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                                 SaveFileSystem& fileSystem, SaveNotes& notes) {
-    const std::string text = SaveDigest::Text(bytes);
+    return WriteWithDigest(path, bytes, SaveDigest::Text(bytes), error, fileSystem, notes);
+}
+
+bool SaveFiles::WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, const std::string& text,
+                                std::string& error, SaveFileSystem& fileSystem, SaveNotes& notes) {
     const std::span<const uint8_t> digest(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const std::string temporary = path + kTemporarySuffix;
     const std::string digestPath = path + kDigestSuffix;
@@ -296,14 +301,7 @@ bool SaveFiles::WriteWithDigest(const std::string& path, std::span<const uint8_t
     return true;
 }
 
-bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& record, std::string& error,
-                         SaveFileSystem& fileSystem, SaveNotes* notes) {
-    SaveNotes ignoredNotes;
-    SaveNotes& noted = notes ? *notes : ignoredNotes;
-    if (path.empty()) {
-        error = "the save folder is not known";
-        return false;
-    }
+bool SaveFiles::Prepare(const SerializedGameData& record, PreparedRecord& prepared, std::string& error) {
     // A record the reader would refuse must not take the place of one it accepts.
     const std::string outOfRange = GameDataDefaults::FieldOutOfRange(record);
     if (!outOfRange.empty()) {
@@ -319,24 +317,52 @@ bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& reco
         error = "the record would take " + std::to_string(bytes.size()) + " bytes, more than a save file may";
         return false;
     }
+    prepared.digest_ = SaveDigest::Text(bytes);
+    prepared.bytes_ = std::move(bytes);
+    return true;
+}
+
+bool SaveFiles::SaveCopy(const std::string& path, const SerializedGameData& record, std::string& error,
+                         SaveFileSystem& fileSystem, SaveNotes* notes) {
+    if (path.empty()) {
+        error = "the save folder is not known";
+        return false;
+    }
+    PreparedRecord prepared;
+    if (!Prepare(record, prepared, error)) return false;
+    return SaveCopy(path, prepared, error, fileSystem, notes);
+}
+
+bool SaveFiles::SaveCopy(const std::string& path, const PreparedRecord& prepared, std::string& error,
+                         SaveFileSystem& fileSystem, SaveNotes* notes, const PreparedRecord* before) {
+    SaveNotes ignoredNotes;
+    SaveNotes& noted = notes ? *notes : ignoredNotes;
+    if (path.empty()) {
+        error = "the save folder is not known";
+        return false;
+    }
+    auto holds = [&](const PreparedRecord& record) { return CopyOnDiskIs(path, record.bytes_, record.digest_, fileSystem); };
     if (fileSystem.IsRegularFile(path)) {
         // Most saves (every screen switch makes one) change nothing: a copy and digest already on
         // disk byte for byte, with no half-done save beside them, are left as they are.
-        const std::string text = SaveDigest::Text(bytes);
-        if (CopyOnDiskIs(path, bytes, std::vector<uint8_t>(text.begin(), text.end()), fileSystem)) return true;
-        const Inspection previous = Inspect(path, fileSystem);
-        const bool damaged = previous.state == CopyState::Damaged || previous.digest == DigestCheck::Mismatch;
-        if (damaged && !KeepDamagedCopy(path, fileSystem, noted, error)) return false;
-        // The last save was cut off before its digest was in place. Finish it first: the pending
-        // digest is all that vouches for the copy, and this save is about to write over it.
-        const std::string digestPath = path + kDigestSuffix;
-        if (!damaged && previous.digest == DigestCheck::Pending &&
-            !fileSystem.Rename(digestPath + kTemporarySuffix, digestPath, error)) {
-            error = "cannot put the digest of the previous save in place: " + error;
-            return false;
+        if (holds(prepared)) return true;
+        // A record this game prepared itself reads back whole, with its digest in place and no
+        // save pending: nothing to keep aside or finish.
+        if (!(before && before != &prepared && holds(*before))) {
+            const Inspection previous = Inspect(path, fileSystem);
+            const bool damaged = previous.state == CopyState::Damaged || previous.digest == DigestCheck::Mismatch;
+            if (damaged && !KeepDamagedCopy(path, fileSystem, noted, error)) return false;
+            // The last save was cut off before its digest was in place. Finish it first: the
+            // pending digest is all that vouches for the copy, and this save is about to write over it.
+            const std::string digestPath = path + kDigestSuffix;
+            if (!damaged && previous.digest == DigestCheck::Pending &&
+                !fileSystem.Rename(digestPath + kTemporarySuffix, digestPath, error)) {
+                error = "cannot put the digest of the previous save in place: " + error;
+                return false;
+            }
         }
     }
-    return WriteWithDigest(path, bytes, error, fileSystem, noted);
+    return WriteWithDigest(path, prepared.bytes_, prepared.digest_, error, fileSystem, noted);
 }
 
 SaveFiles::LoadResult SaveFiles::LoadFirstReadable(const std::string& persistentDataPath,

@@ -80,6 +80,27 @@ public:
     static bool SaveCopy(const std::string& path, const SerializedGameData& record, std::string& error,
                          SaveFileSystem& fileSystem = PosixSaveFileSystem::Shared(), SaveNotes* notes = nullptr);
 
+    // A record made ready for its copies: checked, turned into the file's bytes and its digest's
+    // text once, for as many copies as it goes into. Only Prepare makes one.
+    class PreparedRecord {
+    public:
+        const std::vector<uint8_t>& bytes() const { return bytes_; }
+        const std::string& digest() const { return digest_; }
+
+    private:
+        friend class SaveFiles;
+        std::vector<uint8_t> bytes_;
+        std::string digest_;
+    };
+    // False, with `error`, for a record SaveCopy refuses (a value the reader would refuse, or too large).
+    static bool Prepare(const SerializedGameData& record, PreparedRecord& prepared, std::string& error);
+    // SaveCopy of a prepared record. `before` is one this game prepared earlier, most likely what
+    // the copy holds now: when the copy and its digest are exactly that, the copy is known to read
+    // and is replaced without reading and checking it first.
+    static bool SaveCopy(const std::string& path, const PreparedRecord& prepared, std::string& error,
+                         SaveFileSystem& fileSystem, SaveNotes* notes = nullptr,
+                         const PreparedRecord* before = nullptr);
+
     struct LoadResult {
         int copyUsed = 0;       // 1 to 3; 0 when no copy could be read
         bool verified = false;  // the copy used matched its digest
@@ -135,8 +156,11 @@ private:
     static Inspection Inspect(const std::string& path, SaveFileSystem& fileSystem);
     // Whether `bytes` and `digest` are what the copy and its digest hold, with no temporary file
     // of an unfinished save beside them.
-    static bool CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes,
-                             const std::vector<uint8_t>& digest, SaveFileSystem& fileSystem);
+    static bool CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& digest,
+                             SaveFileSystem& fileSystem);
+    // WriteWithDigest with the digest's text (of `bytes`) already made.
+    static bool WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, const std::string& digest,
+                                std::string& error, SaveFileSystem& fileSystem, SaveNotes& notes);
     static void PruneKeptCopies(const std::string& path, const std::string& justKept, SaveFileSystem& fileSystem,
                                 SaveNotes& notes);
 };
