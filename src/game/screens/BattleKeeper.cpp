@@ -1,6 +1,8 @@
 #include "game/screens/BattleKeeper.h"
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -80,6 +82,45 @@ std::string FrameRunText(float seconds, uint64_t count) {
     std::string text;
     AppendFrameRun(text, seconds, count);
     return text;
+}
+
+// A number of the recording as the JSON writer writes it (the recording's floats go in as doubles).
+void AppendRecordedNumber(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char digits[64];
+    out.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, static_cast<double>(value)));
+}
+
+// An event of the journal, [frame, "kind", x, y], as ReplayPart::EventJson writes it: a save in
+// the middle of a battle puts the turn's events into words without building JSON values.
+void AppendEventText(std::string& out, const ReplayEvent& event) {
+    static std::array<std::string, 8> kindTexts;  // each kind's name as JSON text, once it is known
+    const auto kind = static_cast<size_t>(event.kind);
+    std::string kindText;
+    if (kind >= kindTexts.size()) kindText = ReplayPart::EventJson(event)[1].dump();
+    else if (kindTexts[kind].empty()) kindTexts[kind] = ReplayPart::EventJson(event)[1].dump();
+    out += '[';
+    out += std::to_string(event.frame);
+    out += ',';
+    out += kind < kindTexts.size() ? kindTexts[kind] : kindText;
+    out += ',';
+    AppendRecordedNumber(out, event.x);
+    out += ',';
+    AppendRecordedNumber(out, event.y);
+    out += ']';
+}
+
+// The battle's name as JSON text: a running battle is written again and again under one name.
+const std::string& QuotedBattleID(const std::string& battleID) {
+    static std::string knownID, knownText;
+    if (knownText.empty() || battleID != knownID) {
+        knownText = json(battleID).dump();
+        knownID = battleID;
+    }
+    return knownText;
 }
 
 // The battle file's "random" field for a battle that holds the source's whole state.
@@ -388,7 +429,7 @@ void BattleKeeper::JournalWhatIsNew() {
         if (frame < firstFrame_) continue;
         const ReplayEvent one{static_cast<int64_t>(frame - firstFrame_), event.kind, event.screen.x, event.screen.y};
         if (!events.empty()) events += ',';
-        events += ReplayPart::EventJson(one).dump();
+        AppendEventText(events, one);
         while (current_.frameTimes.size() <= static_cast<size_t>(frame - firstFrame_))
             current_.frameTimes.push_back(Time::unscaledDeltaTime());
     }
@@ -544,7 +585,7 @@ void BattleKeeper::BattleDocument(std::string& text, const std::string& battleID
     text += "\",\"version\":";
     text += std::to_string(kBattleVersion);
     text += ",\"battleID\":";
-    text += json(battleID).dump();
+    text += QuotedBattleID(battleID);
     text += ",\"battle\":";
     battle.AppendJsonText(text, random);
     text += ",\"journal\":{\"bytes\":";
