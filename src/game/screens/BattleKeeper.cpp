@@ -550,7 +550,7 @@ bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const std
     JournalWhatIsNew();
     const BattleFile::JournalMark mark = BattleFile::Extended(journal_, unwritten_);
     if (!unwritten_.empty()) {
-        const std::string path = BattleJournalPath();
+        const std::string& path = JournalPath();
         std::string error;
         bool appended = mark.bytes <= BattleFile::kMaxFileBytes;
         if (!appended) error = "its journal would grow beyond " + std::to_string(BattleFile::kMaxFileBytes) + " bytes";
@@ -601,9 +601,24 @@ void BattleKeeper::BattleDocument(std::string& text, const std::string& battleID
     text += "}\n";
 }
 
+const SaveFiles::FileNames& BattleKeeper::BattleFileNames() {
+    const std::string& folder = GameDataPlatform::Current().persistentDataPath;
+    if (!battleFileNames_ || namesFolder_ != folder) {
+        battleFileNames_.emplace(BattleInProgressPath());
+        journalPath_ = BattleJournalPath();
+        namesFolder_ = folder;
+    }
+    return *battleFileNames_;
+}
+
+const std::string& BattleKeeper::JournalPath() {
+    BattleFileNames();
+    return journalPath_;
+}
+
 bool BattleKeeper::WriteTheBattleFile(const std::string& document) {
     std::string error;
-    if (BattleFile::Write(BattleInProgressPath(), document, error, Files())) return true;
+    if (BattleFile::Write(BattleFileNames(), document, error, Files())) return true;
     Log::Write("WARNING! the battle in progress could not be saved: " + error);
     return false;
 }

@@ -31,6 +31,7 @@
 #include "engine/Routine.h"
 #include "game/core/SingletonMono.h"
 #include "game/progression/BattleFile.h"
+#include "game/progression/SaveFiles.h"
 #include "game/screens/BattleRecording.h"
 #include "game/screens/BattleSnapshot.h"
 
@@ -116,6 +117,10 @@ private:
     void FinishThePaidOutBattle(const std::string& battleID, const std::vector<ReplayPart>& parts,
                                 const std::string& finalBoard, const std::string& end);
     bool WriteTheBattleFile(const std::string& document);
+    // The battle file's names, and its journal's path, worked out once for the save folder: the
+    // running battle is written at every turn's end.
+    const SaveFiles::FileNames& BattleFileNames();
+    const std::string& JournalPath();
     // The battle file's text into `text`; `random` is the JSON text of the battle's "random" field.
     static void BattleDocument(std::string& text, const std::string& battleID, const BattleSnapshot& battle,
                                std::string_view random, const BattleFile::JournalMark& journal,
@@ -157,6 +162,8 @@ private:
     BattleSnapshot lastWrittenBattle_, capturing_;
     std::string lastWrittenRandom_, capturingRandom_;
     std::string document_;
+    std::string namesFolder_, journalPath_;
+    std::optional<SaveFiles::FileNames> battleFileNames_;
     std::optional<Signature> lastSignature_;
     // Where the random source stood as the current part began (its state is in the part's line).
     uint64_t partBeganAtDraw_ = 0, partBeganAtReset_ = 0;
