@@ -303,6 +303,7 @@ bool BattleKeeper::ArriveAtTheSavedBattle() {
     unwritten_.clear();
     earlierOpenRun_ = saved.openRun;
     lastWrittenBattle_ = saved.battle;
+    lastWrittenRandomAt_ = 0;
     lastWrittenRandom_ = QuotedState(saved.battle.randomState);
     writtenForThisBattle_ = true;
     ReplayPart part;
@@ -351,6 +352,7 @@ void BattleKeeper::GiveUpTheSavedBattle() {
                                  {"goldOnceSettled", data->goldInPosession + score},
                                  {"finalBoard", finalBoard},
                                  {"end", "givenUp"}};
+        lastWrittenRandomAt_ = 0;
         BattleDocument(document_, saved.battleID, saved.battle, QuotedState(saved.battle.randomState), saved.journal,
                        saved.openRun, settlement);
         WriteTheBattleFile(document_);
@@ -374,6 +376,7 @@ void BattleKeeper::ALevelIsAboutToBeBuilt(int32_t levelID) {
     unwritten_.clear();
     earlierOpenRun_.reset();
     writtenForThisBattle_ = false;
+    lastWrittenRandomAt_ = 0;
     lastSignature_.reset();
     ReplayPart part;
     part.start = ReplayPart::Start::Level;
@@ -538,8 +541,16 @@ bool BattleKeeper::Save() {
     } else {
         capturingRandom_ = QuotedState(capturing_.randomState);
     }
-    if (!WriteTheRunningBattle(capturing_, capturingRandom_)) return false;
+    // The same battle as last written (the board's last animations drew numbers, or the app goes
+    // to the background) is written from the text kept of it.
+    const bool same = writtenForThisBattle_ && capturing_ == lastWrittenBattle_;
+    if (same) std::swap(capturingRandom_, lastWrittenRandom_);
+    if (!WriteTheRunningBattle(same ? lastWrittenBattle_ : capturing_, same ? lastWrittenRandom_ : capturingRandom_)) {
+        if (same) std::swap(capturingRandom_, lastWrittenRandom_);
+        return false;
+    }
     writtenForThisBattle_ = true;
+    if (same) return true;
     // The battle written is kept; the one before lends its lists to the next capture.
     std::swap(capturing_, lastWrittenBattle_);
     std::swap(capturingRandom_, lastWrittenRandom_);
@@ -568,8 +579,22 @@ bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const std
             return false;
         }
     }
-    BattleDocument(document_, battleID_, battle, random, mark, OpenRun(), settlement);
+    // The battle as last written, whose text the document still begins with: only what follows
+    // its "random" field is written anew (numbers drawn while the battle waits, the frames since).
+    size_t randomAt = 0;
+    if (&battle == &lastWrittenBattle_ && lastWrittenRandomAt_ > 0) {
+        randomAt = lastWrittenRandomAt_;
+        document_.resize(randomAt);
+        document_ += random;
+        document_ += '}';
+        AppendTheJournalsMark(document_, mark, OpenRun(), settlement);
+    } else {
+        BattleDocument(document_, battleID_, battle, random, mark, OpenRun(), settlement, &randomAt);
+    }
+    lastWrittenRandomAt_ = 0;
     if (!WriteTheBattleFile(document_)) return false;
+    // The battle written is the one last written from here (Save keeps it so).
+    lastWrittenRandomAt_ = randomAt;
     journal_ = mark;
     unwritten_.clear();
     journalMayRunOn_ = false;
@@ -578,7 +603,7 @@ bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const std
 
 void BattleKeeper::BattleDocument(std::string& text, const std::string& battleID, const BattleSnapshot& battle,
                                   std::string_view random, const BattleFile::JournalMark& journal,
-                                  const std::optional<FrameRun>& openRun, const json& settlement) {
+                                  const std::optional<FrameRun>& openRun, const json& settlement, size_t* randomAt) {
     text.clear();
     text += "{\"format\":\"";
     text += kBattleFormat;
@@ -588,6 +613,13 @@ void BattleKeeper::BattleDocument(std::string& text, const std::string& battleID
     text += QuotedBattleID(battleID);
     text += ",\"battle\":";
     battle.AppendJsonText(text, random);
+    // The battle's text ends with its "random" field and the brace that closes it.
+    if (randomAt) *randomAt = text.size() - random.size() - 1;
+    AppendTheJournalsMark(text, journal, openRun, settlement);
+}
+
+void BattleKeeper::AppendTheJournalsMark(std::string& text, const BattleFile::JournalMark& journal,
+                                         const std::optional<FrameRun>& openRun, const json& settlement) {
     text += ",\"journal\":{\"bytes\":";
     text += std::to_string(journal.bytes);
     text += ",\"crc32c\":";
@@ -645,6 +677,7 @@ void BattleKeeper::AfterTheBattleWasPaidOut() {
     std::string finalBoard = BattleSnapshot::Take().DescribeBoard();
     FinishThePaidOutBattle(battleID_, parts, finalBoard, settlingEnd_.empty() ? "leftForTheMenu" : settlingEnd_);
     writtenForThisBattle_ = false;
+    lastWrittenRandomAt_ = 0;
     settlingEnd_.clear();
 }
 
