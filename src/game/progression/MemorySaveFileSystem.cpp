@@ -168,9 +168,11 @@ int64_t MemorySaveFileSystem::LastWritten(const std::string& path) {
 // A folder exists as soon as a file lies in it, as the folders the game writes into always do.
 bool MemorySaveFileSystem::Exists(const std::string& path) {
     if (files.count(path)) return true;
-    const std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
-    auto next = files.lower_bound(prefix);
-    return next != files.end() && next->first.compare(0, prefix.size(), prefix) == 0;
+    // The folder's name with its slash, in room kept for it: a save asks after a missing file each time.
+    folderPrefix_.assign(path);
+    if (!path.empty() && path.back() != '/') folderPrefix_ += '/';
+    auto next = files.lower_bound(folderPrefix_);
+    return next != files.end() && next->first.compare(0, folderPrefix_.size(), folderPrefix_) == 0;
 }
 
 std::vector<std::string> MemorySaveFileSystem::List(const std::string& folder) {

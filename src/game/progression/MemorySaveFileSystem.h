@@ -52,6 +52,7 @@ private:
     // allocating them anew.
     std::vector<Files::node_type> spareFiles_;
     std::vector<Stamps::node_type> spareStamps_;
+    std::string folderPrefix_;
     int64_t writes_ = 0;
     int nextHandle_ = 1;
 };
