@@ -142,12 +142,29 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 
 // What the keeper pays at the end of a turn to save the battle in progress (in memory): the
 // battle taken, its file written, the journal appended. Alike at the first turn and the thousandth.
+// The battle changes between two saves, as it does from one turn to the next.
 void BM_SaveTheBattleInProgress(benchmark::State& state) {
     Battle battle;
     BattleKeeper* keeper = BattleKeeper::Instance();
-    for (auto _ : state) keeper->SaveTheBattleIfItWaits();
+    BattleData* data = BattleData::Instance();
+    for (auto _ : state) {
+        ++data->numberOfTurnsSinceBattleStart;
+        keeper->SaveTheBattleIfItWaits();
+    }
 }
 BENCHMARK(BM_SaveTheBattleInProgress)->Unit(benchmark::kMicrosecond);
+
+// The same battle written again, with only the numbers drawn since (the board's last animations
+// draw some after the turn's save) or the app going to the background.
+void BM_SaveTheUnchangedBattleAgain(benchmark::State& state) {
+    Battle battle;
+    BattleKeeper* keeper = BattleKeeper::Instance();
+    for (auto _ : state) {
+        Random::value();
+        keeper->SaveTheBattleIfItWaits();
+    }
+}
+BENCHMARK(BM_SaveTheUnchangedBattleAgain)->Unit(benchmark::kMicrosecond);
 
 // Its parts: the battle taken (the random source's state in words among it), and put into words.
 void BM_TakeTheBattle(benchmark::State& state) {

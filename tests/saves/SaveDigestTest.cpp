@@ -69,6 +69,24 @@ TEST(SaveDigest, Crc32cAgreesWithTheBitByBitDefinitionAtEveryLengthAndStart) {
                 << "cut at " << cut;
     }
     EXPECT_EQ(Crc(bytes), BitByBitCrc32c(bytes.data(), bytes.size()));
+    // Long buffers are reckoned as three runs side by side, of 2048 bytes and then of 256: every
+    // length about the edges of one and two such turns, at every start within a word, and from
+    // the CRC of bytes before.
+    std::vector<uint8_t> longer(12400);
+    for (uint8_t& byte : longer) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(seed >> 16);
+    }
+    for (const size_t edge : {768u, 1536u, 2304u, 6144u, 6912u, 12288u})
+        for (size_t length = edge - 9; length <= edge + 9; ++length)
+            for (size_t start = 0; start < 8; ++start) {
+                const uint32_t expected = BitByBitCrc32c(longer.data() + start, length);
+                ASSERT_EQ(SaveDigest::Crc32c(longer.data() + start, length), expected) << "start " << start << " length " << length;
+                ASSERT_EQ(SaveDigest::Crc32cByTable(0, longer.data() + start, length), expected);
+                const uint32_t before = SaveDigest::Crc32c(longer.data(), start);
+                ASSERT_EQ(SaveDigest::Crc32c(before, longer.data() + start, length), BitByBitCrc32c(longer.data(), start + length))
+                    << "after " << start << " bytes, length " << length;
+            }
     char expected[64];
     std::snprintf(expected, sizeof expected, "crc32c %08X length 200\n", BitByBitCrc32c(bytes.data(), bytes.size()));
     EXPECT_EQ(SaveDigest::Text(bytes), expected);

@@ -280,6 +280,24 @@ TEST(BattleJournal, ASaveCutOffAtAnyStepLeavesABattleThatGoesOnAndReplays) {
     }
 }
 
+// The journal's events are written straight as text, each as the JSON writer writes it.
+TEST(BattleJournal, TheJournalsEventsAreTheirJson) {
+    BattleFolder folder;
+    PlayABattleAndKillTheApp(folder);
+    const std::string journal = ReadAll(folder.journal());
+    size_t events = 0;
+    for (size_t at = 0, end; (end = journal.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = journal.substr(at, end - at);
+        const json parsed = json::parse(line);
+        if (!parsed.contains("events")) continue;
+        for (const json& event : parsed["events"]) {
+            ++events;
+            EXPECT_NE(line.find(event.dump()), std::string::npos) << event.dump() << " in " << line;
+        }
+    }
+    EXPECT_GE(events, 10u) << "two for each tap";
+}
+
 // The battle file holds the battle as text written straight, and it reads back as the same battle.
 TEST(BattleJournal, TheBattlesTextIsItsJson) {
     BattleFolder folder;

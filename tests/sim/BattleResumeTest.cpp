@@ -191,10 +191,19 @@ TEST(BattleResume, AGameEndedAtAnyPointOfThePaymentPaysTheBattleOnce) {
 
 // Continue rebuilds the battle as it was written, and the random source goes on from where it
 // stood, so the next draws are the same: counted in the file from the state the battle's part
-// began with, or, when the source was seeded in the middle of the battle, its whole state.
+// began with, or, when the source was seeded in the middle of the battle, its whole state. A
+// battle written again unchanged but for numbers drawn since (as the board's last animations draw
+// them) holds the new count.
 TEST(BattleResume, ContinueRebuildsTheBattleWithTheSameNextDraws) {
-    for (const bool seededInTheBattle : {false, true}) {
-        SCOPED_TRACE(seededInTheBattle ? "seeded in the middle of the battle" : "counted");
+    const struct {
+        const char* name;
+        bool seededInTheBattle, drawnAfterTheSave;
+    } cases[] = {{"counted", false, false},
+                 {"counted, drawn from after the turn's save", false, true},
+                 {"seeded in the middle of the battle", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool seededInTheBattle = c.seededInTheBattle;
         BattleFolder folder;
         std::string randomAtTheSave;
         {
@@ -203,6 +212,13 @@ TEST(BattleResume, ContinueRebuildsTheBattleWithTheSameNextDraws) {
             if (seededInTheBattle) {
                 Random::Seed(777);
                 BattleKeeper::Instance()->SaveTheBattleIfItWaits();
+            }
+            if (c.drawnAfterTheSave) {
+                const std::string before = ReadAll(folder.battleFile());
+                Random::Range(0, 100);
+                Random::Range(0, 100);
+                game.Frames(1);
+                EXPECT_NE(ReadAll(folder.battleFile()), before) << "written again at the next frame";
             }
             json document = json::parse(ReadAll(folder.battleFile()));
             const json& random = document["battle"]["random"];

@@ -51,8 +51,13 @@ BattleFile::State BattleFile::Read(const std::string& path, std::vector<uint8_t>
 }
 
 bool BattleFile::Write(const std::string& path, std::string_view text, std::string& error, SaveFileSystem& fileSystem) {
+    return Write(SaveFiles::FileNames(path), text, error, fileSystem);
+}
+
+bool BattleFile::Write(const SaveFiles::FileNames& names, std::string_view text, std::string& error,
+                       SaveFileSystem& fileSystem) {
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (path.empty()) {
+    if (names.file.empty()) {
         error = "the save folder is not known";
         return false;
     }
@@ -60,22 +65,21 @@ bool BattleFile::Write(const std::string& path, std::string_view text, std::stri
         error = "the file would take " + std::to_string(bytes.size()) + " bytes, more than it may";
         return false;
     }
-    const std::string digestPath = path + SaveFiles::kDigestSuffix;
-    const std::string digestTemporary = digestPath + SaveFiles::kTemporarySuffix;
     // A write cut off after the file's rename left its digest waiting; it goes in place first,
     // since this write is about to replace the temporary digest that vouches for the file.
-    if (fileSystem.Exists(digestTemporary)) {
+    if (fileSystem.Exists(names.digestTemporary)) {
         std::vector<uint8_t> onDisk;
         std::string ignored;
-        if (fileSystem.ReadFile(path, kMaxFileBytes, onDisk, ignored) && DigestMatches(digestTemporary, onDisk, fileSystem) &&
-            !fileSystem.Rename(digestTemporary, digestPath, error)) {
+        if (fileSystem.ReadFile(names.file, kMaxFileBytes, onDisk, ignored) &&
+            DigestMatches(names.digestTemporary, onDisk, fileSystem) &&
+            !fileSystem.Rename(names.digestTemporary, names.digest, error)) {
             error = "cannot put the digest of the previous write in place: " + error;
             return false;
         }
     }
     // Then the file and its digest go in place the way the save copies do.
     SaveFiles::SaveNotes notes;
-    return SaveFiles::WriteWithDigest(path, bytes, error, fileSystem, notes);
+    return SaveFiles::WriteWithDigest(names, bytes, error, fileSystem, notes);
 }
 
 bool BattleFile::KeepAside(const std::string& path, std::string& keptAs, std::string& error, SaveFileSystem& fileSystem) {

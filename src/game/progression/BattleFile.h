@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/progression/SaveFileSystem.h"
+#include "game/progression/SaveFiles.h"
 
 class BattleFile {
 public:
@@ -39,6 +40,8 @@ public:
     // Replaces the file and its digest. False, with `error`, when a step fails; the file then
     // still reads as it did before.
     static bool Write(const std::string& path, std::string_view text, std::string& error, SaveFileSystem& fileSystem);
+    // The same for a file written again and again, whose names are worked out once.
+    static bool Write(const SaveFiles::FileNames& names, std::string_view text, std::string& error, SaveFileSystem& fileSystem);
     // Renames a damaged file aside ("battleInProgress.json.damaged-20250131-235959") and drops its
     // digest; false, with `error`, when it cannot. `keptAs` tells where it went.
     static bool KeepAside(const std::string& path, std::string& keptAs, std::string& error, SaveFileSystem& fileSystem);

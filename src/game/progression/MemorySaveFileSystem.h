@@ -30,9 +30,29 @@ public:
     std::map<std::string, std::vector<uint8_t>> files;
 
 private:
-    std::map<int, std::string> open_;  // handle -> path
+    using Files = std::map<std::string, std::vector<uint8_t>>;
+    using Stamps = std::map<std::string, int64_t>;
+    // A file of `path` made anew, in a node a rename took out under that name when there is one.
+    Files::iterator NewFile(const std::string& path);
+    void Stamp(const std::string& path, int64_t when);
+    // A new handle that writes to `path`, in a free place of open_ when there is one.
+    int Open(const std::string& path);
+    // Where handle `handle` writes; nullptr when it is not open.
+    const std::string* OpenPath(int handle) const;
+
+    struct OpenFile {
+        int handle = 0;  // 0: a free place, whose path keeps its room
+        std::string path;
+    };
+    std::vector<OpenFile> open_;
     std::vector<uint8_t> spare_;  // the room of the bytes of the last file replaced
-    std::map<std::string, int64_t> written_;  // path -> when it was last written
+    Stamps written_;  // path -> when it was last written
+    // Files and stamps a rename took out, kept with their names: a file written again and again
+    // through the same temporary name (a save at every turn's end) takes them back instead of
+    // allocating them anew.
+    std::vector<Files::node_type> spareFiles_;
+    std::vector<Stamps::node_type> spareStamps_;
+    std::string folderPrefix_;
     int64_t writes_ = 0;
     int nextHandle_ = 1;
 };

@@ -4,10 +4,12 @@
 // inside a value loads silently as another player's record; CRC-32C finds every flip of up to 32
 // bits in a row, and the length finds a copy cut short. The copy's own bytes stay as the format has
 // them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 class SaveDigest {
 public:
@@ -21,6 +23,9 @@ public:
 
     // The digest file's text for these bytes: "crc32c XXXXXXXX length N\n".
     static std::string Text(std::span<const uint8_t> bytes);
+    // The same text written into `room` (it is in front of every save, so it allocates nothing).
+    using TextRoom = std::array<char, 64>;
+    static std::string_view TextInto(TextRoom& room, std::span<const uint8_t> bytes);
 
     // Whether `text` is a well-formed digest of exactly these bytes. Anything else (another
     // length, another checksum, a damaged digest file) does not match.

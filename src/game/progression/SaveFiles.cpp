@@ -258,22 +258,32 @@ bool SaveFiles::CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>
            std::equal(onDisk.begin(), onDisk.end(), digest.begin(), digest.end());
 }
 
+SaveFiles::FileNames::FileNames(const std::string& path)
+    : file(path),
+      temporary(path + kTemporarySuffix),
+      digest(path + kDigestSuffix),
+      digestTemporary(digest + kTemporarySuffix),
+      folder(FolderOf(path)) {}
+
 bool SaveFiles::WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                                 SaveFileSystem& fileSystem, SaveNotes& notes) {
-    return WriteWithDigest(path, bytes, SaveDigest::Text(bytes), error, fileSystem, notes);
+    return WriteWithDigest(FileNames(path), bytes, error, fileSystem, notes);
 }
 
-bool SaveFiles::WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, const std::string& text,
+bool SaveFiles::WriteWithDigest(const FileNames& names, std::span<const uint8_t> bytes, std::string& error,
+                                SaveFileSystem& fileSystem, SaveNotes& notes) {
+    SaveDigest::TextRoom room;
+    return WriteWithDigest(names, bytes, SaveDigest::TextInto(room, bytes), error, fileSystem, notes);
+}
+
+bool SaveFiles::WriteWithDigest(const FileNames& names, std::span<const uint8_t> bytes, std::string_view text,
                                 std::string& error, SaveFileSystem& fileSystem, SaveNotes& notes) {
     const std::span<const uint8_t> digest(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    const std::string temporary = path + kTemporarySuffix;
-    const std::string digestPath = path + kDigestSuffix;
-    const std::string digestTemporary = digestPath + kTemporarySuffix;
     // A folder (or anything else that is not a file) in place of the digest would fail every save.
-    if (fileSystem.Exists(digestPath) && !fileSystem.IsRegularFile(digestPath)) {
+    if (!fileSystem.IsRegularFile(names.digest) && fileSystem.Exists(names.digest)) {
         SaveNotes digestNotes;
         std::string why;
-        if (!KeepDamagedCopy(digestPath, fileSystem, digestNotes, why)) {
+        if (!KeepDamagedCopy(names.digest, fileSystem, digestNotes, why)) {
             error = "something that is not a digest stands in its place and cannot be moved aside: " + why;
             return false;
         }
@@ -281,23 +291,23 @@ bool SaveFiles::WriteWithDigest(const std::string& path, std::span<const uint8_t
         notes.removedKeptCopies.insert(notes.removedKeptCopies.end(), digestNotes.removedKeptCopies.begin(),
                                        digestNotes.removedKeptCopies.end());
     }
-    if (!WriteFileFlushed(temporary, bytes, error, fileSystem)) return false;
-    if (!WriteFileFlushed(digestTemporary, digest, error, fileSystem)) {
-        fileSystem.Remove(temporary);
+    if (!WriteFileFlushed(names.temporary, bytes, error, fileSystem)) return false;
+    if (!WriteFileFlushed(names.digestTemporary, digest, error, fileSystem)) {
+        fileSystem.Remove(names.temporary);
         return false;
     }
-    if (!fileSystem.Rename(temporary, path, error)) {
-        fileSystem.Remove(temporary);
-        fileSystem.Remove(digestTemporary);
+    if (!fileSystem.Rename(names.temporary, names.file, error)) {
+        fileSystem.Remove(names.temporary);
+        fileSystem.Remove(names.digestTemporary);
         return false;
     }
     // From here the new file is in place; until its digest is too, the digest's temporary file
     // vouches for it, so it must stay if the rename fails.
-    if (!fileSystem.Rename(digestTemporary, digestPath, error)) {
+    if (!fileSystem.Rename(names.digestTemporary, names.digest, error)) {
         error = "the file was written but its digest could not be put in place: " + error;
         return false;
     }
-    fileSystem.FlushFolder(FolderOf(path));
+    fileSystem.FlushFolder(names.folder);
     return true;
 }
 
@@ -362,7 +372,7 @@ bool SaveFiles::SaveCopy(const std::string& path, const PreparedRecord& prepared
             }
         }
     }
-    return WriteWithDigest(path, prepared.bytes_, prepared.digest_, error, fileSystem, noted);
+    return WriteWithDigest(FileNames(path), prepared.bytes_, prepared.digest_, error, fileSystem, noted);
 }
 
 SaveFiles::LoadResult SaveFiles::LoadFirstReadable(const std::string& persistentDataPath,

@@ -21,6 +21,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/progression/PosixSaveFileSystem.h"
@@ -127,9 +128,17 @@ public:
     // and Mismatch, what was found.
     static DigestCheck CheckDigest(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why,
                                    SaveFileSystem& fileSystem);
+    // The names a file kept this way goes by while it is replaced, worked out once for a file
+    // written again and again (the battle in progress, at every turn's end).
+    struct FileNames {
+        explicit FileNames(const std::string& path);
+        std::string file, temporary, digest, digestTemporary, folder;
+    };
     // Puts `bytes` at `path` and their digest beside, each through a flushed temporary file and a
     // rename. Something other than a file in place of the digest is kept aside first.
     static bool WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                                SaveFileSystem& fileSystem, SaveNotes& notes);
+    static bool WriteWithDigest(const FileNames& names, std::span<const uint8_t> bytes, std::string& error,
                                 SaveFileSystem& fileSystem, SaveNotes& notes);
     // Bytes written to `path` and flushed to the storage (removed again on a failure).
     static bool WriteFileFlushed(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
@@ -159,7 +168,7 @@ private:
     static bool CopyOnDiskIs(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& digest,
                              SaveFileSystem& fileSystem);
     // WriteWithDigest with the digest's text (of `bytes`) already made.
-    static bool WriteWithDigest(const std::string& path, std::span<const uint8_t> bytes, const std::string& digest,
+    static bool WriteWithDigest(const FileNames& names, std::span<const uint8_t> bytes, std::string_view digest,
                                 std::string& error, SaveFileSystem& fileSystem, SaveNotes& notes);
     static void PruneKeptCopies(const std::string& path, const std::string& justKept, SaveFileSystem& fileSystem,
                                 SaveNotes& notes);

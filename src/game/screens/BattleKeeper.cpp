@@ -1,6 +1,8 @@
 #include "game/screens/BattleKeeper.h"
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -80,6 +82,45 @@ std::string FrameRunText(float seconds, uint64_t count) {
     std::string text;
     AppendFrameRun(text, seconds, count);
     return text;
+}
+
+// A number of the recording as the JSON writer writes it (the recording's floats go in as doubles).
+void AppendRecordedNumber(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char digits[64];
+    out.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, static_cast<double>(value)));
+}
+
+// An event of the journal, [frame, "kind", x, y], as ReplayPart::EventJson writes it: a save in
+// the middle of a battle puts the turn's events into words without building JSON values.
+void AppendEventText(std::string& out, const ReplayEvent& event) {
+    static std::array<std::string, 8> kindTexts;  // each kind's name as JSON text, once it is known
+    const auto kind = static_cast<size_t>(event.kind);
+    std::string kindText;
+    if (kind >= kindTexts.size()) kindText = ReplayPart::EventJson(event)[1].dump();
+    else if (kindTexts[kind].empty()) kindTexts[kind] = ReplayPart::EventJson(event)[1].dump();
+    out += '[';
+    out += std::to_string(event.frame);
+    out += ',';
+    out += kind < kindTexts.size() ? kindTexts[kind] : kindText;
+    out += ',';
+    AppendRecordedNumber(out, event.x);
+    out += ',';
+    AppendRecordedNumber(out, event.y);
+    out += ']';
+}
+
+// The battle's name as JSON text: a running battle is written again and again under one name.
+const std::string& QuotedBattleID(const std::string& battleID) {
+    static std::string knownID, knownText;
+    if (knownText.empty() || battleID != knownID) {
+        knownText = json(battleID).dump();
+        knownID = battleID;
+    }
+    return knownText;
 }
 
 // The battle file's "random" field for a battle that holds the source's whole state.
@@ -262,6 +303,7 @@ bool BattleKeeper::ArriveAtTheSavedBattle() {
     unwritten_.clear();
     earlierOpenRun_ = saved.openRun;
     lastWrittenBattle_ = saved.battle;
+    lastWrittenRandomAt_ = 0;
     lastWrittenRandom_ = QuotedState(saved.battle.randomState);
     writtenForThisBattle_ = true;
     ReplayPart part;
@@ -310,6 +352,7 @@ void BattleKeeper::GiveUpTheSavedBattle() {
                                  {"goldOnceSettled", data->goldInPosession + score},
                                  {"finalBoard", finalBoard},
                                  {"end", "givenUp"}};
+        lastWrittenRandomAt_ = 0;
         BattleDocument(document_, saved.battleID, saved.battle, QuotedState(saved.battle.randomState), saved.journal,
                        saved.openRun, settlement);
         WriteTheBattleFile(document_);
@@ -333,6 +376,7 @@ void BattleKeeper::ALevelIsAboutToBeBuilt(int32_t levelID) {
     unwritten_.clear();
     earlierOpenRun_.reset();
     writtenForThisBattle_ = false;
+    lastWrittenRandomAt_ = 0;
     lastSignature_.reset();
     ReplayPart part;
     part.start = ReplayPart::Start::Level;
@@ -388,7 +432,7 @@ void BattleKeeper::JournalWhatIsNew() {
         if (frame < firstFrame_) continue;
         const ReplayEvent one{static_cast<int64_t>(frame - firstFrame_), event.kind, event.screen.x, event.screen.y};
         if (!events.empty()) events += ',';
-        events += ReplayPart::EventJson(one).dump();
+        AppendEventText(events, one);
         while (current_.frameTimes.size() <= static_cast<size_t>(frame - firstFrame_))
             current_.frameTimes.push_back(Time::unscaledDeltaTime());
     }
@@ -497,8 +541,16 @@ bool BattleKeeper::Save() {
     } else {
         capturingRandom_ = QuotedState(capturing_.randomState);
     }
-    if (!WriteTheRunningBattle(capturing_, capturingRandom_)) return false;
+    // The same battle as last written (the board's last animations drew numbers, or the app goes
+    // to the background) is written from the text kept of it.
+    const bool same = writtenForThisBattle_ && capturing_ == lastWrittenBattle_;
+    if (same) std::swap(capturingRandom_, lastWrittenRandom_);
+    if (!WriteTheRunningBattle(same ? lastWrittenBattle_ : capturing_, same ? lastWrittenRandom_ : capturingRandom_)) {
+        if (same) std::swap(capturingRandom_, lastWrittenRandom_);
+        return false;
+    }
     writtenForThisBattle_ = true;
+    if (same) return true;
     // The battle written is kept; the one before lends its lists to the next capture.
     std::swap(capturing_, lastWrittenBattle_);
     std::swap(capturingRandom_, lastWrittenRandom_);
@@ -509,7 +561,7 @@ bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const std
     JournalWhatIsNew();
     const BattleFile::JournalMark mark = BattleFile::Extended(journal_, unwritten_);
     if (!unwritten_.empty()) {
-        const std::string path = BattleJournalPath();
+        const std::string& path = JournalPath();
         std::string error;
         bool appended = mark.bytes <= BattleFile::kMaxFileBytes;
         if (!appended) error = "its journal would grow beyond " + std::to_string(BattleFile::kMaxFileBytes) + " bytes";
@@ -527,8 +579,22 @@ bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const std
             return false;
         }
     }
-    BattleDocument(document_, battleID_, battle, random, mark, OpenRun(), settlement);
+    // The battle as last written, whose text the document still begins with: only what follows
+    // its "random" field is written anew (numbers drawn while the battle waits, the frames since).
+    size_t randomAt = 0;
+    if (&battle == &lastWrittenBattle_ && lastWrittenRandomAt_ > 0) {
+        randomAt = lastWrittenRandomAt_;
+        document_.resize(randomAt);
+        document_ += random;
+        document_ += '}';
+        AppendTheJournalsMark(document_, mark, OpenRun(), settlement);
+    } else {
+        BattleDocument(document_, battleID_, battle, random, mark, OpenRun(), settlement, &randomAt);
+    }
+    lastWrittenRandomAt_ = 0;
     if (!WriteTheBattleFile(document_)) return false;
+    // The battle written is the one last written from here (Save keeps it so).
+    lastWrittenRandomAt_ = randomAt;
     journal_ = mark;
     unwritten_.clear();
     journalMayRunOn_ = false;
@@ -537,16 +603,23 @@ bool BattleKeeper::WriteTheRunningBattle(const BattleSnapshot& battle, const std
 
 void BattleKeeper::BattleDocument(std::string& text, const std::string& battleID, const BattleSnapshot& battle,
                                   std::string_view random, const BattleFile::JournalMark& journal,
-                                  const std::optional<FrameRun>& openRun, const json& settlement) {
+                                  const std::optional<FrameRun>& openRun, const json& settlement, size_t* randomAt) {
     text.clear();
     text += "{\"format\":\"";
     text += kBattleFormat;
     text += "\",\"version\":";
     text += std::to_string(kBattleVersion);
     text += ",\"battleID\":";
-    text += json(battleID).dump();
+    text += QuotedBattleID(battleID);
     text += ",\"battle\":";
     battle.AppendJsonText(text, random);
+    // The battle's text ends with its "random" field and the brace that closes it.
+    if (randomAt) *randomAt = text.size() - random.size() - 1;
+    AppendTheJournalsMark(text, journal, openRun, settlement);
+}
+
+void BattleKeeper::AppendTheJournalsMark(std::string& text, const BattleFile::JournalMark& journal,
+                                         const std::optional<FrameRun>& openRun, const json& settlement) {
     text += ",\"journal\":{\"bytes\":";
     text += std::to_string(journal.bytes);
     text += ",\"crc32c\":";
@@ -560,9 +633,24 @@ void BattleKeeper::BattleDocument(std::string& text, const std::string& battleID
     text += "}\n";
 }
 
+const SaveFiles::FileNames& BattleKeeper::BattleFileNames() {
+    const std::string& folder = GameDataPlatform::Current().persistentDataPath;
+    if (!battleFileNames_ || namesFolder_ != folder) {
+        battleFileNames_.emplace(BattleInProgressPath());
+        journalPath_ = BattleJournalPath();
+        namesFolder_ = folder;
+    }
+    return *battleFileNames_;
+}
+
+const std::string& BattleKeeper::JournalPath() {
+    BattleFileNames();
+    return journalPath_;
+}
+
 bool BattleKeeper::WriteTheBattleFile(const std::string& document) {
     std::string error;
-    if (BattleFile::Write(BattleInProgressPath(), document, error, Files())) return true;
+    if (BattleFile::Write(BattleFileNames(), document, error, Files())) return true;
     Log::Write("WARNING! the battle in progress could not be saved: " + error);
     return false;
 }
@@ -589,6 +677,7 @@ void BattleKeeper::AfterTheBattleWasPaidOut() {
     std::string finalBoard = BattleSnapshot::Take().DescribeBoard();
     FinishThePaidOutBattle(battleID_, parts, finalBoard, settlingEnd_.empty() ? "leftForTheMenu" : settlingEnd_);
     writtenForThisBattle_ = false;
+    lastWrittenRandomAt_ = 0;
     settlingEnd_.clear();
 }
 

@@ -31,6 +31,7 @@
 #include "engine/Routine.h"
 #include "game/core/SingletonMono.h"
 #include "game/progression/BattleFile.h"
+#include "game/progression/SaveFiles.h"
 #include "game/screens/BattleRecording.h"
 #include "game/screens/BattleSnapshot.h"
 
@@ -116,10 +117,19 @@ private:
     void FinishThePaidOutBattle(const std::string& battleID, const std::vector<ReplayPart>& parts,
                                 const std::string& finalBoard, const std::string& end);
     bool WriteTheBattleFile(const std::string& document);
-    // The battle file's text into `text`; `random` is the JSON text of the battle's "random" field.
+    // The battle file's names, and its journal's path, worked out once for the save folder: the
+    // running battle is written at every turn's end.
+    const SaveFiles::FileNames& BattleFileNames();
+    const std::string& JournalPath();
+    // The battle file's text into `text`; `random` is the JSON text of the battle's "random" field,
+    // and `randomAt` tells where it begins.
     static void BattleDocument(std::string& text, const std::string& battleID, const BattleSnapshot& battle,
                                std::string_view random, const BattleFile::JournalMark& journal,
-                               const std::optional<FrameRun>& openRun, const nlohmann::json& settlement = nullptr);
+                               const std::optional<FrameRun>& openRun, const nlohmann::json& settlement = nullptr,
+                               size_t* randomAt = nullptr);
+    // What follows the battle in its file: the journal's mark and the settlement.
+    static void AppendTheJournalsMark(std::string& text, const BattleFile::JournalMark& journal,
+                                      const std::optional<FrameRun>& openRun, const nlohmann::json& settlement);
     // Puts into words what the running part's recording gained since the last save (events, and
     // runs of frames that ended) at the end of the journal's text not yet written.
     void JournalWhatIsNew();
@@ -157,6 +167,11 @@ private:
     BattleSnapshot lastWrittenBattle_, capturing_;
     std::string lastWrittenRandom_, capturingRandom_;
     std::string document_;
+    // Where the "random" field of lastWrittenBattle_ begins in document_, which holds its text up
+    // to there; 0 when document_ holds something else.
+    size_t lastWrittenRandomAt_ = 0;
+    std::string namesFolder_, journalPath_;
+    std::optional<SaveFiles::FileNames> battleFileNames_;
     std::optional<Signature> lastSignature_;
     // Where the random source stood as the current part began (its state is in the part's line).
     uint64_t partBeganAtDraw_ = 0, partBeganAtReset_ = 0;

@@ -144,62 +144,13 @@ void HandOverTheWeapon(SceneObject* object) {
 
 // The battle is written straight as text: it is written at the end of every turn, and building
 // the JSON values first cost many times more than the text.
-void AppendQuoted(std::string& out, std::string_view text) {
-    static const std::array<bool, 256> kPlain = [] {
-        std::array<bool, 256> plain{};
-        for (int c = 0x20; c < 256; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
-        return plain;
-    }();
-    out += '"';
-    // Plain runs go in whole: the random source's state is thousands of digits.
-    size_t plain = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (kPlain[c]) continue;
-        out.append(text, plain, i - plain);
-        static const char* kHex = "0123456789abcdef";
-        if (c < 0x20) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else {
-            out += '\\';
-            out += static_cast<char>(c);
-        }
-        plain = i + 1;
-    }
-    out.append(text, plain, text.size() - plain);
-    out += '"';
-}
-
-// `"name":` for the text writers below; `first` leaves out the comma.
-void AppendKey(std::string& out, std::string_view name, bool first = false) {
-    if (!first) out += ',';
-    out += '"';
-    out += name;
-    out += "\":";
-}
-
-void AppendInt(std::string& out, int32_t value) {
-    char digits[16];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-void AppendNumber(std::string& out, std::string_view name, int32_t value, bool first = false) {
-    AppendKey(out, name, first);
-    AppendInt(out, value);
-}
-
-void AppendText(std::string& out, std::string_view name, std::string_view value, bool first = false) {
-    AppendKey(out, name, first);
-    AppendQuoted(out, value);
-}
 
 // Text gathered in a buffer and handed to the string in one piece: the board is most of the
 // battle file, written at every turn's end, and appending its hundreds of pieces one by one to
 // the string cost more than the rest of the save.
 class Gathered {
 public:
+    static constexpr size_t kRoom = 1024;
     explicit Gathered(std::string& out) : out_(out) {}
     ~Gathered() { Flush(); }
     void Add(std::string_view part) {
@@ -211,10 +162,12 @@ public:
         std::memcpy(text_ + size_, part.data(), part.size());
         size_ += part.size();
     }
-    void Add(int32_t value) {
-        if (sizeof text_ - size_ < 16) Flush();
-        size_ = static_cast<size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, value).ptr - text_);
+    // Room for `size` bytes (at most kRoom) in one piece, written straight; Wrote tells where they end.
+    char* Room(size_t size) {
+        if (size > sizeof text_ - size_) Flush();
+        return text_ + size_;
     }
+    void Wrote(const char* end) { size_ = static_cast<size_t>(end - text_); }
 
 private:
     void Flush() {
@@ -222,40 +175,110 @@ private:
         size_ = 0;
     }
     std::string& out_;
-    char text_[1024];
+    char text_[kRoom];
     size_t size_ = 0;
 };
 
-// The names are the game's own, which JSON takes as they are.
-void AppendItemText(Gathered& out, const BattleSnapshotItem& item) {
-    using namespace std::string_view_literals;
-    out.Add(R"({"column":)"sv);
-    out.Add(item.column);
-    out.Add(R"(,"row":)"sv);
-    out.Add(item.row);
-    out.Add(R"(,"type":")"sv);
-    out.Add(ItemTypeName(item.type));
-    out.Add(R"(","health":)"sv);
-    out.Add(item.health);
-    out.Add(R"(,"effect":")"sv);
-    out.Add(ItemCurrentEffectName(item.effect));
-    out.Add(R"(","turnsOnTheBoard":)"sv);
-    out.Add(item.numberOfTurnsThisItemExists);
-    out.Add(R"(,"effectApplications":)"sv);
-    out.Add(item.numberOfTimesCurrentStatusHasBeenApplied);
-    out.Add(R"(,"nextItemType":")"sv);
-    out.Add(ItemTypeName(item.nextItemType));
-    out.Add(R"(","assignedNextItemType":")"sv);
-    out.Add(ItemTypeName(item.assignedNextItemType));
-    out.Add(R"(","direction":")"sv);
-    out.Add(DirectionName(item.direction));
-    out.Add(R"("})"sv);
+// Pieces written straight into room known to be large enough.
+template <size_t N>
+char* Put(char* at, const char (&literal)[N]) {
+    std::memcpy(at, literal, N - 1);
+    return at + N - 1;
+}
+char* PutInt(char* at, int32_t value) {
+    if (value >= 0 && value < 10) {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    return std::to_chars(at, at + 11, value).ptr;
 }
 
-void AppendItemText(std::string& out, const BattleSnapshotItem& item) {
-    Gathered gathered(out);
-    AppendItemText(gathered, item);
+// The names an item's text holds, each kept in a piece of a fixed size that is copied whole (and
+// the write moved on by the name's length): five names in each of thirty items, copied by their
+// own lengths, were a third of the board's text.
+struct PaddedName {
+    static constexpr size_t kSize = 32;
+    std::array<char, kSize> text{};
+    std::string_view name;  // the whole name, for one too long for the piece
+};
+
+char* Put(char* at, const PaddedName& name) {
+    if (name.name.size() > PaddedName::kSize) {
+        std::memcpy(at, name.name.data(), name.name.size());
+        return at + name.name.size();
+    }
+    std::memcpy(at, name.text.data(), PaddedName::kSize);
+    return at + name.name.size();
 }
+
+struct ItemNames {
+    std::array<PaddedName, kItemTypeCount + 1> types;  // the last for a type out of range
+    std::array<PaddedName, 5> effects;                 // the last for an effect out of range
+    std::array<PaddedName, 6> directions;              // the last for a direction out of range
+    size_t longestItemText = 0;  // its fixed text, five numbers and five names, with the pieces' slack
+
+    static PaddedName Padded(std::string_view name) {
+        PaddedName padded;
+        padded.name = name;
+        std::memcpy(padded.text.data(), name.data(), std::min(name.size(), PaddedName::kSize));
+        return padded;
+    }
+    static size_t Longest(const auto& names) {
+        size_t longest = 0;
+        for (const PaddedName& name : names) longest = std::max(longest, name.name.size());
+        return longest;
+    }
+    ItemNames() {
+        for (int32_t i = 0; i < kItemTypeCount; ++i) types[static_cast<size_t>(i)] = Padded(ItemTypeName(static_cast<ItemType>(i)));
+        types.back() = Padded(ItemTypeName(static_cast<ItemType>(-1)));
+        for (size_t i = 0; i < effects.size(); ++i) effects[i] = Padded(ItemCurrentEffectName(static_cast<ItemCurrentEffect>(i)));
+        for (size_t i = 0; i < directions.size(); ++i) directions[i] = Padded(DirectionName(static_cast<Direction>(i)));
+        longestItemText = 160 + 5 * 11 + 3 * Longest(types) + Longest(effects) + Longest(directions) + 5 * PaddedName::kSize;
+    }
+    const PaddedName& Type(ItemType type) const { return At(types, static_cast<size_t>(type)); }
+    const PaddedName& Effect(ItemCurrentEffect effect) const { return At(effects, static_cast<size_t>(effect)); }
+    const PaddedName& Facing(Direction direction) const { return At(directions, static_cast<size_t>(direction)); }
+    static const PaddedName& At(const auto& names, size_t index) { return names[std::min(index, names.size() - 1)]; }
+};
+
+const ItemNames& Names() {
+    static const ItemNames names;
+    return names;
+}
+
+// The names are the game's own, which JSON takes as they are. Needs names.longestItemText bytes.
+char* WriteItemText(char* at, const BattleSnapshotItem& item, const ItemNames& names) {
+    at = Put(at, R"({"column":)");
+    at = PutInt(at, item.column);
+    at = Put(at, R"(,"row":)");
+    at = PutInt(at, item.row);
+    at = Put(at, R"(,"type":")");
+    at = Put(at, names.Type(item.type));
+    at = Put(at, R"(","health":)");
+    at = PutInt(at, item.health);
+    at = Put(at, R"(,"effect":")");
+    at = Put(at, names.Effect(item.effect));
+    at = Put(at, R"(","turnsOnTheBoard":)");
+    at = PutInt(at, item.numberOfTurnsThisItemExists);
+    at = Put(at, R"(,"effectApplications":)");
+    at = PutInt(at, item.numberOfTimesCurrentStatusHasBeenApplied);
+    at = Put(at, R"(,"nextItemType":")");
+    at = Put(at, names.Type(item.nextItemType));
+    at = Put(at, R"(","assignedNextItemType":")");
+    at = Put(at, names.Type(item.assignedNextItemType));
+    at = Put(at, R"(","direction":")");
+    at = Put(at, names.Facing(item.direction));
+    return Put(at, R"("})");
+}
+
+void AppendItemText(Gathered& out, const BattleSnapshotItem& item, const ItemNames& names = Names()) {
+    const size_t room = names.longestItemText;
+    if (room <= Gathered::kRoom) return out.Wrote(WriteItemText(out.Room(room), item, names));
+    std::string text(room, '\0');
+    text.resize(static_cast<size_t>(WriteItemText(text.data(), item, names) - text.data()));
+    out.Add(text);
+}
+
 
 // Reads fields of one object, each checked; the first failure is kept with the path to it.
 class Fields {
@@ -564,66 +587,58 @@ std::string BattleSnapshot::ToJsonText() const {
 }
 
 void BattleSnapshot::AppendJsonText(std::string& out, std::string_view random) const {
-    out += '{';
-    AppendNumber(out, "levelID", currentLevelID, true);
-    AppendNumber(out, "characterID", characterID);
-    AppendNumber(out, "characterLevel", characterLevel);
-    AppendNumber(out, "maxHealth", maxCharacterHealth);
-    AppendNumber(out, "health", currentCharacterHealth);
-    AppendNumber(out, "score", gameScore);
-    AppendNumber(out, "turns", numberOfTurnsSinceBattleStart);
-    AppendNumber(out, "difficulty", currentDifficulty);
-    AppendNumber(out, "bluePotionTurns", numberOfTurnsThatBluePotionShouldWork);
-    AppendText(out, "characterEffect", ItemCurrentEffectName(characterCurrentEffect));
-    AppendNumber(out, "characterEffectApplications", numberOfTimesCurrentStatusHasBeenApplied);
-    AppendKey(out, "delayedTap");
-    out += '{';
-    AppendKey(out, "waiting", true);
-    out += delayedCoordinatesAreWaiting ? "true" : "false";
-    AppendNumber(out, "column", delayedColumnPressed);
-    AppendNumber(out, "row", delayedRowPressed);
-    AppendKey(out, "age");
+    const ItemNames& names = Names();
+    Gathered text(out);
+    // `key` holds the comma and brace before the number's name.
+    auto number = [&text]<size_t N>(const char (&key)[N], int32_t value) {
+        static_assert(N + 11 < Gathered::kRoom);
+        text.Wrote(PutInt(Put(text.Room(N + 11), key), value));
+    };
+    number(R"({"levelID":)", currentLevelID);
+    number(R"(,"characterID":)", characterID);
+    number(R"(,"characterLevel":)", characterLevel);
+    number(R"(,"maxHealth":)", maxCharacterHealth);
+    number(R"(,"health":)", currentCharacterHealth);
+    number(R"(,"score":)", gameScore);
+    number(R"(,"turns":)", numberOfTurnsSinceBattleStart);
+    number(R"(,"difficulty":)", currentDifficulty);
+    number(R"(,"bluePotionTurns":)", numberOfTurnsThatBluePotionShouldWork);
+    text.Add(R"(,"characterEffect":")");
+    text.Add(names.Effect(characterCurrentEffect).name);
+    number(R"(","characterEffectApplications":)", numberOfTimesCurrentStatusHasBeenApplied);
+    text.Add(delayedCoordinatesAreWaiting ? R"(,"delayedTap":{"waiting":true)" : R"(,"delayedTap":{"waiting":false)");
+    number(R"(,"column":)", delayedColumnPressed);
+    number(R"(,"row":)", delayedRowPressed);
+    text.Add(R"(,"age":)");
     // The shortest text that reads back as the same number (most often none is waiting).
-    if (delayedPressTimer == 0 && !std::signbit(delayedPressTimer)) out += "0.0";
-    else out += json(delayedPressTimer).dump();
-    out += '}';
-    AppendKey(out, "board");
-    out += '[';
-    {
-        Gathered board(out);
-        for (size_t i = 0; i < items.size(); ++i) {
-            if (i > 0) board.Add(",");
-            AppendItemText(board, items[i]);
-        }
+    if (delayedPressTimer == 0 && !std::signbit(delayedPressTimer)) text.Add("0.0");
+    else text.Add(json(delayedPressTimer).dump());
+    text.Add(R"(},"board":[)");
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text.Add(",");
+        AppendItemText(text, items[i], names);
     }
-    out += ']';
-    AppendKey(out, "heldWeapon");
-    if (heldWeapon) AppendItemText(out, *heldWeapon);
-    else out += "null";
-    AppendKey(out, "powers");
-    out += '[';
+    text.Add(R"(],"heldWeapon":)");
+    if (heldWeapon) AppendItemText(text, *heldWeapon, names);
+    else text.Add("null");
+    text.Add(R"(,"powers":[)");
     for (size_t i = 0; i < powers.size(); ++i) {
         const BattleSnapshotPower& power = powers[i];
-        if (i > 0) out += ',';
-        out += '{';
-        AppendNumber(out, "slot", power.slot, true);
-        AppendNumber(out, "powerID", power.powerID);
-        AppendNumber(out, "powerLevel", power.powerLevel);
-        AppendNumber(out, "powerValue", power.powerValue);
-        AppendNumber(out, "maxCounter", power.maxCounter);
-        AppendNumber(out, "currentCounter", power.currentCounter);
-        out += '}';
+        if (i > 0) text.Add(",");
+        number(R"({"slot":)", power.slot);
+        number(R"(,"powerID":)", power.powerID);
+        number(R"(,"powerLevel":)", power.powerLevel);
+        number(R"(,"powerValue":)", power.powerValue);
+        number(R"(,"maxCounter":)", power.maxCounter);
+        number(R"(,"currentCounter":)", power.currentCounter);
+        text.Add("}");
     }
-    out += ']';
-    AppendKey(out, "achievementStreaks");
-    out += '{';
-    AppendNumber(out, "rubiesCreatedInThisBattle", rubiesCreatedInThisBattle, true);
-    AppendNumber(out, "numberOfItemsMergedInARow", numberOfItemsMergedInARow);
-    AppendNumber(out, "numberOfEnemiesThatWereHitInOneStrike", numberOfEnemiesThatWereHitInOneStrike);
-    out += '}';
-    AppendKey(out, "random");
-    out += random;
-    out += '}';
+    number(R"(],"achievementStreaks":{"rubiesCreatedInThisBattle":)", rubiesCreatedInThisBattle);
+    number(R"(,"numberOfItemsMergedInARow":)", numberOfItemsMergedInARow);
+    number(R"(,"numberOfEnemiesThatWereHitInOneStrike":)", numberOfEnemiesThatWereHitInOneStrike);
+    text.Add(R"(},"random":)");
+    text.Add(random);
+    text.Add("}");
 }
 
 bool BattleSnapshot::FromJson(const json& object, BattleSnapshot& out, std::string& why) {
