@@ -178,11 +178,19 @@ void SceneObject::PropagateActivation(bool nowActive) {
             if (Scene* scene = Scene::Current()) scene->StopRoutinesOf(component);
         }
     }
-    if (!self) return;
-    std::vector<ObjectRef> children;
-    children.reserve(children_.size());
-    for (const auto& child : children_) children.emplace_back(child.get());
-    for (auto& child : children) {
+    if (!self || children_.empty()) return;
+    // The children as they are now, held on one stack shared by the nested walks (each takes the
+    // top and gives it back), so that a walk takes no buffer of its own.
+    static std::vector<ObjectRef> held;
+    const size_t first = held.size();
+    struct GiveBack {
+        size_t first;
+        ~GiveBack() { held.resize(first); }
+    } giveBack{first};
+    for (const auto& child : children_) held.emplace_back(child.get());
+    const size_t end = held.size();
+    for (size_t i = first; i < end; ++i) {
+        SceneObject* child = held[i].get();
         if (!child || !child->activeSelf_ || child->parent_ != this) continue;
         if (child->activeInHierarchy() == nowActive) child->PropagateActivation(nowActive);
     }
@@ -212,9 +220,9 @@ Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     return component;
 }
 
-SceneObject* NewSceneObject(const std::string& name, SceneObject* parent) {
+SceneObject* NewSceneObject(std::string name, SceneObject* parent) {
     if (!parent) return Scene::Current()->CreateRoot(name);
-    auto object = std::make_unique<SceneObject>(name);
+    auto object = std::make_unique<SceneObject>(std::move(name));
     SceneObject* raw = object.get();
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
