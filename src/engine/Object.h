@@ -5,43 +5,33 @@
 #include <cstdint>
 #include <type_traits>
 
-class Object;
-
-// What an object shares with the Refs to it: the object while it lives, null after. It outlives
-// the object while Refs hold it. Made on the first Ref only (most of an item's objects are never
-// held), and counted without atomics: scene objects live on the game's one thread.
-struct ObjectToken {
-    Object* object;
-    uint32_t holders;  // the Refs, and the object itself while it lives
+// Every Ref to an object is linked into a ring that starts at the object: the object's end
+// clears them all, so a Ref reads null without asking anything of a freed object, and making or
+// copying a Ref takes no allocation. Scene objects live on the game's one thread.
+struct RefLink {
+    RefLink* prev = nullptr;
+    RefLink* next = nullptr;
+};
+// A Ref's place in the ring and what it points at (null: unlinked).
+struct RefNode : RefLink {
+    void* target = nullptr;
 };
 
 class Object {
 public:
-    Object() = default;
-    virtual ~Object() {
-        if (!token_) return;
-        token_->object = nullptr;
-        Release(token_);
-    }
+    Object() : refs_{&refs_, &refs_} {}
+    virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // Shared with every Ref to this object (made on first use); cleared when the object is freed.
-    // The caller that keeps it counts itself with Hold and lets go with Release.
-    ObjectToken* Token() const {
-        if (!token_) token_ = new ObjectToken{const_cast<Object*>(this), 1};
-        return token_;
-    }
-    static void Hold(ObjectToken* token) { ++token->holders; }
-    static void Release(ObjectToken* token) {
-        if (--token->holders == 0) delete token;
-    }
     // Destroy() was called; the object is still readable until the frame ends.
     bool IsDestroyPending() const { return destroyPending_; }
 
 private:
     friend class Scene;
-    mutable ObjectToken* token_ = nullptr;
+    template <class T>
+    friend class Ref;
+    mutable RefLink refs_;  // the ring of the Refs to this object
     bool destroyPending_ = false;
 };
 
@@ -50,58 +40,84 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : ptr_(object) {
-        if (object) {
-            token_ = object->Token();
-            Object::Hold(token_);
-        }
+    Ref(T* object) {
+        if (object) LinkAfter(&static_cast<const Object*>(object)->refs_, object);
     }
     // From a Ref to a derived class only; going down to a derived class needs a checked cast
     // of the pointer (dynamic_cast) by the caller.
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    Ref(const Ref& other) : token_(other.token_), ptr_(other.ptr_) {
-        if (token_) Object::Hold(token_);
+    Ref(const Ref& other) {
+        if (other.node_.target) LinkAfter(&other.node_, other.get());
     }
-    Ref(Ref&& other) noexcept : token_(other.token_), ptr_(other.ptr_) {
-        other.token_ = nullptr;
-        other.ptr_ = nullptr;
-    }
+    Ref(Ref&& other) noexcept { TakePlaceOf(other); }
     Ref& operator=(const Ref& other) {
-        if (other.token_) Object::Hold(other.token_);
-        if (token_) Object::Release(token_);
-        token_ = other.token_;
-        ptr_ = other.ptr_;
+        if (this != &other) {
+            Unlink();
+            if (other.node_.target) LinkAfter(&other.node_, other.get());
+        }
         return *this;
     }
     Ref& operator=(Ref&& other) noexcept {
         if (this != &other) {
-            if (token_) Object::Release(token_);
-            token_ = other.token_;
-            ptr_ = other.ptr_;
-            other.token_ = nullptr;
-            other.ptr_ = nullptr;
+            Unlink();
+            TakePlaceOf(other);
         }
         return *this;
     }
-    ~Ref() {
-        if (token_) Object::Release(token_);
-    }
+    ~Ref() { Unlink(); }
 
-    T* get() const { return token_ && token_->object ? ptr_ : nullptr; }
+    T* get() const { return static_cast<T*>(node_.target); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    void reset() { *this = Ref(); }
+    void reset() { Unlink(); }
 
 private:
-    ObjectToken* token_ = nullptr;
-    T* ptr_ = nullptr;
+// A Ref made for a moment and moved on leaves the ring before it ends, which GCC cannot follow.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+    void LinkAfter(RefLink* at, T* object) {
+        node_.target = const_cast<std::remove_const_t<T>*>(object);
+        node_.prev = at;
+        node_.next = at->next;
+        at->next->prev = &node_;
+        at->next = &node_;
+    }
+    void TakePlaceOf(Ref& other) {
+        if (!other.node_.target) return;
+        node_ = other.node_;
+        node_.prev->next = &node_;
+        node_.next->prev = &node_;
+        other.node_.target = nullptr;
+    }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    void Unlink() {
+        if (!node_.target) return;
+        node_.prev->next = node_.next;
+        node_.next->prev = node_.prev;
+        node_.target = nullptr;
+    }
+
+    mutable RefNode node_;  // linked into the object's ring exactly while its target is set
 };
+
+// Every Ref still linked to the object reads null from now on.
+inline Object::~Object() {
+    for (RefLink* link = refs_.next; link != &refs_;) {
+        RefLink* next = link->next;
+        static_cast<RefNode*>(link)->target = nullptr;
+        link = next;
+    }
+}
 
 class SceneObject;
 using ObjectRef = Ref<SceneObject>;
