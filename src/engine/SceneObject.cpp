@@ -6,6 +6,16 @@
 
 namespace {
 Quaternion Conjugate(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+// A list's first entry makes room for a few: an item's holders have two to six children and some
+// objects two components, and growing one by one took a buffer for each step.
+template <class List>
+void PushBack(List& list, typename List::value_type entry, size_t firstRoom) {
+    if (list.capacity() == 0) list.reserve(firstRoom);
+    list.push_back(std::move(entry));
+}
+constexpr size_t kFirstChildRoom = 4;
+constexpr size_t kFirstComponentRoom = 2;
 }  // namespace
 
 SceneObject::SceneObject(std::string name_) : name(std::move(name_)) {}
@@ -82,7 +92,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (newParent) newParent->NoteNewContent();
     if (newParent)
-        newParent->children_.push_back(std::move(self));
+        PushBack(newParent->children_, std::move(self), kFirstChildRoom);
     else
         scene->AdoptRoot(std::move(self));
     RefreshActiveInHierarchy();
@@ -204,7 +214,7 @@ void SceneObject::NoteNewContent() {
 Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     Component* component = owned.get();
     component->gameObject_ = this;
-    components_.push_back(std::move(owned));
+    PushBack(components_, std::move(owned), kFirstComponentRoom);
     ForgetLookups();
     NoteNewContent();
     if (activeInHierarchy()) {
@@ -226,7 +236,7 @@ SceneObject* NewSceneObject(std::string name, SceneObject* parent) {
     SceneObject* raw = object.get();
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
-    parent->children_.push_back(std::move(object));
+    PushBack(parent->children_, std::move(object), kFirstChildRoom);
     parent->NoteNewContent();
     if (raw->activeInHierarchy_) Scene::NoteChange();
     return raw;
