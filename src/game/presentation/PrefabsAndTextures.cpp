@@ -26,11 +26,6 @@ const Template* PrefabsAndTextures::GetThisPrefab(const std::string& path) {
     return loaded;
 }
 
-std::string PrefabsAndTextures::LevelTilesFolder() const {
-    BattleData* data = BattleData::Instance();
-    return "Textures/Tiles/LevelID" + std::to_string(data ? data->currentLevelID : 0);
-}
-
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteForTheItemOfThisType(ItemType type) {
     const auto slot = static_cast<size_t>(type);
     if (slot < itemSprites_.size() && itemSprites_[slot]) return itemSprites_[slot];
@@ -54,16 +49,27 @@ std::shared_ptr<const Sprite> PrefabsAndTextures::GetSpriteForThisPowerID(int32_
     return GetThisSprite("Textures/Powers/" + PowerData::GetPowerNameBasedOnPowerID(powerID));
 }
 
-std::shared_ptr<const Sprite> PrefabsAndTextures::GetBackgroundTileSprite() { return GetThisSprite(LevelTilesFolder() + "/BackgroundTile"); }
-std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredUnlockedTileSprite() {
-    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTile");
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetLevelTileSprite(LevelTile tile) {
+    static constexpr const char* kNames[kLevelTileCount] = {"/BackgroundTile", "/UndiscoveredTile", "/UndiscoveredTileLocked",
+                                                            "/UndiscoveredTileLockUp"};
+    BattleData* data = BattleData::Instance();
+    const int32_t level = data ? data->currentLevelID : 0;
+    if (level != levelTilesLevel_) {
+        levelTiles_ = {};
+        levelTilesLevel_ = level;
+    }
+    auto& kept = levelTiles_[tile];
+    if (kept) return kept;
+    // A missing picture is asked for (and logged) again each time, as before.
+    auto sprite = GetThisSprite("Textures/Tiles/LevelID" + std::to_string(level) + kNames[tile]);
+    if (sprite) kept = sprite;
+    return sprite;
 }
-std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredLockedTileSprite() {
-    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTileLocked");
-}
-std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredTileLockUpSprite() {
-    return GetThisSprite(LevelTilesFolder() + "/UndiscoveredTileLockUp");
-}
+
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetBackgroundTileSprite() { return GetLevelTileSprite(kBackgroundTile); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredUnlockedTileSprite() { return GetLevelTileSprite(kUndiscoveredTile); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredLockedTileSprite() { return GetLevelTileSprite(kUndiscoveredTileLocked); }
+std::shared_ptr<const Sprite> PrefabsAndTextures::GetUndiscoveredTileLockUpSprite() { return GetLevelTileSprite(kUndiscoveredTileLockUp); }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetContractsSpriteOn() { return GetThisSprite("Textures/UI/ContractsIconOn"); }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetContractsSpriteOff() { return GetThisSprite("Textures/UI/ContractsIconOff"); }
 std::shared_ptr<const Sprite> PrefabsAndTextures::GetMenuBoxFullSprite() { return GetThisSprite("Textures/UI/MenuBoxFull"); }

@@ -1,6 +1,7 @@
 #pragma once
 // The asset catalogue: every picture and template is asked for by a named operation that builds
 // its asset path; each path is loaded once and remembered. Missing assets are logged on every ask.
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -72,8 +73,14 @@ public:
 private:
     std::shared_ptr<const Sprite> GetThisSprite(const std::string& path);
     const Template* GetThisPrefab(const std::string& path);
-    std::string LevelTilesFolder() const;
+    enum LevelTile { kBackgroundTile, kUndiscoveredTile, kUndiscoveredTileLocked, kUndiscoveredTileLockUp, kLevelTileCount };
+    // Found under Textures/Tiles/LevelID<the battle's level>.
+    std::shared_ptr<const Sprite> GetLevelTileSprite(LevelTile tile);
 
     // The items' pictures by type, as found: a board asks for them at every item it makes.
     std::vector<std::shared_ptr<const Sprite>> itemSprites_;
+    // The level's tile pictures as found, for the level they were found for: every item made asks
+    // for two of them.
+    int32_t levelTilesLevel_ = 0;
+    std::array<std::shared_ptr<const Sprite>, kLevelTileCount> levelTiles_;
 };
