@@ -192,8 +192,9 @@ void SceneObject::PropagateActivation(bool nowActive) {
     }
     if (!self || children_.empty()) return;
     // The children as they are now, held on one stack shared by the nested walks (each takes the
-    // top and gives it back), so that a walk takes no buffer of its own.
-    static std::vector<ObjectRef> held;
+    // top and gives it back), so that a walk takes no buffer of its own. Never freed, so that a
+    // switch made while the program ends still finds it.
+    static std::vector<ObjectRef>& held = *new std::vector<ObjectRef>;
     const size_t first = held.size();
     struct GiveBack {
         size_t first;
