@@ -28,6 +28,7 @@ struct Registry {
     // pictures again and again, and each ask looked for two files and painted the picture anew.
     // Forgotten when the root changes or the path is registered again.
     std::map<std::string, std::shared_ptr<const Sprite>> loaded;
+    uint64_t loadedGeneration = 0;  // counts the times anything in `loaded` was forgotten
     // Paintings made so far; never forgotten (see RegisterPainting).
     std::map<std::string, std::shared_ptr<Sprite>> paintings;
 };
@@ -86,6 +87,7 @@ void ReadAtlasList(Registry& registry) {
 void Assets::SetRoot(const std::string& folder) {
     Get().root = folder;
     Get().loaded.clear();
+    ++Get().loadedGeneration;
 }
 const std::string& Assets::root() { return Get().root; }
 
@@ -107,6 +109,7 @@ size_t Assets::AtlasPictureCount() {
 void Assets::RegisterSprite(const std::string& path, std::function<std::shared_ptr<Sprite>()> make) {
     Get().sprites[path] = std::move(make);
     Get().loaded.erase(path);
+    ++Get().loadedGeneration;
 }
 
 void Assets::RegisterPainting(const std::string& path, std::function<std::shared_ptr<Sprite>()> paint) {
@@ -127,15 +130,19 @@ void Assets::ClearRegistrations() {
     Get().sprites.clear();
     Get().templates.clear();
     Get().loaded.clear();
+    ++Get().loadedGeneration;
 }
 
-std::shared_ptr<const Sprite> Assets::LoadSprite(const std::string& path) {
+std::shared_ptr<const Sprite> Assets::LoadSprite(const std::string& path) { return LoadedSprite(path); }
+
+const std::shared_ptr<const Sprite>& Assets::LoadedSprite(const std::string& path) {
     auto& loaded = Get().loaded;
     if (auto known = loaded.find(path); known != loaded.end()) return known->second;
     std::shared_ptr<const Sprite> sprite = FindSprite(path);
-    loaded.emplace(path, sprite);
-    return sprite;
+    return loaded.emplace(path, std::move(sprite)).first->second;
 }
+
+uint64_t Assets::LoadedSpritesGeneration() { return Get().loadedGeneration; }
 
 std::shared_ptr<const Sprite> Assets::FindSprite(const std::string& path) {
     if (!IsSafeAssetPath(path)) return nullptr;

@@ -2,6 +2,7 @@
 // Assets by path. Sprites and text assets come from files under the asset root, from the build's
 // texture atlases, or from pictures the game registers in code under the same path; templates ("Prefabs/...") are functions that
 // build an object tree. Instantiate copies a template into the scene.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,11 @@ public:
 
     // Null when nothing is found under that path (the caller logs what the game says).
     static std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
+    // The same as a reference into the loaded sprites: it stays valid, and holds what LoadSprite
+    // gives, as long as LoadedSpritesGeneration stays the same.
+    static const std::shared_ptr<const Sprite>& LoadedSprite(const std::string& path);
+    // Changes whenever loaded sprites are forgotten (the root changed, a path registered again).
+    static uint64_t LoadedSpritesGeneration();
     static std::optional<std::string> LoadText(const std::string& path);
     static const Template* LoadTemplate(const std::string& path);
 

@@ -32,6 +32,7 @@ public:
 
     // Read by the scene for lifecycle bookkeeping.
     bool awoken() const { return awoken_; }
+    bool hasStartedRoutines() const { return hasStartedRoutines_; }
     bool started() const { return started_; }
 
     // Quiet frames, for the simulator's clock jump (Scene::SkipQuietFrames). The frame moves the
@@ -80,6 +81,8 @@ private:
     bool hasNoFixedUpdate_ = false;  // the same for FixedUpdate
     bool hasNoClocks_ = false;       // the same for ListClocks
     bool sleeping_ = false;
+    // It has started a routine at some time: only then can switching it off have routines to stop.
+    bool hasStartedRoutines_ = false;
     // Where the scene's frame lists hold it, valid while listBuild_ is the scene's latest build.
     static constexpr uint32_t kNotListed = ~uint32_t{0};
     uint32_t listSlot_ = kNotListed;

@@ -6,6 +6,16 @@
 
 namespace {
 Quaternion Conjugate(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+// A list's first entry makes room for a few: an item's holders have two to six children and some
+// objects two components, and growing one by one took a buffer for each step.
+template <class List>
+void PushBack(List& list, typename List::value_type entry, size_t firstRoom) {
+    if (list.capacity() == 0) list.reserve(firstRoom);
+    list.push_back(std::move(entry));
+}
+constexpr size_t kFirstChildRoom = 4;
+constexpr size_t kFirstComponentRoom = 2;
 }  // namespace
 
 SceneObject::SceneObject(std::string name_) : name(std::move(name_)) {}
@@ -82,7 +92,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (newParent) newParent->NoteNewContent();
     if (newParent)
-        newParent->children_.push_back(std::move(self));
+        PushBack(newParent->children_, std::move(self), kFirstChildRoom);
     else
         scene->AdoptRoot(std::move(self));
     RefreshActiveInHierarchy();
@@ -175,14 +185,25 @@ void SceneObject::PropagateActivation(bool nowActive) {
                 component->enableCalled_ = false;
                 component->OnDisable();
             }
-            if (Scene* scene = Scene::Current()) scene->StopRoutinesOf(component);
+            // The scene's every routine is looked at for each; most components never had one.
+            if (component->hasStartedRoutines_)
+                if (Scene* scene = Scene::Current()) scene->StopRoutinesOf(component);
         }
     }
-    if (!self) return;
-    std::vector<ObjectRef> children;
-    children.reserve(children_.size());
-    for (const auto& child : children_) children.emplace_back(child.get());
-    for (auto& child : children) {
+    if (!self || children_.empty()) return;
+    // The children as they are now, held on one stack shared by the nested walks (each takes the
+    // top and gives it back), so that a walk takes no buffer of its own. Never freed, so that a
+    // switch made while the program ends still finds it.
+    static std::vector<ObjectRef>& held = *new std::vector<ObjectRef>;
+    const size_t first = held.size();
+    struct GiveBack {
+        size_t first;
+        ~GiveBack() { held.resize(first); }
+    } giveBack{first};
+    for (const auto& child : children_) held.emplace_back(child.get());
+    const size_t end = held.size();
+    for (size_t i = first; i < end; ++i) {
+        SceneObject* child = held[i].get();
         if (!child || !child->activeSelf_ || child->parent_ != this) continue;
         if (child->activeInHierarchy() == nowActive) child->PropagateActivation(nowActive);
     }
@@ -196,7 +217,7 @@ void SceneObject::NoteNewContent() {
 Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     Component* component = owned.get();
     component->gameObject_ = this;
-    components_.push_back(std::move(owned));
+    PushBack(components_, std::move(owned), kFirstComponentRoom);
     ForgetLookups();
     NoteNewContent();
     if (activeInHierarchy()) {
@@ -212,13 +233,13 @@ Component* SceneObject::Attach(std::unique_ptr<Component> owned) {
     return component;
 }
 
-SceneObject* NewSceneObject(const std::string& name, SceneObject* parent) {
+SceneObject* NewSceneObject(std::string name, SceneObject* parent) {
     if (!parent) return Scene::Current()->CreateRoot(name);
-    auto object = std::make_unique<SceneObject>(name);
+    auto object = std::make_unique<SceneObject>(std::move(name));
     SceneObject* raw = object.get();
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
-    parent->children_.push_back(std::move(object));
+    PushBack(parent->children_, std::move(object), kFirstChildRoom);
     parent->NoteNewContent();
     if (raw->activeInHierarchy_) Scene::NoteChange();
     return raw;

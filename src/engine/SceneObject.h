@@ -66,7 +66,7 @@ public:
 
 private:
     friend class Scene;
-    friend SceneObject* NewSceneObject(const std::string& name, SceneObject* parent);
+    friend SceneObject* NewSceneObject(std::string name, SceneObject* parent);
     Component* Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
     // Sets activeInHierarchy_ from the parent, and then the children's where it changed.
@@ -96,7 +96,7 @@ private:
 };
 
 // Creates an object in the current scene, under `parent` or at the root.
-SceneObject* NewSceneObject(const std::string& name, SceneObject* parent = nullptr);
+SceneObject* NewSceneObject(std::string name, SceneObject* parent = nullptr);
 // Queues the object (with its children) or the component for destruction at the end of the frame.
 void Destroy(Object* object);
 

@@ -81,6 +81,46 @@ TEST_F(SceneTest, DestroyingAParentTakesItsChildren) {
     EXPECT_FALSE(child);
 }
 
+// Refs are copied, moved, stored and dropped in every way while their object lives; each that
+// is left must read null once the object is freed, and none may disturb the Refs of another.
+TEST_F(SceneTest, EveryRefLeftReadsNullOnceItsObjectIsFreed) {
+    SceneObject* doomed = NewSceneObject("doomed");
+    SceneObject* kept = NewSceneObject("kept");
+    auto* recorder = doomed->AddComponent<Recorder>();
+    ObjectRef first(doomed);
+    ObjectRef copied(first);
+    ObjectRef moved(std::move(copied));
+    ObjectRef assigned;
+    assigned = moved;
+    ObjectRef moveAssigned(kept);
+    moveAssigned = ObjectRef(doomed);
+    ObjectRef turnedAway(doomed);
+    turnedAway = ObjectRef(kept);
+    Ref<Component> asBase = Ref<Recorder>(recorder);
+    std::vector<ObjectRef> grown;
+    for (int i = 0; i < 40; ++i) grown.emplace_back(i % 2 ? doomed : kept);  // moved as it grows
+    grown.erase(grown.begin(), grown.begin() + 7);
+    {
+        ObjectRef dropped(doomed);
+        ObjectRef droppedCopy = dropped;
+    }
+    ObjectRef reset(doomed);
+    reset.reset();
+
+    for (const ObjectRef* ref : {&first, &moved, &assigned, &moveAssigned}) EXPECT_EQ(ref->get(), doomed);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(reset);
+    Destroy(doomed);
+    Frames(1);
+
+    for (const ObjectRef* ref : {&first, &moved, &assigned, &moveAssigned}) EXPECT_EQ(ref->get(), nullptr);
+    EXPECT_FALSE(asBase);
+    EXPECT_EQ(turnedAway.get(), kept);
+    for (size_t i = 0; i < grown.size(); ++i) EXPECT_EQ(grown[i].get(), (i + 7) % 2 ? nullptr : kept) << i;
+    grown.clear();  // the freed object's Refs leave without touching it
+    EXPECT_EQ(turnedAway->name, "kept");
+}
+
 TEST_F(SceneTest, WorldPositionFollowsParents) {
     SceneObject* parent = NewSceneObject("parent");
     parent->localPosition = {1, 2, 0};

@@ -1,6 +1,9 @@
 #include "game/scene/ItemPrefab.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Animation.h"
 #include "engine/Assets.h"
@@ -14,17 +17,39 @@
 namespace {
 namespace Order = ItemPrefabSortingOrder;
 
-SpriteRenderer* AddSpriteObject(const std::string& name, SceneObject* parent, int sortingOrder, const char* spritePath = nullptr,
+// The template's pictures by their path constants: every item asks for the same ten, so each is
+// looked up once while the loaded sprites stay as they are (the first ask still loads it at the
+// same moment as before).
+const std::shared_ptr<const Sprite>& PartSprite(const char* path) {
+    struct Kept {
+        const char* path;
+        const std::shared_ptr<const Sprite>* sprite;
+    };
+    static std::vector<Kept> kept;
+    static uint64_t keptGeneration = 0;
+    if (keptGeneration != Assets::LoadedSpritesGeneration()) {
+        kept.clear();
+        keptGeneration = Assets::LoadedSpritesGeneration();
+    }
+    for (const Kept& entry : kept)
+        if (entry.path == path) return *entry.sprite;
+    const std::shared_ptr<const Sprite>& sprite = Assets::LoadedSprite(path);
+    // Loading may have made other pictures and forgotten some; then keep nothing.
+    if (keptGeneration == Assets::LoadedSpritesGeneration()) kept.push_back({path, &sprite});
+    return sprite;
+}
+
+SpriteRenderer* AddSpriteObject(const char* name, SceneObject* parent, int sortingOrder, const char* spritePath = nullptr,
                                 Vector3 localPosition = {}) {
     SceneObject* object = NewSceneObject(name, parent);
     object->localPosition = localPosition;
     auto* renderer = object->AddComponent<SpriteRenderer>();
     renderer->sortingOrder = sortingOrder;
-    if (spritePath) renderer->sprite = Assets::LoadSprite(spritePath);
+    if (spritePath) renderer->sprite = PartSprite(spritePath);
     return renderer;
 }
 
-TextMesh* AddNumberText(const std::string& name, SceneObject* parent, int sortingOrder, Color color, Vector3 localPosition) {
+TextMesh* AddNumberText(const char* name, SceneObject* parent, int sortingOrder, Color color, Vector3 localPosition) {
     SceneObject* object = NewSceneObject(name, parent);
     object->localPosition = localPosition;
     auto* text = object->AddComponent<TextMesh>();
@@ -38,7 +63,7 @@ TextMesh* AddNumberText(const std::string& name, SceneObject* parent, int sortin
 }
 
 // The four lock arrows sit on the edges of the closed tile, each pointing outwards.
-SpriteRenderer* AddLockArrow(const std::string& name, SceneObject* group, Vector3 localPosition, float degrees) {
+SpriteRenderer* AddLockArrow(const char* name, SceneObject* group, Vector3 localPosition, float degrees) {
     SpriteRenderer* arrow = AddSpriteObject(name, group, Order::kLocks, nullptr, localPosition);
     arrow->gameObject()->localRotation = Quaternion::EulerZ(degrees);
     return arrow;
