@@ -465,11 +465,14 @@ void AddDirty(std::vector<SDL_Rect>& rects, SDL_Rect r, size_t most) {
 }  // namespace
 
 void SdlRenderer::DropScreen() {
-    if (screen_) SDL_DestroyTexture(screen_);
-    screen_ = nullptr;
-    screenValid_ = false;
+    for (SDL_Texture* texture : {screen_, bottom_})
+        if (texture) SDL_DestroyTexture(texture);
+    screen_ = bottom_ = nullptr;
+    screenValid_ = bottomValid_ = false;
     previous_ = RenderList();
     previousReach_.clear();
+    bottomList_ = RenderList();
+    longerFor_ = 0;
 }
 
 void SdlRenderer::TouchPicturesOnScreen() {
@@ -489,6 +492,8 @@ bool SdlRenderer::FindDirty(const RenderList& list, const SdlView& view, int wid
     dirty_.clear();
     const std::vector<DrawCommand>& now = list.commands;
     const std::vector<DrawCommand>& before = previous_.commands;
+    // Pictures made anew, or a screen forgotten, may leave the bottom out of date too.
+    if (!screenValid_ || picturesChanged_) bottomValid_ = false;
     const bool whole = !screenValid_ || picturesChanged_ || screenWidth_ != width || screenHeight_ != height ||
                        !SameSetting(list, previous_) || previousReach_.size() != before.size();
     picturesChanged_ = false;
@@ -526,14 +531,19 @@ bool SdlRenderer::FindDirty(const RenderList& list, const SdlView& view, int wid
     // Reaching for pictures may have made one anew or found one still on its way.
     if (picturesChanged_) {
         for (size_t i = 0; i < now.size(); ++i) reach_[i] = ReachOf(now[i], view);
+        bottomValid_ = false;
         return false;
     }
+    return true;
+}
+
+bool SdlRenderer::ClipsToDirty(const RenderList& list, int width, int height) {
     if (clipCutsScaling_) {
         // The software renderer samples a scaled picture cut by the clip from a rounded part of
-        // it: a picture the rectangles reach is drawn uncut, inside one of them.
+        // it: a picture drawn in the rectangles is drawn uncut, inside one of them.
         for (bool grew = true; grew;) {
             grew = false;
-            for (size_t i = 0; i < now.size(); ++i) {
+            for (size_t i = bottomUsed_; i < list.commands.size(); ++i) {
                 if (!reach_[i].scaledStraight) continue;
                 const SDL_Rect& pixels = reach_[i].pixels;
                 for (size_t d = 0; d < dirty_.size(); ++d) {
@@ -554,59 +564,141 @@ bool SdlRenderer::FindDirty(const RenderList& list, const SdlView& view, int wid
     return area * 4 < static_cast<long>(width) * height * 3;
 }
 
+namespace {
+// A texture the size of the output to draw into, copied one to one over what is there.
+SDL_Texture* OutputSizedTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+size_t CommonStart(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b, size_t most) {
+    size_t n = std::min({a.size(), b.size(), most});
+    size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+}  // namespace
+
 bool SdlRenderer::KeepScreen(int width, int height) {
     if (screen_ && screenWidth_ == width && screenHeight_ == height) return true;
-    if (screen_) SDL_DestroyTexture(screen_);
-    screenValid_ = false;
-    screen_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+    DropScreen();
+    screen_ = OutputSizedTexture(renderer_, outputFormat_, width, height);
     if (!screen_) return false;
     screenWidth_ = width;
     screenHeight_ = height;
-    // Copied one to one and whole, over nothing.
-    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
     return true;
 }
 
-void SdlRenderer::DrawWhole(const RenderList& list, const SdlView& view) {
+bool SdlRenderer::DrawBottom(const RenderList& list, size_t count, const SdlView& view, int width, int height) {
+    if (!bottom_) bottom_ = OutputSizedTexture(renderer_, outputFormat_, width, height);
+    if (!bottom_) return false;
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, bottom_) != 0) return false;
     SDL_Color background = ToSdl(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const auto& command : list.commands) Draw(command, view);
+    for (size_t i = 0; i < count; ++i) Draw(list.commands[i], view);
+    SDL_SetRenderTarget(renderer_, output);
+    bottomList_.background = list.background;
+    bottomList_.cameraPosition = list.cameraPosition;
+    bottomList_.orthographicSize = list.orthographicSize;
+    bottomList_.fonts = list.fonts;
+    bottomList_.commands.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(count));
+    bottomValid_ = true;
+    longerFor_ = 0;
+    return true;
+}
+
+size_t SdlRenderer::BottomFor(const RenderList& list, const SdlView& view, int width, int height) {
+    // The first commands that stayed as they were in the frame before (none after a change of
+    // setting or size: the screen is then forgotten).
+    size_t still = screenValid_ && SameSetting(list, previous_) ? CommonStart(list.commands, previous_.commands, list.commands.size()) : 0;
+    // A picture still on its way is drawn as nothing now and as itself later: it may not be kept.
+    for (size_t i = 0; i < still; ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (command.kind == DrawCommand::Kind::Sprite && command.sprite && !command.sprite->HasPixels() &&
+            !files_.count(command.sprite->file) && filesStillComing_ && filesStillComing_(command.sprite->file)) {
+            still = i;
+            break;
+        }
+    }
+    const size_t held = bottomList_.commands.size();
+    const bool fits = bottomValid_ && SameSetting(list, bottomList_) && held <= list.commands.size() &&
+                      CommonStart(list.commands, bottomList_.commands, held) == held;
+    if (fits) {
+        if (still > held) {
+            longerLeast_ = longerFor_ == 0 ? still : std::min(longerLeast_, still);
+            ++longerFor_;
+        } else {
+            longerFor_ = 0;
+        }
+        if (longerFor_ < kFramesBeforeTheBottomGrows) return held;
+        still = longerLeast_;
+    }
+    // Kept only where it covers at least half the output: less is not worth a copy.
+    long covered = 0;
+    for (size_t i = 0; i < still; ++i) covered += Area(reach_[i].pixels);
+    if (still == 0 || covered * 2 < static_cast<long>(width) * height || !DrawBottom(list, still, view, width, height)) {
+        bottomValid_ = false;
+        bottomList_.commands.clear();
+        return 0;
+    }
+    return still;
+}
+
+void SdlRenderer::DrawWhole(const RenderList& list, const SdlView& view, size_t fromBottom) {
+    if (fromBottom > 0) {
+        SDL_RenderCopy(renderer_, bottom_, nullptr, nullptr);
+    } else {
+        SDL_Color background = ToSdl(list.background);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = fromBottom; i < list.commands.size(); ++i) Draw(list.commands[i], view);
     drewWhole_ = true;
-    commandsDrawn_ = list.commands.size();
+    commandsDrawn_ = list.commands.size() - fromBottom;
 }
 
 void SdlRenderer::DrawKept(const RenderList& list, const SdlView& view, bool whole) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, screen_) != 0) {
         screenValid_ = false;
-        DrawWhole(list, view);
+        bottomUsed_ = 0;
+        DrawWhole(list, view, 0);
         return;
     }
     if (whole) {
-        DrawWhole(list, view);
+        DrawWhole(list, view, bottomUsed_);
     } else {
         drewWhole_ = false;
         commandsDrawn_ = 0;
-        for (size_t i = 0; i < list.commands.size(); ++i)
+        for (size_t i = bottomUsed_; i < list.commands.size(); ++i)
             for (const SDL_Rect& r : dirty_)
                 if (SDL_HasIntersection(&r, &reach_[i].pixels)) {
                     ++commandsDrawn_;
                     break;
                 }
-        // The clear ignores the clip: the background is filled in instead, unblended, as the
-        // clear sets it.
+        // Each rectangle starts from the still bottom, or from the background (the clear ignores
+        // the clip: it is filled in instead, unblended, as the clear sets it).
         SDL_Color background = ToSdl(list.background);
         for (const SDL_Rect& r : dirty_) {
             SDL_RenderSetClipRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-            SDL_RenderFillRect(renderer_, &r);
+            if (bottomUsed_ > 0) {
+                SDL_RenderCopy(renderer_, bottom_, &r, &r);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+                SDL_RenderFillRect(renderer_, &r);
+            }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            for (size_t i = 0; i < list.commands.size(); ++i)
+            for (size_t i = bottomUsed_; i < list.commands.size(); ++i)
                 if (SDL_HasIntersection(&r, &reach_[i].pixels)) Draw(list.commands[i], view);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -624,12 +716,14 @@ void SdlRenderer::Render(const RenderList& list) {
     text_.UseFonts(list.fonts);
     DecodeNewFilesOf(list, view);
     if (keepsScreen_ && KeepScreen(width, height)) {
-        const bool clipped = FindDirty(list, view, width, height);
-        DrawKept(list, view, !clipped);
+        const bool changesKnown = FindDirty(list, view, width, height);
+        bottomUsed_ = BottomFor(list, view, width, height);
+        DrawKept(list, view, !(changesKnown && ClipsToDirty(list, width, height)));
         previous_ = list;
         std::swap(previousReach_, reach_);
     } else {
-        DrawWhole(list, view);
+        bottomUsed_ = 0;
+        DrawWhole(list, view, 0);
     }
     FreeDecoded();
     if (frame_ % 120 == 0) {

@@ -8,8 +8,10 @@
 // Most frames move little: a waiting battle's monsters breathe over a board that stands still.
 // The picture on the screen is kept whole in a texture of the output's format; each frame is
 // compared with the one before command by command, and only the pixels a changed command
-// covered or covers now (the dirty rectangles) are cleared and drawn again, by every command
-// that reaches them, in order, clipped to them. The picture is the one drawing every command
+// covered or covers now (the dirty rectangles) are drawn again, by every command that reaches
+// them, in order, clipped to them. What they are drawn over is the frame's still bottom (its
+// first commands, which stayed as they were for a while), kept drawn in a second texture and
+// copied, or the background where there is none. The picture is the one drawing every command
 // would give, pixel for pixel: clipping keeps each pixel as a whole drawing makes it, and where
 // it would not (the software renderer cuts a scaled picture's sampling at the clip's edge), the
 // rectangles grow over such pictures whole.
@@ -54,16 +56,21 @@ public:
         filesStillComing_ = std::move(stillComing);
     }
     size_t cachedPictureCount() const { return images_.size() + files_.size(); }
-    // What the last frame drew: whole, or only the commands that reach its dirty rectangles.
+    // What the last frame drew: whole, or only the commands that reach its dirty rectangles; and
+    // how many of its first commands it copied from the still bottom (0: none).
     bool drewWhole() const { return drewWhole_; }
     size_t commandsDrawn() const { return commandsDrawn_; }
+    size_t commandsFromBottom() const { return bottomUsed_; }
     const std::vector<SDL_Rect>& dirtyRectangles() const { return dirty_; }
 
     static constexpr int kMaxSvgSize = 1024;  // pixels; larger icons are scaled up from this
     // Pictures not drawn for this many frames are let go (sprites come and go with the screens).
     static constexpr uint64_t kUnusedFrames = 600;
     // Changes far apart are redrawn in rectangles of their own, up to this many; more are merged.
-    static constexpr size_t kMostDirtyRectangles = 4;
+    static constexpr size_t kMostDirtyRectangles = 16;
+    // A still bottom that has been longer than the one kept for this many frames in a row is
+    // drawn anew, so that it grows back after a short animation low in the frame.
+    static constexpr int kFramesBeforeTheBottomGrows = 30;
 
 private:
     struct Picture {
@@ -111,9 +118,17 @@ private:
     // This frame's reaches (each command's, reused from the frame before where the command is
     // the same) and the dirty rectangles; false when the frame must be drawn whole.
     bool FindDirty(const RenderList& list, const SdlView& view, int width, int height);
+    // Whether the frame is drawn clipped to the dirty rectangles (grown where the renderer needs
+    // it) rather than whole: not when they cover most of the output.
+    bool ClipsToDirty(const RenderList& list, int width, int height);
     bool KeepScreen(int width, int height);
+    // How many first commands of `list` the still bottom holds for this frame, drawing it anew
+    // if need be; 0 for none.
+    size_t BottomFor(const RenderList& list, const SdlView& view, int width, int height);
+    bool DrawBottom(const RenderList& list, size_t count, const SdlView& view, int width, int height);
     void DrawKept(const RenderList& list, const SdlView& view, bool whole);
-    void DrawWhole(const RenderList& list, const SdlView& view);
+    // Draws every command, or those above the first `fromBottom` over a copy of the still bottom.
+    void DrawWhole(const RenderList& list, const SdlView& view, size_t fromBottom);
     void DropScreen();
     void TouchPicturesOnScreen();
 
@@ -145,4 +160,11 @@ private:
     bool picturesChanged_ = false;
     bool drewWhole_ = true;
     size_t commandsDrawn_ = 0;
+    // The still bottom: its texture and the frame it holds (its first commands and setting).
+    SDL_Texture* bottom_ = nullptr;
+    RenderList bottomList_;
+    bool bottomValid_ = false;
+    size_t bottomUsed_ = 0;
+    int longerFor_ = 0;       // frames in a row whose still bottom was longer than the one kept
+    size_t longerLeast_ = 0;  // the shortest of those bottoms
 };
