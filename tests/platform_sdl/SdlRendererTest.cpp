@@ -434,19 +434,21 @@ void ExpectRedrawnFramesAreFramesDrawnAlone(SDL_Renderer* renderer, Uint32 outpu
         Look look;
         Drawn drawn;
         bool forgetFirst = false;  // the screen is forgotten before the frame
+        int fromBottom = -1;       // commands copied from the still bottom, if checked
     };
     struct Run {
         const char* what;
         std::vector<Step> steps;
     };
-    const std::vector<Run> runs{
+    std::vector<Run> runs{
+        // The wall, the cells and a text lie below the breathing sprite: they become the bottom.
         {"a sprite breathes among still ones",
-         {{"the first frame", Look{}, Drawn::Whole},
-          {"a breath", with([](Look& l) { l.breath = 1.03f; }), Drawn::Part},
-          {"a breath back", with([](Look& l) { l.breath = 0.97f; }), Drawn::Part},
-          {"the same breath again", with([](Look& l) { l.breath = 0.97f; }), Drawn::Nothing},
-          {"the same, the screen forgotten", with([](Look& l) { l.breath = 0.97f; }), Drawn::Whole, true},
-          {"a breath after it", with([](Look& l) { l.breath = 1.05f; }), Drawn::Part}}},
+         {{"the first frame", Look{}, Drawn::Whole, false, 0},
+          {"a breath", with([](Look& l) { l.breath = 1.03f; }), Drawn::Part, false, 6},
+          {"a breath back", with([](Look& l) { l.breath = 0.97f; }), Drawn::Part, false, 6},
+          {"the same breath again", with([](Look& l) { l.breath = 0.97f; }), Drawn::Nothing, false, 6},
+          {"the same, the screen forgotten", with([](Look& l) { l.breath = 0.97f; }), Drawn::Whole, true, 0},
+          {"a breath after it", with([](Look& l) { l.breath = 1.05f; }), Drawn::Part, false, 6}}},
         {"the setting or the bottom changes",
          {{"the first frame", Look{}, Drawn::Whole},
           {"the bottom dims", with([&](Look& l) { l.wallTint = dimmed; }), Drawn::Whole},
@@ -469,6 +471,16 @@ void ExpectRedrawnFramesAreFramesDrawnAlone(SDL_Renderer* renderer, Uint32 outpu
           {"no particle", with([](Look& l) { l.particles = 0, l.breath = 1.02f; }), Drawn::Part},
           {"one again, far from the breath", with([](Look& l) { l.particles = 1, l.plate = {-0.8f, -0.9f}; }), Drawn::Part}}},
     };
+    // Then only the top of the frame moves, long enough for the bottom to grow under it.
+    Run growing{"the bottom grows under a moving top", {{"the first frame", Look{}, Drawn::Whole, false, 0},
+                                                         {"a breath", with([](Look& l) { l.breath = 1.03f; }), Drawn::Part, false, 6}}};
+    for (int i = 1; i <= SdlRenderer::kFramesBeforeTheBottomGrows; ++i) {
+        const bool grown = i == SdlRenderer::kFramesBeforeTheBottomGrows;
+        growing.steps.push_back({grown ? "the bottom has grown" : "the line moves",
+                                 with([i](Look& l) { l.breath = 1.03f, l.lineEnd = -0.6f + 0.02f * static_cast<float>(1 + i % 3); }),
+                                 Drawn::Part, false, grown ? 9 : 6});
+    }
+    runs.push_back(growing);
 
     for (const Run& run : runs) {
         SdlRenderer drawer(renderer, outputFormat);
@@ -483,6 +495,9 @@ void ExpectRedrawnFramesAreFramesDrawnAlone(SDL_Renderer* renderer, Uint32 outpu
                                 : drawer.commandsDrawn() == 0 ? Drawn::Nothing
                                                               : Drawn::Part;
             EXPECT_EQ(drawn, step.drawn) << drawer.commandsDrawn() << " of " << list.commands.size() << " drawn";
+            if (step.fromBottom >= 0) {
+                EXPECT_EQ(drawer.commandsFromBottom(), static_cast<size_t>(step.fromBottom));
+            }
             const std::vector<Uint8> shown = output(), alone = drawnAlone(list);
             ASSERT_EQ(shown.size(), alone.size());
             ASSERT_EQ(shown.size(), size_t{kSide} * kSide * 4);

@@ -432,12 +432,20 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
+// The pixels the box of two disjoint rectangles holds beyond them.
+long Waste(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return Area(both) - Area(a) - Area(b);
+}
+
 // Adds `r` to rectangles that never overlap (a pixel in two would be drawn twice): overlapping
-// ones become their common box, and beyond `most` the two that waste least merged are merged.
+// ones become their common box, and so do neighbours whose box adds little (each rectangle costs
+// a pass over the commands that reach it); beyond `most`, the two that waste least are merged.
 void AddDirty(std::vector<SDL_Rect>& rects, SDL_Rect r, size_t most) {
     if (SDL_RectEmpty(&r)) return;
     for (auto hit = rects.begin(); hit != rects.end();) {
-        if (SDL_HasIntersection(&*hit, &r)) {
+        if (SDL_HasIntersection(&*hit, &r) || Waste(*hit, r) * 4 <= Area(*hit) + Area(r)) {
             SDL_UnionRect(&*hit, &r, &r);
             rects.erase(hit);
             hit = rects.begin();
@@ -451,9 +459,7 @@ void AddDirty(std::vector<SDL_Rect>& rects, SDL_Rect r, size_t most) {
     long leastWaste = -1;
     for (size_t i = 0; i < rects.size(); ++i)
         for (size_t j = i + 1; j < rects.size(); ++j) {
-            SDL_Rect both;
-            SDL_UnionRect(&rects[i], &rects[j], &both);
-            long waste = Area(both) - Area(rects[i]) - Area(rects[j]);
+            long waste = Waste(rects[i], rects[j]);
             if (leastWaste < 0 || waste < leastWaste) leastWaste = waste, bestA = i, bestB = j;
         }
     SDL_Rect merged;
@@ -686,18 +692,19 @@ void SdlRenderer::DrawKept(const RenderList& list, const SdlView& view, bool who
                     break;
                 }
         // Each rectangle starts from the still bottom, or from the background (the clear ignores
-        // the clip: it is filled in instead, unblended, as the clear sets it).
-        SDL_Color background = ToSdl(list.background);
+        // the clip: it is filled in instead, unblended, as the clear sets it). All at once, one
+        // to one: no clip is needed, and the renderer can send them together.
+        if (bottomUsed_ > 0) {
+            for (const SDL_Rect& r : dirty_) SDL_RenderCopy(renderer_, bottom_, &r, &r);
+        } else {
+            SDL_Color background = ToSdl(list.background);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRects(renderer_, dirty_.data(), static_cast<int>(dirty_.size()));
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (const SDL_Rect& r : dirty_) {
             SDL_RenderSetClipRect(renderer_, &r);
-            if (bottomUsed_ > 0) {
-                SDL_RenderCopy(renderer_, bottom_, &r, &r);
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-                SDL_RenderFillRect(renderer_, &r);
-            }
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             for (size_t i = bottomUsed_; i < list.commands.size(); ++i)
                 if (SDL_HasIntersection(&r, &reach_[i].pixels)) Draw(list.commands[i], view);
         }
