@@ -468,6 +468,22 @@ void AddDirty(std::vector<SDL_Rect>& rects, SDL_Rect r, size_t most) {
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
     AddDirty(rects, merged, most);
 }
+
+// A texture the size of the output to draw into, copied one to one over what is there.
+SDL_Texture* OutputSizedTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+size_t CommonStart(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b, size_t most) {
+    size_t n = std::min({a.size(), b.size(), most});
+    size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
 }  // namespace
 
 void SdlRenderer::DropScreen() {
@@ -569,24 +585,6 @@ bool SdlRenderer::ClipsToDirty(const RenderList& list, int width, int height) {
     for (const SDL_Rect& r : dirty_) area += Area(r);
     return area * 4 < static_cast<long>(width) * height * 3;
 }
-
-namespace {
-// A texture the size of the output to draw into, copied one to one over what is there.
-SDL_Texture* OutputSizedTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    return texture;
-}
-
-size_t CommonStart(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b, size_t most) {
-    size_t n = std::min({a.size(), b.size(), most});
-    size_t i = 0;
-    while (i < n && a[i] == b[i]) ++i;
-    return i;
-}
-}  // namespace
 
 bool SdlRenderer::KeepScreen(int width, int height) {
     if (screen_ && screenWidth_ == width && screenHeight_ == height) return true;

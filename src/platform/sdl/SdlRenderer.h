@@ -42,7 +42,7 @@ public:
 
     void Render(const RenderList& list) override;
     // The next frame is drawn whole (what was drawn may be out of date for a reason outside the
-    // list: pictures that arrived).
+    // list: pictures that arrived, a lost window picture).
     void ForgetScreen() override { screenValid_ = false; }
     // The renderer lost its textures (device reset): forget them; they are made again on use.
     void DropTextures();
@@ -61,7 +61,6 @@ public:
     bool drewWhole() const { return drewWhole_; }
     size_t commandsDrawn() const { return commandsDrawn_; }
     size_t commandsFromBottom() const { return bottomUsed_; }
-    const std::vector<SDL_Rect>& dirtyRectangles() const { return dirty_; }
 
     static constexpr int kMaxSvgSize = 1024;  // pixels; larger icons are scaled up from this
     // Pictures not drawn for this many frames are let go (sprites come and go with the screens).
