@@ -386,11 +386,12 @@ void ExpectRedrawnFramesAreFramesDrawnAlone(SDL_Renderer* renderer, Uint32 outpu
         std::string label = "4";
         int particles = 1;
         float lineEnd = -0.6f;
+        bool wall = true;
     };
     auto frame = [&](const Look& look) {
         RenderList list = BlueList();
         list.cameraPosition.x = look.cameraX;
-        list.commands.push_back(SpriteCommand(wall, {0, 0}, look.wallTint));
+        if (look.wall) list.commands.push_back(SpriteCommand(wall, {0, 0}, look.wallTint));
         // Neighbours whose pictures overlap, as the board's cells do.
         for (int i = 0; i < 4; ++i) {
             DrawCommand cell = SpriteCommand(patch, {-0.75f + 0.3f * static_cast<float>(i), 0.45f}, Color(1, 1, 1, 0.7f));
@@ -464,6 +465,12 @@ void ExpectRedrawnFramesAreFramesDrawnAlone(SDL_Renderer* renderer, Uint32 outpu
           {"the plate half off the output", with([](Look& l) { l.plate = {0.97f, -0.95f}; }), Drawn::Part},
           {"the plate and the line move", with([](Look& l) { l.plate = {-0.2f, 0.5f}, l.lineEnd = -0.7f; }), Drawn::Part},
           {"the number grows longer", with([](Look& l) { l.plate = {-0.2f, 0.5f}, l.lineEnd = -0.7f, l.label = "1234"; }), Drawn::Part}}},
+        // Without the wall, what lies below covers too little to be kept: the background is
+        // filled in under the changes.
+        {"no bottom worth keeping",
+         {{"the first frame", with([](Look& l) { l.wall = false; }), Drawn::Whole, false, 0},
+          {"a breath", with([](Look& l) { l.wall = false, l.breath = 1.03f; }), Drawn::Part, false, 0},
+          {"a turn and more particles", with([](Look& l) { l.wall = false, l.turn = 30, l.particles = 2; }), Drawn::Part, false, 0}}},
         {"commands come and go",
          {{"the first frame", Look{}, Drawn::Whole},
           {"more particles", with([](Look& l) { l.particles = 3; }), Drawn::Part},
