@@ -23,7 +23,10 @@ public:
     bool FrameDrawnIfChanged(float seconds);
     // What is on the screen is gone or out of date for a reason outside the scene (a resize, an
     // exposed window, lost textures): the next FrameDrawnIfChanged draws.
-    void RedrawNextFrame() { onScreenIsKnown_ = false; }
+    void RedrawNextFrame() {
+        onScreenIsKnown_ = false;
+        if (renderer_) renderer_->ForgetScreen();
+    }
     RenderList CollectFrame() const;
     // Gives the game its sound device once it is open (the window opens it after its first
     // frame): the loops that were asked for meanwhile start, as if it had been there all along.

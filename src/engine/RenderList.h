@@ -70,4 +70,8 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void Render(const RenderList& list) = 0;
+    // What was drawn last is gone or out of date for a reason outside the list (pictures that
+    // arrived, a lost window picture): a back end that draws only what changed draws the next
+    // frame whole.
+    virtual void ForgetScreen() {}
 };

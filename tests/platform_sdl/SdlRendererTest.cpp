@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "support/TempFolder.h"
+#include "support/ToolsOfTheSetUp.h"
 
 namespace {
 constexpr int kSide = 200;  // pixels; the camera shows 2 x 2 units, so 100 pixels per unit
@@ -354,88 +356,223 @@ TEST(SdlRenderer, PicturesReadTogetherDrawLikeOnesReadAlone) {
     EXPECT_TRUE(reported);
 }
 
-// A run of frames drawn by one renderer, which keeps the still bottom of each frame in its layer,
-// gives every frame byte for byte the picture a renderer drawing that frame alone gives; the
-// layer is used where the frames allow it and let go where they do not.
-TEST(SdlRenderer, FramesDrawnOverTheStillLayerAreTheFramesDrawnWhole) {
-    const auto wall = MakeSprite(2, 2, {0xC08040FF, 0x4080C0FF, 0x80C040FF, 0x402010FF}, {0.5f, 0.5f}, 1);
-    const auto patch = MakeSprite(2, 2, {kRed, kGreen, kWhite, 0x00000080});
-    const auto breath = MakeSprite(3, 3, {kRed, kWhite, kGreen, kWhite, 0xFF00FF80, kWhite, kGreen, kWhite, kRed});
-    auto frame = [&](float breathScale, Color wallTint, float cameraX) {
+namespace {
+// Runs of frames drawn by one renderer, which keeps the picture on the screen and redraws only
+// what changed, give every frame byte for byte the picture of that frame drawn alone
+// (`drawnAlone`); a frame is drawn whole where its setting changed and in part where little did.
+// `output` reads what the renderer shows, RGBA row by row.
+void ExpectRedrawnFramesAreFramesDrawnAlone(SDL_Renderer* renderer, Uint32 outputFormat,
+                                            const std::function<std::vector<Uint8>()>& output,
+                                            const std::function<std::vector<Uint8>(const RenderList&)>& drawnAlone) {
+    // The wall fills the output one to one (the software renderer would sample a stretched one
+    // differently where a clip cuts it: a stretched wall is redrawn whole).
+    std::vector<uint32_t> bricks(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            bricks[static_cast<size_t>(y * kSide + x)] = ((x / 20 + y / 10) % 2) ? 0xC08040FF : 0x4080C0FF;
+    const auto wall = MakeSprite(kSide, kSide, bricks, {0.5f, 0.5f}, kSide / 2);
+    const auto patch = MakeSprite(2, 2, {kRed, kGreen, kWhite, 0x00000080}, {0.5f, 0.5f}, 4);
+    // Turned about a point off its middle.
+    const auto breath = MakeSprite(3, 3, {kRed, kWhite, kGreen, kWhite, 0xFF00FF80, kWhite, kGreen, kWhite, kRed}, {0.3f, 0.8f}, 6);
+    const Color plain = Color(1, 1, 1, 0.9f), dimmed = Color(0.6f, 0.7f, 0.8f, 0.9f);
+    // What moves between the frames; the rest stands still.
+    struct Look {
+        float breath = 1;
+        float turn = 0;
+        bool mirrored = false;
+        Color wallTint = Color(1, 1, 1, 0.9f);
+        float cameraX = 0;
+        Vector3 plate{0.35f, -0.2f};
+        std::string label = "4";
+        int particles = 1;
+        float lineEnd = -0.6f;
+        bool wall = true;
+    };
+    auto frame = [&](const Look& look) {
         RenderList list = BlueList();
-        list.cameraPosition.x = cameraX;
-        list.commands.push_back(SpriteCommand(wall, {0, 0}, wallTint));
-        list.commands.push_back(SpriteCommand(patch, {-0.4f, 0.3f}, Color(1, 1, 1, 0.7f)));
-        list.commands.push_back(TextCommand("Still", {0.1f, 0.6f}, TextAnchor::MiddleCenter, 0.3f));
+        list.cameraPosition.x = look.cameraX;
+        if (look.wall) list.commands.push_back(SpriteCommand(wall, {0, 0}, look.wallTint));
+        // Neighbours whose pictures overlap, as the board's cells do.
+        for (int i = 0; i < 4; ++i) {
+            DrawCommand cell = SpriteCommand(patch, {-0.75f + 0.3f * static_cast<float>(i), 0.45f}, Color(1, 1, 1, 0.7f));
+            cell.scale = {0.7f, 0.7f};
+            list.commands.push_back(cell);
+        }
+        list.commands.push_back(TextCommand("Still", {0.1f, 0.75f}, TextAnchor::MiddleCenter, 0.3f));
         DrawCommand breathing = SpriteCommand(breath, {0.2f, -0.1f}, Color(1, 1, 1, 0.8f));
-        breathing.scale = {breathScale, 2 - breathScale};
-        breathing.rotationDegrees = 10 * breathScale;
+        breathing.scale = {look.breath, 2 - look.breath};
+        breathing.rotationDegrees = 10 * look.breath + look.turn;
+        breathing.flipX = look.mirrored;
         list.commands.push_back(breathing);
-        // Over what moves: a plate, a text, a line and a particle, all still.
-        list.commands.push_back(SpriteCommand(patch, {0.35f, -0.2f}, Color(0.5f, 1, 1, 0.6f)));
-        list.commands.push_back(TextCommand("4", {0.3f, -0.3f}, TextAnchor::MiddleCenter, 0.25f));
+        // Over what moves: a plate, a text, a line and particles.
+        list.commands.push_back(SpriteCommand(patch, look.plate, Color(0.5f, 1, 1, 0.6f)));
+        list.commands.push_back(TextCommand(look.label, {0.3f, -0.3f}, TextAnchor::MiddleCenter, 0.25f));
         DrawCommand line;
         line.kind = DrawCommand::Kind::Line;
-        line.points = {{-0.9f, -0.8f}, {0.9f, -0.6f}};
+        line.points = {{-0.9f, -0.8f}, {0.9f, look.lineEnd}};
         line.startWidth = line.endWidth = 0.07f;
         line.color = Color(1, 1, 0, 0.5f);
         line.endColor = Color(0, 1, 1, 0.9f);
         list.commands.push_back(line);
-        DrawCommand particle;
-        particle.kind = DrawCommand::Kind::Particle;
-        particle.position = {0.25f, -0.05f};
-        particle.size = 0.15f;
-        particle.color = Color(1, 0.5f, 0, 0.6f);
-        list.commands.push_back(particle);
+        for (int i = 0; i < look.particles; ++i) {
+            DrawCommand particle;
+            particle.kind = DrawCommand::Kind::Particle;
+            particle.position = {0.25f + 0.2f * static_cast<float>(i), -0.05f};
+            particle.size = 0.15f;
+            particle.color = Color(1, 0.5f, 0, 0.6f);
+            list.commands.push_back(particle);
+        }
         return list;
     };
-    const Color plain = Color(1, 1, 1, 0.9f), dimmed = Color(0.6f, 0.7f, 0.8f, 0.9f);
+    auto with = [](auto change) {
+        Look look;
+        change(look);
+        return look;
+    };
+    enum class Drawn { Whole, Part, Nothing };
     struct Step {
         const char* what;
-        RenderList list;
-        size_t fromLayer;  // commands the frame takes from the layer
+        Look look;
+        Drawn drawn;
+        bool forgetFirst = false;  // the screen is forgotten before the frame
+        int fromBottom = -1;       // commands copied from the still bottom, if checked
     };
-    std::vector<Step> steps{
-        {"the first frame is drawn whole", frame(1.0f, plain, 0), 0},
-        {"a breath: the bottom below it is kept", frame(1.03f, plain, 0), 3},
-        {"another breath over the kept bottom", frame(0.97f, plain, 0), 3},
-        {"the same breath again", frame(0.97f, plain, 0), 3},
-        {"the bottom itself changes", frame(0.97f, dimmed, 0), 0},
-        {"a breath over the changed bottom", frame(1.05f, dimmed, 0), 3},
-        {"the camera moves", frame(1.05f, dimmed, 0.13f), 0},
-        {"a breath where the camera stopped", frame(0.99f, dimmed, 0.13f), 3},
+    struct Run {
+        const char* what;
+        std::vector<Step> steps;
     };
-    // Then only the top of the frame moves, long enough for the layer to grow under it.
-    for (int i = 0; i <= SdlRenderer::kFramesBeforeTheLayerGrows; ++i) {
-        RenderList list = frame(0.99f, dimmed, 0.13f);
-        list.commands.back().position.x += 0.01f * static_cast<float>(i % 3);
-        const bool grown = i == SdlRenderer::kFramesBeforeTheLayerGrows;
-        steps.push_back({grown ? "the layer has grown under the moving top" : "the top moves", list,
-                         grown ? list.commands.size() - 1 : 3});
+    std::vector<Run> runs{
+        // The wall, the cells and a text lie below the breathing sprite: they become the bottom.
+        {"a sprite breathes among still ones",
+         {{"the first frame", Look{}, Drawn::Whole, false, 0},
+          {"a breath", with([](Look& l) { l.breath = 1.03f; }), Drawn::Part, false, 6},
+          {"a breath back", with([](Look& l) { l.breath = 0.97f; }), Drawn::Part, false, 6},
+          {"the same breath again", with([](Look& l) { l.breath = 0.97f; }), Drawn::Nothing, false, 6},
+          {"the same, the screen forgotten", with([](Look& l) { l.breath = 0.97f; }), Drawn::Whole, true, 0},
+          {"a breath after it", with([](Look& l) { l.breath = 1.05f; }), Drawn::Part, false, 6}}},
+        {"the setting or the bottom changes",
+         {{"the first frame", Look{}, Drawn::Whole},
+          {"the bottom dims", with([&](Look& l) { l.wallTint = dimmed; }), Drawn::Whole},
+          {"a breath over it", with([&](Look& l) { l.wallTint = dimmed, l.breath = 1.04f; }), Drawn::Part},
+          {"the camera moves", with([&](Look& l) { l.wallTint = dimmed, l.breath = 1.04f, l.cameraX = 0.13f; }), Drawn::Whole},
+          {"a breath where it stopped", with([&](Look& l) { l.wallTint = dimmed, l.cameraX = 0.13f; }), Drawn::Part},
+          {"the bottom is plain again", with([&](Look& l) { l.wallTint = plain, l.cameraX = 0.13f; }), Drawn::Whole}}},
+        {"things turn, mirror and move",
+         {{"the first frame", Look{}, Drawn::Whole},
+          {"a turn", with([](Look& l) { l.turn = 45; }), Drawn::Part},
+          {"a turn the other way, mirrored", with([](Look& l) { l.turn = -200, l.mirrored = true; }), Drawn::Part},
+          {"the plate goes far", with([](Look& l) { l.plate = {-0.7f, -0.6f}; }), Drawn::Part},
+          {"the plate half off the output", with([](Look& l) { l.plate = {0.97f, -0.95f}; }), Drawn::Part},
+          {"the plate and the line move", with([](Look& l) { l.plate = {-0.2f, 0.5f}, l.lineEnd = -0.7f; }), Drawn::Part},
+          {"the number grows longer", with([](Look& l) { l.plate = {-0.2f, 0.5f}, l.lineEnd = -0.7f, l.label = "1234"; }), Drawn::Part}}},
+        // Without the wall, what lies below covers too little to be kept: the background is
+        // filled in under the changes.
+        {"no bottom worth keeping",
+         {{"the first frame", with([](Look& l) { l.wall = false; }), Drawn::Whole, false, 0},
+          {"a breath", with([](Look& l) { l.wall = false, l.breath = 1.03f; }), Drawn::Part, false, 0},
+          {"a turn and more particles", with([](Look& l) { l.wall = false, l.turn = 30, l.particles = 2; }), Drawn::Part, false, 0}}},
+        {"commands come and go",
+         {{"the first frame", Look{}, Drawn::Whole},
+          {"more particles", with([](Look& l) { l.particles = 3; }), Drawn::Part},
+          {"particles and a breath", with([](Look& l) { l.particles = 2, l.breath = 1.02f; }), Drawn::Part},
+          {"no particle", with([](Look& l) { l.particles = 0, l.breath = 1.02f; }), Drawn::Part},
+          {"one again, far from the breath", with([](Look& l) { l.particles = 1, l.plate = {-0.8f, -0.9f}; }), Drawn::Part}}},
+    };
+    // Then only the top of the frame moves, long enough for the bottom to grow under it.
+    Run growing{"the bottom grows under a moving top", {{"the first frame", Look{}, Drawn::Whole, false, 0},
+                                                         {"a breath", with([](Look& l) { l.breath = 1.03f; }), Drawn::Part, false, 6}}};
+    for (int i = 1; i <= SdlRenderer::kFramesBeforeTheBottomGrows; ++i) {
+        const bool grown = i == SdlRenderer::kFramesBeforeTheBottomGrows;
+        growing.steps.push_back({grown ? "the bottom has grown" : "the line moves",
+                                 with([i](Look& l) { l.breath = 1.03f, l.lineEnd = -0.6f + 0.02f * static_cast<float>(1 + i % 3); }),
+                                 Drawn::Part, false, grown ? 9 : 6});
     }
+    runs.push_back(growing);
 
+    for (const Run& run : runs) {
+        SdlRenderer drawer(renderer, outputFormat);
+        for (size_t n = 0; n < run.steps.size(); ++n) {
+            const Step& step = run.steps[n];
+            SCOPED_TRACE(std::string(run.what) + ", frame " + std::to_string(n) + ": " + step.what);
+            RenderList list = frame(step.look);
+            if (step.forgetFirst) drawer.ForgetScreen();
+            drawer.Render(list);
+            SDL_RenderFlush(renderer);
+            const Drawn drawn = drawer.drewWhole()            ? Drawn::Whole
+                                : drawer.commandsDrawn() == 0 ? Drawn::Nothing
+                                                              : Drawn::Part;
+            EXPECT_EQ(drawn, step.drawn) << drawer.commandsDrawn() << " of " << list.commands.size() << " drawn";
+            if (step.fromBottom >= 0) {
+                EXPECT_EQ(drawer.commandsFromBottom(), static_cast<size_t>(step.fromBottom));
+            }
+            const std::vector<Uint8> shown = output(), alone = drawnAlone(list);
+            ASSERT_EQ(shown.size(), alone.size());
+            ASSERT_EQ(shown.size(), size_t{kSide} * kSide * 4);
+            int differing = 0;
+            for (size_t row = 0; row < kSide; ++row)
+                differing += std::memcmp(shown.data() + row * kSide * 4, alone.data() + row * kSide * 4, kSide * 4) != 0;
+            EXPECT_EQ(differing, 0) << "rows that differ from the frame drawn alone";
+
+        }
+    }
+}
+
+std::vector<Uint8> PixelsOf(const SDL_Surface* surface) {
+    std::vector<Uint8> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        pixels.insert(pixels.end(), row, row + surface->w * 4);
+    }
+    return pixels;
+}
+}  // namespace
+
+// On a surface, with the software renderer the tests and screenshots draw with.
+TEST(SdlRenderer, FramesRedrawnWhereTheyChangedAreTheFramesDrawnWhole) {
     SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
     ASSERT_TRUE(surface);
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface.get());
     ASSERT_TRUE(software) << SDL_GetError();
-    {
-        SdlRenderer drawer(software, SDL_PIXELFORMAT_RGBA32);
-        for (size_t n = 0; n < steps.size(); ++n) {
-            const Step& step = steps[n];
-            SCOPED_TRACE("frame " + std::to_string(n) + ": " + step.what);
-            drawer.Render(step.list);
-            SDL_RenderFlush(software);
-            if (n < 8 || n + 1 == steps.size()) {
-                EXPECT_EQ(drawer.commandsFromStillLayer(), step.fromLayer);
-            }
-            SdlSurfacePtr whole = RenderToSurface(step.list, kSide, kSide);
-            ASSERT_TRUE(whole);
-            int differing = 0;
-            for (int y = 0; y < kSide; ++y)
-                differing += std::memcmp(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                                         static_cast<const Uint8*>(whole->pixels) + y * whole->pitch, kSide * 4) != 0;
-            EXPECT_EQ(differing, 0) << "rows that differ from the frame drawn whole";
-        }
-    }
+    ExpectRedrawnFramesAreFramesDrawnAlone(
+        software, surface->format->format, [&] { return PixelsOf(surface.get()); },
+        [](const RenderList& list) {
+            SdlSurfacePtr alone = RenderToSurface(list, kSide, kSide);
+            return alone ? PixelsOf(alone.get()) : std::vector<Uint8>{};
+        });
     SDL_DestroyRenderer(software);
+}
+
+// In a window, with the renderer the game draws with (OpenGL under Xvfb), against each frame drawn
+// alone by a renderer of its own. Both draw into a kept picture: OpenGL turns a texture it draws
+// into upside down, so an edge that falls exactly between two pixels may land on the other one
+// than in the window itself. Without a display the test runs itself again under Xvfb.
+TEST(SdlRendererInAWindow, FramesRedrawnWhereTheyChangedAreTheFramesDrawnWhole) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ASSERT_EQ(std::getenv("GLOAMVAT_UNDER_XVFB"), nullptr) << "no display even under Xvfb: " << SDL_GetError();
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) SKIP_OR_FAIL_WITHOUT_TOOL("xvfb-run (package xvfb)");
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string command = "GLOAMVAT_UNDER_XVFB=1 xvfb-run -a '" + self +
+                                    "' --gtest_filter='SdlRendererInAWindow.*' > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "failed under Xvfb: " << command << " (run it without '> /dev/null' to see why)";
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("redraw", 0, 0, kSide, kSide, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    auto read = [renderer] {
+        std::vector<Uint8> pixels(size_t{kSide} * kSide * 4);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4), 0) << SDL_GetError();
+        // A window is opaque, whatever its back buffer says about alpha.
+        for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+        return pixels;
+    };
+    ExpectRedrawnFramesAreFramesDrawnAlone(renderer, SDL_GetWindowPixelFormat(window), read, [&](const RenderList& list) {
+        SdlRenderer alone(renderer, SDL_GetWindowPixelFormat(window));
+        alone.Render(list);
+        return read();
+    });
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -30,7 +30,12 @@ SDL_Color ToSdl(const Color& c) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 outputFormat)
-    : renderer_(renderer), outputFormat_(outputFormat), text_(renderer) {}
+    : renderer_(renderer), outputFormat_(outputFormat), text_(renderer) {
+    SDL_RendererInfo info{};
+    keepsScreen_ = outputFormat != SDL_PIXELFORMAT_UNKNOWN && SDL_RenderTargetSupported(renderer) &&
+                   SDL_GetRendererInfo(renderer, &info) == 0;
+    clipCutsScaling_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     FreeDecoded();
@@ -45,7 +50,7 @@ void SdlRenderer::DropTextures() {
     images_.clear();
     files_.clear();
     text_.DropTextures();
-    DropStillLayer();
+    DropScreen();
 }
 
 void SdlRenderer::ReportOnce(const std::string& key, const std::string& line) {
@@ -144,9 +149,14 @@ const SdlRenderer::Picture* SdlRenderer::PictureFor(const std::shared_ptr<const 
         int wanted = svg ? SvgRasterHeight(pixelHeight) : 0;
         // A vector picture drawn larger than it was rasterised is rasterised again, larger.
         if (!entry.texture || (svg && entry.rasterHeight < wanted)) {
+            // Sprites drawn from the smaller one look different drawn again.
+            if (entry.texture) picturesChanged_ = true;
             if (!LoadFile(sprite->file, wanted, entry) && !entry.texture) {
                 files_.erase(sprite->file);
-                if (filesStillComing_ && filesStillComing_(sprite->file)) return nullptr;
+                if (filesStillComing_ && filesStillComing_(sprite->file)) {
+                    picturesChanged_ = true;  // drawn as nothing now, as itself once it is here
+                    return nullptr;
+                }
                 ReportOnce(failedKey,
                            "WARNING! could not load picture '" + sprite->file + "': " + SDL_GetError());
                 return nullptr;
@@ -165,7 +175,7 @@ const SdlRenderer::Picture* SdlRenderer::PictureFor(const std::shared_ptr<const 
     return picture;
 }
 
-void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
+bool SdlRenderer::PlaceSprite(const DrawCommand& command, const SdlView& view, Placement& placement) {
     const Sprite& sprite = *command.sprite;
     float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100;
     float sx = std::fabs(command.scale.x), sy = std::fabs(command.scale.y);
@@ -184,10 +194,10 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
     }
     float pixelHeight = unitsHeight * sy * view.pixelsPerUnit;
     SDL_FPoint at = view.ToPixels(command.position);
-    if (!(sx > 0 && sy > 0) || !std::isfinite(pixelHeight)) return;
+    if (!(sx > 0 && sy > 0) || !std::isfinite(pixelHeight)) return false;
 
     const Picture* picture = PictureFor(command.sprite, pixelHeight);
-    if (!picture) return;
+    if (!picture) return false;
     float unitsWidth = 0;
     if (sprite.HasPixels()) {
         unitsWidth = static_cast<float>(ownSide(sprite.width, true)) / ppu;
@@ -199,7 +209,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
         const PixelRect& r = sprite.region;
         if (r.x < 0 || r.y < 0 || r.x + r.width > picture->width || r.y + r.height > picture->height) {
             ReportOnce("region:" + sprite.name, "WARNING! sprite '" + sprite.name + "' lies outside its atlas; not drawn");
-            return;
+            return false;
         }
         unitsWidth = static_cast<float>(r.width) / ppu;
         unitsHeight = static_cast<float>(r.height) / ppu;
@@ -210,30 +220,38 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
         pixelHeight = unitsHeight * sy * view.pixelsPerUnit;
     }
     float w = unitsWidth * sx * view.pixelsPerUnit, h = pixelHeight;
-    if (!view.Touches(at, std::hypot(w, h))) return;
+    if (!view.Touches(at, std::hypot(w, h))) return false;
 
     // Mirroring happens about the pivot, as a negative scale would do it.
     bool flipH = command.flipX != (command.scale.x < 0), flipV = command.scale.y < 0;
     float pivotX = flipH ? 1 - sprite.pivot.x : sprite.pivot.x;
     float pivotY = flipV ? 1 - sprite.pivot.y : sprite.pivot.y;
-    SDL_FPoint centre{pivotX * w, (1 - pivotY) * h};
-    SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
-    int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(picture->texture, ToColorByte(command.color.r), ToColorByte(command.color.g),
-                           ToColorByte(command.color.b));
-    SDL_SetTextureAlphaMod(picture->texture, ToColorByte(command.color.a));
-    SDL_Rect source{sprite.region.x, sprite.region.y, sprite.region.width, sprite.region.height};
-    const SDL_Rect* from = sprite.HasPixels() || sprite.region.empty() ? nullptr : &source;
-    SDL_RenderCopyExF(renderer_, picture->texture, from, &dst, -command.rotationDegrees, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    placement.picture = picture;
+    placement.centre = {pivotX * w, (1 - pivotY) * h};
+    placement.dst = {at.x - placement.centre.x, at.y - placement.centre.y, w, h};
+    placement.flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    placement.source = {sprite.region.x, sprite.region.y, sprite.region.width, sprite.region.height};
+    placement.wholePicture = sprite.HasPixels() || sprite.region.empty();
+    return true;
 }
 
-void SdlRenderer::DrawLine(const DrawCommand& command, const SdlView& view) {
+void SdlRenderer::DrawSprite(const DrawCommand& command, const SdlView& view) {
+    Placement place;
+    if (!PlaceSprite(command, view, place)) return;
+    SDL_Texture* texture = place.picture->texture;
+    SDL_SetTextureColorMod(texture, ToColorByte(command.color.r), ToColorByte(command.color.g),
+                           ToColorByte(command.color.b));
+    SDL_SetTextureAlphaMod(texture, ToColorByte(command.color.a));
+    SDL_RenderCopyExF(renderer_, texture, place.wholePicture ? nullptr : &place.source, &place.dst,
+                      -command.rotationDegrees, &place.centre, static_cast<SDL_RendererFlip>(place.flip));
+}
+
+bool SdlRenderer::LineTriangles(const DrawCommand& command, const SdlView& view) {
     std::vector<SDL_FPoint> points;
     std::vector<float> along;
     for (const auto& world : command.points) {
         SDL_FPoint p = view.ToPixels(world);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
         if (!points.empty()) {
             float d = std::hypot(p.x - points.back().x, p.y - points.back().y);
             if (d < 0.01f) continue;
@@ -243,7 +261,7 @@ void SdlRenderer::DrawLine(const DrawCommand& command, const SdlView& view) {
         }
         points.push_back(p);
     }
-    if (points.size() < 2) return;
+    if (points.size() < 2) return false;
     float total = along.back();
     size_t n = points.size();
     auto normalOf = [&](size_t from) {
@@ -284,14 +302,13 @@ void SdlRenderer::DrawLine(const DrawCommand& command, const SdlView& view) {
             indices_.insert(indices_.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
         }
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    return true;
 }
 
-void SdlRenderer::DrawParticle(const DrawCommand& command, const SdlView& view) {
+bool SdlRenderer::ParticleTriangles(const DrawCommand& command, const SdlView& view) {
     float radius = std::max(0.75f, command.size * 0.5f * view.pixelsPerUnit);
     SDL_FPoint at = view.ToPixels(command.position);
-    if (!std::isfinite(radius) || !view.Touches(at, radius)) return;
+    if (!std::isfinite(radius) || !view.Touches(at, radius)) return false;
     int segments = std::clamp(static_cast<int>(radius), 8, 32);
     SDL_Color colour = ToSdl(command.color);
     vertices_.clear();
@@ -303,8 +320,7 @@ void SdlRenderer::DrawParticle(const DrawCommand& command, const SdlView& view) 
             {{at.x + radius * std::cos(angle), at.y + radius * std::sin(angle)}, colour, {0, 0}});
         indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % segments});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    return true;
 }
 
 void SdlRenderer::Sweep() {
@@ -368,45 +384,38 @@ void SdlRenderer::Draw(const DrawCommand& command, const SdlView& view) {
             text_.Draw(command, view);
             break;
         case DrawCommand::Kind::Line:
-            DrawLine(command, view);
-            break;
         case DrawCommand::Kind::Particle:
-            DrawParticle(command, view);
+            if (command.kind == DrawCommand::Kind::Line ? LineTriangles(command, view) : ParticleTriangles(command, view))
+                SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                                   indices_.data(), static_cast<int>(indices_.size()));
             break;
     }
 }
 
-float SdlRenderer::SpriteArea(const DrawCommand& command, const SdlView& view) const {
-    if (command.kind != DrawCommand::Kind::Sprite || !command.sprite) return 0;
-    const Sprite& sprite = *command.sprite;
-    const bool cell = !sprite.region.empty();
-    float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100;
-    float w = static_cast<float>(cell ? sprite.region.width : sprite.width) / ppu * std::fabs(command.scale.x);
-    float h = static_cast<float>(cell ? sprite.region.height : sprite.height) / ppu * std::fabs(command.scale.y);
-    float area = std::min(w * view.pixelsPerUnit, view.width) * std::min(h * view.pixelsPerUnit, view.height);
-    return std::isfinite(area) ? area : 0;
-}
-
-void SdlRenderer::DropStillLayer() {
-    if (layer_) SDL_DestroyTexture(layer_);
-    layer_ = nullptr;
-    layerValid_ = false;
-    layerList_ = RenderList();
-    previous_ = RenderList();
-    longerFor_ = 0;
-}
-
-void SdlRenderer::TouchStillLayerPictures() {
-    // The layer's pictures are not drawn while it is copied, but it is drawn from them again
-    // when it changes: they are kept as if drawn.
-    for (const auto& command : layerList_.commands) {
-        if (command.kind != DrawCommand::Kind::Sprite || !command.sprite) continue;
-        if (command.sprite->HasPixels()) {
-            if (auto found = images_.find(command.sprite->id); found != images_.end()) found->second.lastFrame = frame_;
-        } else if (auto found = files_.find(command.sprite->file); found != files_.end()) {
-            found->second.lastFrame = frame_;
-        }
+SdlRenderer::Reach SdlRenderer::ReachOf(const DrawCommand& command, const SdlView& view) {
+    Reach reach;
+    switch (command.kind) {
+        case DrawCommand::Kind::Sprite:
+            if (Placement place; command.sprite && PlaceSprite(command, view, place)) {
+                const double degrees = -command.rotationDegrees;
+                reach.pixels = PixelsTouched(place.dst, degrees, place.centre);
+                const int width = place.wholePicture ? place.picture->width : place.source.w;
+                const int height = place.wholePicture ? place.picture->height : place.source.h;
+                reach.scaledStraight = SoftwareScalesStraight(width, height, place.dst, degrees, place.flip);
+            }
+            break;
+        case DrawCommand::Kind::Text:
+            reach.pixels = text_.Reach(command, view, reach.scaledStraight);
+            break;
+        case DrawCommand::Kind::Line:
+        case DrawCommand::Kind::Particle:
+            if (command.kind == DrawCommand::Kind::Line ? LineTriangles(command, view) : ParticleTriangles(command, view))
+                reach.pixels = PixelsTouched(vertices_.data(), vertices_.size());
+            break;
     }
+    const SDL_Rect output{0, 0, static_cast<int>(view.width), static_cast<int>(view.height)};
+    if (!SDL_IntersectRect(&reach.pixels, &output, &reach.pixels)) reach = Reach{};
+    return reach;
 }
 
 namespace {
@@ -414,6 +423,59 @@ namespace {
 bool SameSetting(const RenderList& a, const RenderList& b) {
     return a.background == b.background && a.cameraPosition == b.cameraPosition &&
            a.orthographicSize == b.orthographicSize && a.fonts == b.fonts;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// The pixels the box of two disjoint rectangles holds beyond them.
+long Waste(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return Area(both) - Area(a) - Area(b);
+}
+
+// Adds `r` to rectangles that never overlap (a pixel in two would be drawn twice): overlapping
+// ones become their common box, and so do neighbours whose box adds little (each rectangle costs
+// a pass over the commands that reach it); beyond `most`, the two that waste least are merged.
+void AddDirty(std::vector<SDL_Rect>& rects, SDL_Rect r, size_t most) {
+    if (SDL_RectEmpty(&r)) return;
+    for (auto hit = rects.begin(); hit != rects.end();) {
+        if (SDL_HasIntersection(&*hit, &r) || Waste(*hit, r) * 4 <= Area(*hit) + Area(r)) {
+            SDL_UnionRect(&*hit, &r, &r);
+            rects.erase(hit);
+            hit = rects.begin();
+        } else {
+            ++hit;
+        }
+    }
+    rects.push_back(r);
+    if (rects.size() <= most) return;
+    size_t bestA = 0, bestB = 1;
+    long leastWaste = -1;
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            long waste = Waste(rects[i], rects[j]);
+            if (leastWaste < 0 || waste < leastWaste) leastWaste = waste, bestA = i, bestB = j;
+        }
+    SDL_Rect merged;
+    SDL_UnionRect(&rects[bestA], &rects[bestB], &merged);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
+    AddDirty(rects, merged, most);
+}
+
+// A texture the size of the output to draw into, copied one to one over what is there.
+SDL_Texture* OutputSizedTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
 }
 
 size_t CommonStart(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b, size_t most) {
@@ -424,19 +486,121 @@ size_t CommonStart(const std::vector<DrawCommand>& a, const std::vector<DrawComm
 }
 }  // namespace
 
-bool SdlRenderer::DrawStillLayer(const RenderList& list, size_t count, const SdlView& view, int width, int height) {
-    if (!layer_ || layerWidth_ != width || layerHeight_ != height) {
-        if (layer_) SDL_DestroyTexture(layer_);
-        layer_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!layer_) return false;
-        layerWidth_ = width;
-        layerHeight_ = height;
-        // Copied one to one and whole, over nothing.
-        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+void SdlRenderer::DropScreen() {
+    for (SDL_Texture* texture : {screen_, bottom_})
+        if (texture) SDL_DestroyTexture(texture);
+    screen_ = bottom_ = nullptr;
+    screenValid_ = bottomValid_ = false;
+    previous_ = RenderList();
+    previousReach_.clear();
+    bottomList_ = RenderList();
+    longerFor_ = 0;
+}
+
+void SdlRenderer::TouchPicturesOnScreen() {
+    // Pictures of commands that stayed are not drawn while they stay, but are drawn from again
+    // where something changes over them: they are kept as if drawn.
+    for (const auto& command : previous_.commands) {
+        if (command.kind != DrawCommand::Kind::Sprite || !command.sprite) continue;
+        if (command.sprite->HasPixels()) {
+            if (auto found = images_.find(command.sprite->id); found != images_.end()) found->second.lastFrame = frame_;
+        } else if (auto found = files_.find(command.sprite->file); found != files_.end()) {
+            found->second.lastFrame = frame_;
+        }
     }
+}
+
+bool SdlRenderer::FindDirty(const RenderList& list, const SdlView& view, int width, int height) {
+    dirty_.clear();
+    const std::vector<DrawCommand>& now = list.commands;
+    const std::vector<DrawCommand>& before = previous_.commands;
+    // Pictures made anew, or a screen forgotten, may leave the bottom out of date too.
+    if (!screenValid_ || picturesChanged_) bottomValid_ = false;
+    const bool whole = !screenValid_ || picturesChanged_ || screenWidth_ != width || screenHeight_ != height ||
+                       !SameSetting(list, previous_) || previousReach_.size() != before.size();
+    picturesChanged_ = false;
+    reach_.resize(now.size());
+    if (whole) {
+        for (size_t i = 0; i < now.size(); ++i) reach_[i] = ReachOf(now[i], view);
+        return false;
+    }
+    // Commands are paired by place: all of them when the lists are as long, else the equal ones
+    // at the start and at the end, with whatever lies between them changed.
+    size_t start = 0, end = 0;
+    if (now.size() == before.size()) {
+        start = now.size();
+    } else {
+        const size_t shorter = std::min(now.size(), before.size());
+        while (start < shorter && now[start] == before[start]) ++start;
+        while (end < shorter - start && now[now.size() - 1 - end] == before[before.size() - 1 - end]) ++end;
+    }
+    auto pair = [&](size_t i, size_t j) {
+        if (now[i] == before[j]) {
+            reach_[i] = previousReach_[j];
+        } else {
+            reach_[i] = ReachOf(now[i], view);
+            AddDirty(dirty_, previousReach_[j].pixels, kMostDirtyRectangles);
+            AddDirty(dirty_, reach_[i].pixels, kMostDirtyRectangles);
+        }
+    };
+    for (size_t i = 0; i < start; ++i) pair(i, i);
+    for (size_t k = 1; k <= end; ++k) pair(now.size() - k, before.size() - k);
+    for (size_t j = start; j + end < before.size(); ++j) AddDirty(dirty_, previousReach_[j].pixels, kMostDirtyRectangles);
+    for (size_t i = start; i + end < now.size(); ++i) {
+        reach_[i] = ReachOf(now[i], view);
+        AddDirty(dirty_, reach_[i].pixels, kMostDirtyRectangles);
+    }
+    // Reaching for pictures may have made one anew or found one still on its way.
+    if (picturesChanged_) {
+        for (size_t i = 0; i < now.size(); ++i) reach_[i] = ReachOf(now[i], view);
+        bottomValid_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::ClipsToDirty(const RenderList& list, int width, int height) {
+    if (clipCutsScaling_) {
+        // The software renderer samples a scaled picture cut by the clip from a rounded part of
+        // it: a picture drawn in the rectangles is drawn uncut, inside one of them.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t i = bottomUsed_; i < list.commands.size(); ++i) {
+                if (!reach_[i].scaledStraight) continue;
+                const SDL_Rect& pixels = reach_[i].pixels;
+                for (size_t d = 0; d < dirty_.size(); ++d) {
+                    if (!SDL_HasIntersection(&dirty_[d], &pixels) || Contains(dirty_[d], pixels)) continue;
+                    SDL_Rect grown;
+                    SDL_UnionRect(&dirty_[d], &pixels, &grown);
+                    dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(d));
+                    AddDirty(dirty_, grown, kMostDirtyRectangles);
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
+    // Most of the output dirty: drawn whole, unclipped.
+    long area = 0;
+    for (const SDL_Rect& r : dirty_) area += Area(r);
+    return area * 4 < static_cast<long>(width) * height * 3;
+}
+
+bool SdlRenderer::KeepScreen(int width, int height) {
+    if (screen_ && screenWidth_ == width && screenHeight_ == height) return true;
+    DropScreen();
+    screen_ = OutputSizedTexture(renderer_, outputFormat_, width, height);
+    if (!screen_) return false;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    return true;
+}
+
+bool SdlRenderer::DrawBottom(const RenderList& list, size_t count, const SdlView& view, int width, int height) {
+    if (!bottom_) bottom_ = OutputSizedTexture(renderer_, outputFormat_, width, height);
+    if (!bottom_) return false;
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+    if (SDL_SetRenderTarget(renderer_, bottom_) != 0) return false;
     SDL_Color background = ToSdl(list.background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
@@ -444,20 +608,20 @@ bool SdlRenderer::DrawStillLayer(const RenderList& list, size_t count, const Sdl
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (size_t i = 0; i < count; ++i) Draw(list.commands[i], view);
     SDL_SetRenderTarget(renderer_, output);
-    layerList_.background = list.background;
-    layerList_.cameraPosition = list.cameraPosition;
-    layerList_.orthographicSize = list.orthographicSize;
-    layerList_.fonts = list.fonts;
-    layerList_.commands.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(count));
-    layerValid_ = true;
+    bottomList_.background = list.background;
+    bottomList_.cameraPosition = list.cameraPosition;
+    bottomList_.orthographicSize = list.orthographicSize;
+    bottomList_.fonts = list.fonts;
+    bottomList_.commands.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(count));
+    bottomValid_ = true;
     longerFor_ = 0;
     return true;
 }
 
-size_t SdlRenderer::StillLayerFor(const RenderList& list, const SdlView& view, int width, int height) {
-    const bool sameOutput = previousWidth_ == width && previousHeight_ == height;
-    // The first commands that stayed as they were in the frame before.
-    size_t still = sameOutput && SameSetting(list, previous_) ? CommonStart(list.commands, previous_.commands, list.commands.size()) : 0;
+size_t SdlRenderer::BottomFor(const RenderList& list, const SdlView& view, int width, int height) {
+    // The first commands that stayed as they were in the frame before (none after a change of
+    // setting or size: the screen is then forgotten).
+    size_t still = screenValid_ && SameSetting(list, previous_) ? CommonStart(list.commands, previous_.commands, list.commands.size()) : 0;
     // A picture still on its way is drawn as nothing now and as itself later: it may not be kept.
     for (size_t i = 0; i < still; ++i) {
         const DrawCommand& command = list.commands[i];
@@ -467,29 +631,86 @@ size_t SdlRenderer::StillLayerFor(const RenderList& list, const SdlView& view, i
             break;
         }
     }
-    const size_t held = layerList_.commands.size();
-    const bool layerFits = layerValid_ && layerWidth_ == width && layerHeight_ == height &&
-                           SameSetting(list, layerList_) && held <= list.commands.size() &&
-                           CommonStart(list.commands, layerList_.commands, held) == held;
-    if (layerFits) {
+    const size_t held = bottomList_.commands.size();
+    const bool fits = bottomValid_ && SameSetting(list, bottomList_) && held <= list.commands.size() &&
+                      CommonStart(list.commands, bottomList_.commands, held) == held;
+    if (fits) {
         if (still > held) {
             longerLeast_ = longerFor_ == 0 ? still : std::min(longerLeast_, still);
             ++longerFor_;
         } else {
             longerFor_ = 0;
         }
-        if (longerFor_ < kFramesBeforeTheLayerGrows) return held;
+        if (longerFor_ < kFramesBeforeTheBottomGrows) return held;
         still = longerLeast_;
     }
-    float area = 0;
-    for (size_t i = 0; i < still; ++i) area += SpriteArea(list.commands[i], view);
-    if (still == 0 || area < 0.5f * view.width * view.height || outputFormat_ == SDL_PIXELFORMAT_UNKNOWN ||
-        !SDL_RenderTargetSupported(renderer_) ||
-        !DrawStillLayer(list, still, view, width, height)) {
-        layerValid_ = false;
+    // Kept only where it covers at least half the output: less is not worth a copy.
+    long covered = 0;
+    for (size_t i = 0; i < still; ++i) covered += Area(reach_[i].pixels);
+    if (still == 0 || covered * 2 < static_cast<long>(width) * height || !DrawBottom(list, still, view, width, height)) {
+        bottomValid_ = false;
+        bottomList_.commands.clear();
         return 0;
     }
     return still;
+}
+
+void SdlRenderer::DrawWhole(const RenderList& list, const SdlView& view, size_t fromBottom) {
+    if (fromBottom > 0) {
+        SDL_RenderCopy(renderer_, bottom_, nullptr, nullptr);
+    } else {
+        SDL_Color background = ToSdl(list.background);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = fromBottom; i < list.commands.size(); ++i) Draw(list.commands[i], view);
+    drewWhole_ = true;
+    commandsDrawn_ = list.commands.size() - fromBottom;
+}
+
+void SdlRenderer::DrawKept(const RenderList& list, const SdlView& view, bool whole) {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, screen_) != 0) {
+        screenValid_ = false;
+        bottomUsed_ = 0;
+        DrawWhole(list, view, 0);
+        return;
+    }
+    if (whole) {
+        DrawWhole(list, view, bottomUsed_);
+    } else {
+        drewWhole_ = false;
+        commandsDrawn_ = 0;
+        for (size_t i = bottomUsed_; i < list.commands.size(); ++i)
+            for (const SDL_Rect& r : dirty_)
+                if (SDL_HasIntersection(&r, &reach_[i].pixels)) {
+                    ++commandsDrawn_;
+                    break;
+                }
+        // Each rectangle starts from the still bottom, or from the background (the clear ignores
+        // the clip: it is filled in instead, unblended, as the clear sets it). All at once, one
+        // to one: no clip is needed, and the renderer can send them together.
+        if (bottomUsed_ > 0) {
+            for (const SDL_Rect& r : dirty_) SDL_RenderCopy(renderer_, bottom_, &r, &r);
+        } else {
+            SDL_Color background = ToSdl(list.background);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRects(renderer_, dirty_.data(), static_cast<int>(dirty_.size()));
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (const SDL_Rect& r : dirty_) {
+            SDL_RenderSetClipRect(renderer_, &r);
+            for (size_t i = bottomUsed_; i < list.commands.size(); ++i)
+                if (SDL_HasIntersection(&r, &reach_[i].pixels)) Draw(list.commands[i], view);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_SetRenderTarget(renderer_, output);
+    SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+    screenValid_ = true;
 }
 
 void SdlRenderer::Render(const RenderList& list) {
@@ -499,23 +720,19 @@ void SdlRenderer::Render(const RenderList& list) {
     SdlView view = SdlView::Of(list, width, height);
     text_.UseFonts(list.fonts);
     DecodeNewFilesOf(list, view);
-    layerUsed_ = StillLayerFor(list, view, width, height);
-    if (layerUsed_ > 0) {
-        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    if (keepsScreen_ && KeepScreen(width, height)) {
+        const bool changesKnown = FindDirty(list, view, width, height);
+        bottomUsed_ = BottomFor(list, view, width, height);
+        DrawKept(list, view, !(changesKnown && ClipsToDirty(list, width, height)));
+        previous_ = list;
+        std::swap(previousReach_, reach_);
     } else {
-        SDL_Color background = ToSdl(list.background);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-        SDL_RenderClear(renderer_);
+        bottomUsed_ = 0;
+        DrawWhole(list, view, 0);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (size_t i = layerUsed_; i < list.commands.size(); ++i) Draw(list.commands[i], view);
-    previous_ = list;
-    previousWidth_ = width;
-    previousHeight_ = height;
     FreeDecoded();
     if (frame_ % 120 == 0) {
-        if (layerValid_) TouchStillLayerPictures();
+        TouchPicturesOnScreen();
         Sweep();
     }
 }

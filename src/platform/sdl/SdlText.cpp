@@ -289,7 +289,8 @@ void SdlText::Prepare(const DrawCommand& command, const SdlView& view) {
     BlockFor(command, view, pointSize);
 }
 
-void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
+template <class EachLine>
+void SdlText::ForEachLine(const DrawCommand& command, const SdlView& view, EachLine&& each) {
     int pointSize = 0;
     const Block* block = BlockFor(command, view, pointSize);
     if (!block) return;
@@ -311,9 +312,6 @@ void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
     if (!view.Touches(at, reach)) return;
     bool flipH = command.scale.x < 0, flipV = command.scale.y < 0;
     int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-    Uint8 r = ToColorByte(command.color.r), g = ToColorByte(command.color.g),
-          b = ToColorByte(command.color.b);
-    Uint8 a = ToColorByte(command.color.a);
 
     for (size_t i = 0; i < block->lines.size(); ++i) {
         const Line& line = block->lines[i];
@@ -329,9 +327,29 @@ void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
                       flipV ? at.y - (by + h) * vertical : at.y + by * vertical, w * horizontal,
                       h * vertical};
         SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
+        each(line, dst, centre, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlText::Draw(const DrawCommand& command, const SdlView& view) {
+    Uint8 r = ToColorByte(command.color.r), g = ToColorByte(command.color.g),
+          b = ToColorByte(command.color.b);
+    Uint8 a = ToColorByte(command.color.a);
+    ForEachLine(command, view, [&](const Line& line, const SDL_FRect& dst, const SDL_FPoint& centre, SDL_RendererFlip flip) {
         SDL_SetTextureColorMod(line.texture, r, g, b);
         SDL_SetTextureAlphaMod(line.texture, a);
-        SDL_RenderCopyExF(renderer_, line.texture, nullptr, &dst, -command.rotationDegrees, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
-    }
+        SDL_RenderCopyExF(renderer_, line.texture, nullptr, &dst, -command.rotationDegrees, &centre, flip);
+    });
+}
+
+SDL_Rect SdlText::Reach(const DrawCommand& command, const SdlView& view, bool& scaledStraight) {
+    SDL_Rect reach{0, 0, 0, 0};
+    scaledStraight = false;
+    ForEachLine(command, view, [&](const Line& text, const SDL_FRect& dst, const SDL_FPoint& centre, SDL_RendererFlip flip) {
+        scaledStraight = scaledStraight || SoftwareScalesStraight(text.width, text.height, dst, -command.rotationDegrees, flip);
+        SDL_Rect line = PixelsTouched(dst, -command.rotationDegrees, centre);
+        if (SDL_RectEmpty(&reach)) reach = line;
+        else SDL_UnionRect(&reach, &line, &reach);
+    });
+    return reach;
 }

@@ -35,6 +35,9 @@ public:
     // old fonts and forgets their textures.
     void UseFonts(const std::shared_ptr<const TextFonts>& fonts);
     void Draw(const DrawCommand& command, const SdlView& view);
+    // The pixels Draw can touch (rasterising the text if need be); empty if it draws nothing.
+    // `scaledStraight`: a line is a scaled copy for the software renderer (SoftwareScalesStraight).
+    SDL_Rect Reach(const DrawCommand& command, const SdlView& view, bool& scaledStraight);
     // Rasterises the command's text as Draw would, without drawing it.
     void Prepare(const DrawCommand& command, const SdlView& view);
     // The renderer lost its textures (device reset): forget them.
@@ -88,6 +91,9 @@ private:
     const Block* Rasterise(int fontIndex, int pointSize, const std::string& text);
     // The command's rasterised text and the point size it was made at; null if nothing shows.
     const Block* BlockFor(const DrawCommand& command, const SdlView& view, int& pointSize);
+    // Calls `each(line, dst, centre, flip)` for every line of the command's text that shows.
+    template <class EachLine>
+    void ForEachLine(const DrawCommand& command, const SdlView& view, EachLine&& each);
     void Evict();
     static void Free(Block& block);
 
