@@ -153,6 +153,14 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     }
     if (Time::timeAsDouble() + dt >= soonest) return 0;
     auto ticks = [](const Component* c) { return c && c->isActiveAndEnabled(); };
+    const size_t count = updateList_.size();
+    // The component that ended the last jump most often ends the next one too (the battle's
+    // steps, one a frame): asked first, it spares listing every other clock to find that out.
+    // Asking it changes nothing, so it may come before the looks below, which also only refuse.
+    if (lastRefusalBuild_ == listBuilds_ && lastRefusal_ < count && IsAwake(lastRefusal_))
+        if (Component* c = updateList_[lastRefusal_];
+            ticks(c) && c->started_ && !c->hasNoUpdate_ && !NextFrameIsQuietFor(c, dt))
+            return 0;
     for (uint32_t slot : unstarted_)
         if (Component* c = updateList_[slot]; ticks(c) && !c->started_) return 0;  // its Start is due
     for (Component* c : fixedUpdateList_)
@@ -162,13 +170,6 @@ long Scene::SkipQuietFrames(float seconds, long most, const std::function<bool(d
     // components are quiet and their clocks stand still.
     jumpClocks_.Clear();
     jumpWatched_.clear();
-    const size_t count = updateList_.size();
-    // The component that ended the last jump most often ends the next one too (the battle's
-    // steps, one a frame): asked first, it spares listing every other clock to find that out.
-    if (lastRefusalBuild_ == listBuilds_ && lastRefusal_ < count && IsAwake(lastRefusal_))
-        if (Component* c = updateList_[lastRefusal_];
-            ticks(c) && c->started_ && !c->hasNoUpdate_ && !NextFrameIsQuietFor(c, dt))
-            return 0;
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = updateList_[i];
         if (!ticks(c) || !c->started_) continue;

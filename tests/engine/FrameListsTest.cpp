@@ -390,3 +390,82 @@ TEST(FrameListsAcrossScenes, ASceneFreedWhileANewerOneIsCurrentLeavesItsListsAlo
     newer->Frame(1.0f / 60);
     EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "new.Update"}));
 }
+
+// The frame's list follows scene order through every change the game makes between and during
+// frames: objects made under a parent in the middle of the list, moved, switched off and on with
+// components added meanwhile, components disabled and added, objects made and destroyed within
+// one frame. Each case changes the scene, then runs frames and compares every call.
+TEST_F(FrameLists, UpdatesKeepSceneOrderThroughChangesInTheMiddleOfTheList) {
+    SceneObject* a = NewSceneObject("a");
+    SceneObject* a1 = NewSceneObject("a1", a);
+    SceneObject* b = NewSceneObject("b");
+    SceneObject* c = NewSceneObject("c");
+    Ticker* ta = AddTicker(a, "a");
+    AddTicker(a1, "a1");
+    Ticker* tb = AddTicker(b, "b");
+    Ticker* tc = AddTicker(c, "c");
+    Frames(1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::vector<std::string>> frames;
+    };
+    SceneObject* x = nullptr;
+    const std::vector<Case> cases = {
+        {"a child is made under the first object",
+         [&] { x = NewSceneObject("x", a); AddTicker(x, "x"); },
+         {{"x.Start", "a.Update", "a1.Update", "x.Update", "b.Update", "c.Update"}}},
+        {"it moves under the last object",
+         [&] { x->SetParent(c); },
+         {{"a.Update", "a1.Update", "b.Update", "c.Update", "x.Update"}}},
+        {"an object is switched off and gets a component meanwhile",
+         [&] { b->SetActive(false); AddTicker(b, "b2"); },
+         {{"a.Update", "a1.Update", "c.Update", "x.Update"}}},
+        {"it is switched on again",
+         [&] { b->SetActive(true); },
+         {{"b2.Start", "a.Update", "a1.Update", "b.Update", "b2.Update", "c.Update", "x.Update"}}},
+        {"a component is disabled and another added beside one in the middle",
+         [&] { tb->SetEnabled(false); AddTicker(a1, "a1b"); },
+         {{"a1b.Start", "a.Update", "a1.Update", "a1b.Update", "b2.Update", "c.Update", "x.Update"}}},
+        {"the disabled one is enabled again",
+         [&] { tb->SetEnabled(true); },
+         {{"a.Update", "a1.Update", "a1b.Update", "b.Update", "b2.Update", "c.Update", "x.Update"}}},
+        {"an object moves between two others, with its children",
+         [&] { a1->SetParent(b); },
+         {{"a.Update", "b.Update", "b2.Update", "a1.Update", "a1b.Update", "c.Update", "x.Update"}}},
+        {"an Update makes an object in the middle and destroys it in the same frame: it is never called",
+         [&] {
+             ta->onUpdate = [&](Ticker& self) {
+                 SceneObject* gone = NewSceneObject("gone", a);
+                 AddTicker(gone, "gone");
+                 Destroy(gone);
+                 self.onUpdate = nullptr;
+             };
+         },
+         {{"a.Update", "b.Update", "b2.Update", "a1.Update", "a1b.Update", "c.Update", "x.Update"},
+          {"a.Update", "b.Update", "b2.Update", "a1.Update", "a1b.Update", "c.Update", "x.Update"}}},
+        {"a late Update makes an object under the first one: it waits for the next frame",
+         [&] {
+             tc->onUpdate = [&](Ticker& self) {
+                 AddTicker(NewSceneObject("late", a), "late");
+                 self.onUpdate = nullptr;
+             };
+         },
+         {{"a.Update", "b.Update", "b2.Update", "a1.Update", "a1b.Update", "c.Update", "x.Update"},
+          {"late.Start", "a.Update", "late.Update", "b.Update", "b2.Update", "a1.Update", "a1b.Update", "c.Update",
+           "x.Update"}}},
+        {"the object holding the moved branch is destroyed",
+         [&] { Destroy(b); },
+         {{"a.Update", "late.Update", "b.Update", "b2.Update", "a1.Update", "a1b.Update", "c.Update", "x.Update"},
+          {"a.Update", "late.Update", "c.Update", "x.Update"}}},
+    };
+    for (const Case& each : cases) {
+        each.change();
+        for (size_t frame = 0; frame < each.frames.size(); ++frame) {
+            calls.clear();
+            Frames(1);
+            EXPECT_EQ(calls, each.frames[frame]) << each.what << ", frame " << frame;
+        }
+    }
+}
