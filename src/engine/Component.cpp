@@ -40,7 +40,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     }
     Scene* scene = Scene::Current();
     if (!scene) return {};
-    hasStartedRoutines_ = true;
     return scene->StartRoutine(this, std::move(routine));
 }
 

@@ -91,7 +91,11 @@ void Scene::Frame(float seconds) {
         // Components made during the step wait for the next one, as the list is not rebuilt now.
         const std::vector<Component*>& fixed = fixedUpdateList_;
         for (size_t i = 0, n = fixed.size(); i < n; ++i)
-            if (Component* c = fixed[i]; c && !c->hasNoFixedUpdate_ && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (Component* c = fixed[i]; c && !c->hasNoFixedUpdate_ && c->isActiveAndEnabled()) {
+                c->FixedUpdate();
+                // One found to have the base FixedUpdate leaves the list until its next build.
+                if (c->hasNoFixedUpdate_) fixedUpdateList_[i] = nullptr;
+            }
         ResumeWaiting(RoutineWait::FixedStep);
     }
 
@@ -120,9 +124,12 @@ void Scene::Frame(float seconds) {
     FrameClocks frameClocks = FrameClocks::MovingNow(Time::deltaTime());
     for (size_t i = NextAwake(0); i < count; i = NextAwake(i + 1)) {
         Component* c = ticking[i];
-        if (!c || !c->started_ || (c->hasNoUpdate_ && c->hasNoClocks_) || !c->isActiveAndEnabled()) continue;
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         if (!c->hasNoClocks_) c->ListClocks(frameClocks);
         if (!c->hasNoUpdate_) c->Update();
+        // Most listed components (pictures, texts) turn out at their first frame to have neither
+        // an Update nor clocks: they stop being visited, as the list's next build leaves them out.
+        if (c->hasNoUpdate_ && c->hasNoClocks_) awake_[i / 64] &= ~(uint64_t{1} << (i % 64));
     }
 
     ResumeWaiting(RoutineWait::Seconds);  // also resumes next-frame waits, in start order
@@ -353,7 +360,7 @@ void Scene::DestroyNow(Object* object) {
             component->OnDisable();
         }
         if (alive && component->awoken_) component->OnDestroy();
-        StopRoutinesOf(component);
+        if (component->hasStartedRoutines_) StopRoutinesOf(component);
         SweepRoutines();
         if (!alive) return;
         SceneObject* holder = component->gameObject_;
@@ -380,8 +387,9 @@ void Scene::DestroyNow(Object* object) {
         }
     for (auto& ref : refs)
         if (Component* c = ref.get(); c && c->awoken_) c->OnDestroy();
+    // Only a component that ever started a routine can own one.
     for (auto& ref : refs)
-        if (Component* c = ref.get()) StopRoutinesOf(c);
+        if (Component* c = ref.get(); c && c->hasStartedRoutines_) StopRoutinesOf(c);
     SweepRoutines();
     if (!alive) return;
     NoteRemoval();
@@ -401,6 +409,7 @@ void Scene::DestroyNow(Object* object) {
 
 RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
+    if (owner) owner->hasStartedRoutines_ = true;
     auto entry = std::make_unique<RunningRoutine>();
     entry->id = nextRoutineId_++;
     entry->owner = owner;
