@@ -154,6 +154,7 @@ public:
     explicit Gathered(std::string& out) : out_(out) {}
     ~Gathered() { Flush(); }
     void Add(std::string_view part) {
+        if (part.empty()) return;  // which may have no characters to copy from
         if (part.size() > sizeof text_ - size_) Flush();
         if (part.size() > sizeof text_) {
             out_.append(part);
@@ -220,7 +221,8 @@ struct ItemNames {
     static PaddedName Padded(std::string_view name) {
         PaddedName padded;
         padded.name = name;
-        std::memcpy(padded.text.data(), name.data(), std::min(name.size(), PaddedName::kSize));
+        // An empty name may have no characters at all to copy from.
+        if (!name.empty()) std::memcpy(padded.text.data(), name.data(), std::min(name.size(), PaddedName::kSize));
         return padded;
     }
     static size_t Longest(const auto& names) {
