@@ -31,6 +31,24 @@
 #include "platform/sdl/SdlScreenshot.h"
 
 namespace {
+// The name of the CPU rasteriser behind an OpenGL renderer (Mesa's llvmpipe, softpipe or swrast),
+// or "" for anything else: a graphics card, another back end, no renderer.
+std::string CpuRasteriserBehind(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return "";
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (text.find(rasteriser) != std::string::npos) return text;
+    return "";
+}
+
 constexpr float kLongestFrame = 1.0f / 3.0f;
 // A screenshot run steps the game clock by this much per frame, whatever the display does, so
 // that a seed always gives the same picture.
@@ -54,6 +72,19 @@ struct SdlSession {
         if (video) SDL_Quit();
     }
 };
+
+// Shows the frame just drawn. Software drawing lands in the window's own picture, which keeps its
+// pixels: a frame that redrew only some rectangles sends only those to the display.
+void Present(const SdlSession& session, const SdlRenderer& renderer) {
+    const std::vector<SDL_Rect>& changed = renderer.dirtyRectangles();
+    if (!renderer.drawsOverItsLastFrame() || renderer.drewWhole() || changed.empty()) {
+        SDL_RenderPresent(session.renderer);
+        return;
+    }
+    SDL_RenderFlush(session.renderer);
+    if (SDL_UpdateWindowSurfaceRects(session.window, changed.data(), static_cast<int>(changed.size())) != 0)
+        SDL_RenderPresent(session.renderer);
+}
 
 std::unique_ptr<AudioDevice> OpenAudio(SdlSession& session) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -124,6 +155,16 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
     }
     session.renderer =
         SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (const std::string rasteriser = CpuRasteriserBehind(session.renderer); !rasteriser.empty()) {
+        // OpenGL that fills its pixels on the processor (a machine without a graphics card, a
+        // virtual display) pays for a texture pass over the whole window on every frame; SDL's own
+        // software drawing writes straight into the window's picture and costs far less.
+        Log::Write("the window's OpenGL is drawn by the processor (" + rasteriser + "): drawing in software");
+        SDL_DestroyRenderer(session.renderer);
+        // The window's own picture, not one SDL would keep in an OpenGL texture and draw again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!session.renderer) {
         Log::Write(std::string("WARNING! no accelerated drawing (") + SDL_GetError() +
                    "); drawing in software");
@@ -226,7 +267,7 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
                     running = false;
                 }
             }
-            if (drawn) SDL_RenderPresent(session.renderer);
+            if (drawn) Present(session, renderer);
             if (options.firstFrameOnly) running = false;
             if (!audio && running) app.OpenAudio((audio = OpenAudio(session)).get());
 

@@ -35,6 +35,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 outputFormat)
     keepsScreen_ = outputFormat != SDL_PIXELFORMAT_UNKNOWN && SDL_RenderTargetSupported(renderer) &&
                    SDL_GetRendererInfo(renderer, &info) == 0;
     clipCutsScaling_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Software drawing goes straight into a surface (the window's own picture), which keeps its
+    // pixels from frame to frame: there the output itself is the kept picture.
+    outputKeepsPixels_ = keepsScreen_ && clipCutsScaling_ && !SDL_GetRenderTarget(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -587,8 +590,13 @@ bool SdlRenderer::ClipsToDirty(const RenderList& list, int width, int height) {
 }
 
 bool SdlRenderer::KeepScreen(int width, int height) {
-    if (screen_ && screenWidth_ == width && screenHeight_ == height) return true;
+    if ((screen_ || outputKeepsPixels_) && screenWidth_ == width && screenHeight_ == height) return true;
     DropScreen();
+    if (outputKeepsPixels_) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+        return true;
+    }
     screen_ = OutputSizedTexture(renderer_, outputFormat_, width, height);
     if (!screen_) return false;
     screenWidth_ = width;
@@ -672,7 +680,7 @@ void SdlRenderer::DrawWhole(const RenderList& list, const SdlView& view, size_t 
 
 void SdlRenderer::DrawKept(const RenderList& list, const SdlView& view, bool whole) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, screen_) != 0) {
+    if (!outputKeepsPixels_ && SDL_SetRenderTarget(renderer_, screen_) != 0) {
         screenValid_ = false;
         bottomUsed_ = 0;
         DrawWhole(list, view, 0);
@@ -708,8 +716,10 @@ void SdlRenderer::DrawKept(const RenderList& list, const SdlView& view, bool who
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_SetRenderTarget(renderer_, output);
-    SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+    if (!outputKeepsPixels_) {
+        SDL_SetRenderTarget(renderer_, output);
+        SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+    }
     screenValid_ = true;
 }
 

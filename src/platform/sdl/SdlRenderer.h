@@ -59,6 +59,11 @@ public:
     // What the last frame drew: whole, or only the commands that reach its dirty rectangles; and
     // how many of its first commands it copied from the still bottom (0: none).
     bool drewWhole() const { return drewWhole_; }
+    // Whether the output itself is the kept picture (software drawing into a surface, which keeps
+    // its pixels): then a frame not drawn whole changed only its dirty rectangles, and a window
+    // need only show those (SDL_UpdateWindowSurfaceRects).
+    bool drawsOverItsLastFrame() const { return outputKeepsPixels_; }
+    const std::vector<SDL_Rect>& dirtyRectangles() const { return dirty_; }
     size_t commandsDrawn() const { return commandsDrawn_; }
     size_t commandsFromBottom() const { return bottomUsed_; }
 
@@ -154,6 +159,7 @@ private:
     RenderList previous_;
     std::vector<Reach> previousReach_, reach_;
     std::vector<SDL_Rect> dirty_;
+    bool outputKeepsPixels_ = false;
     // A picture was made anew (a vector picture rasterised larger) or is still on its way: what
     // unchanged commands drew may differ now, so the next frame is drawn whole.
     bool picturesChanged_ = false;
