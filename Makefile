@@ -73,6 +73,8 @@ serve: web
 	node tools/web-serve.mjs build/web --port $(PORT) --host 0.0.0.0
 
 # How soon the page shows its first frame, and how much it downloads before it, in headless
-# Chromium on an emulated phone link, for an English and a Japanese browser.
+# Chromium on an emulated phone link, for an English and a Japanese browser; and what the idle
+# main menu costs the game's script there.
 bench-web: web
 	node bench/web_first_frame.mjs
+	node bench/web_idle_cpu.mjs
