@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
@@ -21,6 +22,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "platform/sdl/DataFolders.h"
+#include "platform/sdl/SdlDisplayKind.h"
 #include "platform/sdl/NullAudioDevice.h"
 #include "platform/sdl/SdlAppLifecycle.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -153,14 +155,18 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
         Log::Write(std::string("ERROR! could not open the window: ") + SDL_GetError());
         return 1;
     }
-    session.renderer =
-        SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (const std::string rasteriser = CpuRasteriserBehind(session.renderer); !rasteriser.empty()) {
-        // OpenGL that fills its pixels on the processor (a machine without a graphics card, a
-        // virtual display) pays for a texture pass over the whole window on every frame; SDL's own
-        // software drawing writes straight into the window's picture and costs far less.
+    // OpenGL that fills its pixels on the processor (a machine without a graphics card, a virtual
+    // display) pays for a texture pass over the whole window on every frame; SDL's own software
+    // drawing writes straight into the window's picture and costs far less.
+    std::string rasteriser = OpenGlCanOnlyBeSoftware(session.window) ? "a display without direct rendering" : "";
+    if (rasteriser.empty()) {
+        session.renderer =
+            SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        rasteriser = CpuRasteriserBehind(session.renderer);
+        if (!rasteriser.empty()) SDL_DestroyRenderer(std::exchange(session.renderer, nullptr));
+    }
+    if (!rasteriser.empty()) {
         Log::Write("the window's OpenGL is drawn by the processor (" + rasteriser + "): drawing in software");
-        SDL_DestroyRenderer(session.renderer);
         // The window's own picture, not one SDL would keep in an OpenGL texture and draw again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
