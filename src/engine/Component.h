@@ -32,7 +32,6 @@ public:
 
     // Read by the scene for lifecycle bookkeeping.
     bool awoken() const { return awoken_; }
-    bool hasStartedRoutines() const { return hasStartedRoutines_; }
     bool started() const { return started_; }
 
     // Quiet frames, for the simulator's clock jump (Scene::SkipQuietFrames). The frame moves the

@@ -360,7 +360,7 @@ void Scene::DestroyNow(Object* object) {
             component->OnDisable();
         }
         if (alive && component->awoken_) component->OnDestroy();
-        if (component->hasStartedRoutines_) StopRoutinesOf(component);
+        StopRoutinesOf(component);
         SweepRoutines();
         if (!alive) return;
         SceneObject* holder = component->gameObject_;
@@ -387,9 +387,8 @@ void Scene::DestroyNow(Object* object) {
         }
     for (auto& ref : refs)
         if (Component* c = ref.get(); c && c->awoken_) c->OnDestroy();
-    // Only a component that ever started a routine can own one.
     for (auto& ref : refs)
-        if (Component* c = ref.get(); c && c->hasStartedRoutines_) StopRoutinesOf(c);
+        if (Component* c = ref.get()) StopRoutinesOf(c);
     SweepRoutines();
     if (!alive) return;
     NoteRemoval();
@@ -517,6 +516,9 @@ void Scene::StopRoutine(RoutineHandle handle) {
 }
 
 void Scene::StopRoutinesOf(const Component* owner) {
+    // Only a component that ever started a routine can own one; most never did, and the scene's
+    // every routine would be looked at for each.
+    if (!owner || !owner->hasStartedRoutines_) return;
     for (auto& routine : routines_)
         if (routine->owner == owner) routine->stopped = true;
 }

@@ -185,9 +185,7 @@ void SceneObject::PropagateActivation(bool nowActive) {
                 component->enableCalled_ = false;
                 component->OnDisable();
             }
-            // The scene's every routine is looked at for each; most components never had one.
-            if (component->hasStartedRoutines_)
-                if (Scene* scene = Scene::Current()) scene->StopRoutinesOf(component);
+            if (Scene* scene = Scene::Current()) scene->StopRoutinesOf(component);
         }
     }
     if (!self || children_.empty()) return;

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
@@ -22,7 +21,6 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "platform/sdl/DataFolders.h"
-#include "platform/sdl/SdlDisplayKind.h"
 #include "platform/sdl/NullAudioDevice.h"
 #include "platform/sdl/SdlAppLifecycle.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -31,26 +29,9 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSafeArea.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "platform/sdl/SdlWindowRenderer.h"
 
 namespace {
-// The name of the CPU rasteriser behind an OpenGL renderer (Mesa's llvmpipe, softpipe or swrast),
-// or "" for anything else: a graphics card, another back end, no renderer.
-std::string CpuRasteriserBehind(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
-        std::string(info.name).rfind("opengl", 0) != 0)
-        return "";
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (!name) return "";
-    const std::string text(reinterpret_cast<const char*>(name));
-    for (const char* rasteriser : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-        if (text.find(rasteriser) != std::string::npos) return text;
-    return "";
-}
-
 constexpr float kLongestFrame = 1.0f / 3.0f;
 // A screenshot run steps the game clock by this much per frame, whatever the display does, so
 // that a seed always gives the same picture.
@@ -155,31 +136,8 @@ int RunSdlGame(int argc, char** argv, int levelCount, std::function<void(const S
         Log::Write(std::string("ERROR! could not open the window: ") + SDL_GetError());
         return 1;
     }
-    // OpenGL that fills its pixels on the processor (a machine without a graphics card, a virtual
-    // display) pays for a texture pass over the whole window on every frame; SDL's own software
-    // drawing writes straight into the window's picture and costs far less.
-    std::string rasteriser = OpenGlCanOnlyBeSoftware(session.window) ? "a display without direct rendering" : "";
-    if (rasteriser.empty()) {
-        session.renderer =
-            SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        rasteriser = CpuRasteriserBehind(session.renderer);
-        if (!rasteriser.empty()) SDL_DestroyRenderer(std::exchange(session.renderer, nullptr));
-    }
-    if (!rasteriser.empty()) {
-        Log::Write("the window's OpenGL is drawn by the processor (" + rasteriser + "): drawing in software");
-        // The window's own picture, not one SDL would keep in an OpenGL texture and draw again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!session.renderer) {
-        Log::Write(std::string("WARNING! no accelerated drawing (") + SDL_GetError() +
-                   "); drawing in software");
-        session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!session.renderer) {
-        Log::Write(std::string("ERROR! could not draw in the window: ") + SDL_GetError());
-        return 1;
-    }
+    session.renderer = CreateWindowRenderer(session.window);
+    if (!session.renderer) return 1;
 
     int result = 0;
     try {

@@ -6,7 +6,8 @@
 // Render() draws but does not present: the window loop presents (after any screenshot).
 //
 // Most frames move little: a waiting battle's monsters breathe over a board that stands still.
-// The picture on the screen is kept whole in a texture of the output's format; each frame is
+// The picture on the screen is kept whole: in a texture of the output's format, or, for software
+// drawing into a surface (which keeps its pixels), in the output itself. Each frame is
 // compared with the one before command by command, and only the pixels a changed command
 // covered or covers now (the dirty rectangles) are drawn again, by every command that reaches
 // them, in order, clipped to them. What they are drawn over is the frame's still bottom (its
@@ -59,13 +60,13 @@ public:
     // What the last frame drew: whole, or only the commands that reach its dirty rectangles; and
     // how many of its first commands it copied from the still bottom (0: none).
     bool drewWhole() const { return drewWhole_; }
+    size_t commandsDrawn() const { return commandsDrawn_; }
+    size_t commandsFromBottom() const { return bottomUsed_; }
     // Whether the output itself is the kept picture (software drawing into a surface, which keeps
     // its pixels): then a frame not drawn whole changed only its dirty rectangles, and a window
     // need only show those (SDL_UpdateWindowSurfaceRects).
     bool drawsOverItsLastFrame() const { return outputKeepsPixels_; }
     const std::vector<SDL_Rect>& dirtyRectangles() const { return dirty_; }
-    size_t commandsDrawn() const { return commandsDrawn_; }
-    size_t commandsFromBottom() const { return bottomUsed_; }
 
     static constexpr int kMaxSvgSize = 1024;  // pixels; larger icons are scaled up from this
     // Pictures not drawn for this many frames are let go (sprites come and go with the screens).
